@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+inline constexpr const char *ApplicationTitle = "Quarlen 3G GPS tracker";
+
+// The text of the error box: the message with a full stop, then what the two
+// buttons do.
+QString ErrorBoxText(const QString &message);
+
+// Runs a button or window handler. An exception that leaves it ends the
+// handler and is shown in the error box: OK returns to the window, Abort ends
+// the program at once.
+void Guarded(QWidget *parent, const std::function<void()> &handler);

@@ -1,0 +1,222 @@
+// The position feed at the data port's full line rate, and the time from the
+// last byte of a fix to the fix on screen. Run with the real window, offscreen,
+// and a pseudo-terminal in place of the modem.
+//
+//   bench_feed [--seconds=N] [google benchmark flags]
+//
+// --seconds sets how long the line-rate run lasts (default 60).
+
+#include "app/GPSUnit.h"
+#include "app/LogPane.h"
+#include "tests/support/FakeDevice.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+int g_seconds = 60;
+
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// A burst of receiver output without a fix, as a receiver sends while it
+// searches: GGA without position, GSA, GSV, RMC.
+QByteArray noFixBurst()
+{
+    return "$GPGGA,123518,,,,,0,00,,,M,,M,,*66\r\n"
+           "$GPGSA,A,1,,,,,,,,,,,,,,,*1E\r\n"
+           "$GPGSV,3,1,12,02,15,123,,05,45,347,45,06,58,198,,07,45,212,*71\r\n"
+           "$GPGSV,3,2,12,10,12,040,,13,29,210,40,15,33,070,40,16,05,184,*7A\r\n"
+           "$GPRMC,123518,V,,,,,,,150305,,,N*7B\r\n";
+}
+
+struct Window
+{
+    Window(const QString &control, const QString &data)
+    {
+        form.findChild<QObject *>("srControl")->setProperty("Device", control);
+        form.findChild<QObject *>("srData")->setProperty("Device", data);
+        form.show();
+    }
+    template <typename T> T *get(const char *name) { return form.findChild<T *>(name); }
+    TMainForm form;
+};
+
+// The data device receives 11,520 bytes a second (115200 bit/s, 8N1) with no
+// fix in it. Reports the UI thread's CPU time as a share of one core, and how
+// much dearer the last 1,000 appends to the data log were than the first.
+void BM_LineRate(benchmark::State &state)
+{
+    for (auto _ : state) {
+        // A writer thread paces the bytes into a pseudo-terminal of its own;
+        // the UI thread only reads.
+        int master = -1, slave = -1;
+        char name[256] = {};
+        if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
+            state.SkipWithError("openpty failed");
+            return;
+        }
+        termios raw{};
+        tcgetattr(slave, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(slave, TCSANOW, &raw);
+
+        ScriptedModem control;
+        Window window(control.path(), QString::fromLocal8Bit(name));
+        window.get<QAbstractButton>("btnStart")->click();
+
+        std::atomic<bool> done{false};
+        const QByteArray burst = noFixBurst();
+        std::thread writer([&] {
+            const auto start = std::chrono::steady_clock::now();
+            const double bytesPerSecond = 11520;
+            long long sent = 0;
+            qsizetype at = 0;
+            while (std::chrono::steady_clock::now() - start < std::chrono::seconds(g_seconds)) {
+                const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                const long long due = (long long)(elapsed * bytesPerSecond);
+                while (sent < due) {
+                    const qsizetype n = std::min<qsizetype>(burst.size() - at, due - sent);
+                    const ssize_t w = ::write(master, burst.constData() + at, size_t(n));
+                    if (w <= 0)
+                        break;
+                    sent += w;
+                    at = (at + w) % burst.size();
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            done = true;
+        });
+
+        auto *log = window.get<LogPane>("txtData");
+        const double cpuStart = threadCpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, [&] { if (done) loop.quit(); });
+        check.start(50);
+        loop.exec();
+        const double cpu = threadCpuSeconds() - cpuStart;
+        const double seconds = wall.nsecsElapsed() / 1e9;
+        writer.join();
+
+        state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
+        state.counters["notifications"] = double(log->lines().size());
+        window.get<QAbstractButton>("btnStop")->click();
+        ::close(master);
+        ::close(slave);
+    }
+}
+
+// The time one append to the data log takes, first 1,000 against last 1,000
+// of a long log.
+void BM_DataLogAppendsStayFlat(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    const QByteArray entry = "$GPGSV,3,1,12,02,15,123,,05,45,347,45,06,58,198,,07,45,212,*71\r\n"
+                             "$GPRMC,123518,V,,,,,,,150305,,,N*7B";
+    for (auto _ : state) {
+        LogPane pane;
+        pane.resize(572, 216);
+        pane.show();
+        QElapsedTimer timer;
+        timer.start();
+        qint64 first = 0;
+        qint64 lastStart = 0;
+        for (int i = 0; i < entries; ++i) {
+            if (i == entries - 1000)
+                lastStart = timer.nsecsElapsed();
+            pane.appendEntry(entry);
+            if (i == 999)
+                first = timer.nsecsElapsed();
+        }
+        const qint64 last = timer.nsecsElapsed() - lastStart;
+        QCoreApplication::processEvents();
+        state.counters["first_1000_ms"] = first / 1e6;
+        state.counters["last_1000_ms"] = last / 1e6;
+        state.counters["last_over_first"] = double(last) / double(first);
+    }
+}
+
+// From writing the last byte of a fixing GGA to txtLat showing it.
+void BM_FixLatency(benchmark::State &state)
+{
+    ScriptedModem control;
+    FakeDevice data;
+    Window window(control.path(), data.path());
+    auto *lat = window.get<QLineEdit>("txtLat");
+    const QByteArray fix = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+    std::vector<double> latencies;
+    for (auto _ : state) {
+        state.PauseTiming();
+        lat->clear();
+        window.get<QAbstractButton>("btnStart")->click();
+        data.send(noFixBurst() + fix.left(fix.size() - 1));
+        WaitUntil([&] { return data.unread() == 0; });
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+
+        QEventLoop loop;
+        QObject::connect(lat, &QLineEdit::textChanged, &loop, &QEventLoop::quit);
+        QElapsedTimer timer;
+        timer.start();
+        data.send(fix.right(1));
+        loop.exec();
+        latencies.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(latencies.begin(), latencies.end());
+    if (!latencies.empty()) {
+        state.counters["median_ms"] = latencies[latencies.size() / 2];
+        state.counters["p95_ms"] = latencies[latencies.size() * 95 / 100];
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LineRate)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FixLatency)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char *> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--seconds=", 10) == 0)
+            g_seconds = std::max(1, std::atoi(argv[i] + 10));
+        else
+            args.push_back(argv[i]);
+    }
+    int count = int(args.size());
+    QApplication app(count, args.data());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#include "modem/CommandChannel.h"
+
+#include "modem/SerialPort.h"
+#include "position/Trim.h"
+
+CommandChannel::CommandChannel(SerialPort *control, QObject *parent)
+    : QObject(parent), m_control(control)
+{
+    m_control->OnRxData = [this] { srControlRxData(); };
+}
+
+void CommandChannel::SendCommand(const QByteArray &command)
+{
+    log("> " + command);
+    m_control->write(command + "\r\n");
+}
+
+void CommandChannel::log(const QByteArray &entry)
+{
+    emit logEntry(entry);
+}
+
+void CommandChannel::srControlRxData()
+{
+    const QByteArray chunk = m_control->readAll();
+    const std::string_view answer = TrimControl(std::string_view(chunk.constData(), chunk.size()));
+    log(QByteArray(answer.data(), qsizetype(answer.size())));
+    emit answerReceived(chunk);
+}

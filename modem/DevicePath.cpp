@@ -1,0 +1,20 @@
+#include "modem/DevicePath.h"
+#include <algorithm>
+
+QString DevicePath(const QString &deviceName)
+{
+    if (!deviceName.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        return deviceName;
+    const QString number = deviceName.mid(3);
+    bool ok = false;
+    const uint n = number.toUInt(&ok);
+    const bool allDigits = !number.isEmpty()
+        && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+    if (!ok || !allDigits || n == 0)
+        return deviceName;
+#ifdef Q_OS_WIN
+    return QStringLiteral("\\\\.\\COM") + QString::number(n);
+#else
+    return QStringLiteral("/dev/ttyS") + QString::number(n - 1);
+#endif
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "modem/SessionSettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+
+class CommandChannel;
+class SerialPort;
+
+// Switches the modem's GPS receiver on (Start) and off (Stop).
+//
+// A session runs from a successful start() to the next stop(). Start opens
+// the control port, then the data port, and sends the mode's commands; Stop
+// sends "AT_OGPS=0" and closes both ports.
+class GpsSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    GpsSession(CommandChannel *channel, SerialPort *control, SerialPort *data,
+               QObject *parent = nullptr);
+
+    bool Started() const { return m_started; }
+
+    // Throws std::runtime_error when a port cannot be opened or an assisted
+    // mode field cannot be sent; in the latter case nothing is opened.
+    void start(const SessionSettings &settings,
+               const QDateTime &now = QDateTime::currentDateTime());
+    void stop();
+    // The window closes: both ports are closed, the receiver is left as it is.
+    void closePorts();
+
+    // AT+CCLK="yy/MM/dd,hh:mm:ss" for the given local time.
+    static QByteArray clockCommand(const QDateTime &localTime);
+
+signals:
+    void startedChanged(bool started);
+
+private:
+    void sendStandalone();
+    void sendAssisted(const SessionSettings &settings, const QDateTime &now);
+    void reportLoss(const char *port, SerialPort *which);
+
+    CommandChannel *m_channel;
+    SerialPort *m_control;
+    SerialPort *m_data;
+    bool m_started = false;
+};

@@ -1,0 +1,69 @@
+#include "modem/ModemQuery.h"
+
+#include "modem/CommandChannel.h"
+#include "modem/FinalResultCode.h"
+#include "modem/GpsSession.h"
+#include "modem/SerialPort.h"
+
+ModemQuery::ModemQuery(CommandChannel *channel, SerialPort *control, GpsSession *session,
+                       QObject *parent)
+    : QObject(parent), m_channel(channel), m_control(control), m_session(session)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(3000);
+    connect(&m_timer, &QTimer::timeout, this, &ModemQuery::onTimeout);
+    connect(m_channel, &CommandChannel::answerReceived, this, &ModemQuery::onAnswer);
+}
+
+void ModemQuery::run(const QByteArray &command)
+{
+    if (m_running)
+        return;
+    m_openedPort = !m_control->isActive();
+    if (m_openedPort) {
+        m_control->setActive(true);
+        m_channel->log("Modem control port opened.");
+    }
+    m_line.clear();
+    m_running = true;
+    emit runningChanged(true);
+    m_channel->SendCommand(command);
+    m_timer.start();
+}
+
+// The answer may come in any number of pieces; only whole lines are judged.
+void ModemQuery::onAnswer(const QByteArray &chunk)
+{
+    if (!m_running)
+        return;
+    m_line += chunk;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < m_line.size(); ++i) {
+        if (m_line[i] != '\r' && m_line[i] != '\n')
+            continue;
+        if (IsFinalResultCode(m_line.mid(start, i - start))) {
+            finish();
+            return;
+        }
+        start = i + 1;
+    }
+    m_line.remove(0, start);
+}
+
+void ModemQuery::onTimeout()
+{
+    m_channel->log("No answer from the modem within "
+                   + QByteArray::number(m_timer.interval() / 1000.0) + " seconds.");
+    finish();
+}
+
+void ModemQuery::finish()
+{
+    m_timer.stop();
+    m_running = false;
+    if (m_openedPort && !m_session->Started()) {
+        m_control->setActive(false);
+        m_channel->log("Modem control port closed.");
+    }
+    emit runningChanged(false);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+
+class CommandChannel;
+class GpsSession;
+class SerialPort;
+
+// Asks the modem one thing ("ATI", "AT_OIFACE?") and keeps the control port
+// open until the whole answer is in the debug log: up to the final result
+// code, or until the modem has been silent for too long.
+//
+// A query borrows the port when a session has it open and then leaves it
+// open; otherwise it opens the port and closes it again at the end, unless a
+// session started meanwhile.
+class ModemQuery : public QObject
+{
+    Q_OBJECT
+
+public:
+    ModemQuery(CommandChannel *channel, SerialPort *control, GpsSession *session,
+               QObject *parent = nullptr);
+
+    // Starts the query; does nothing while one runs. Throws when the control
+    // port cannot be opened, and then has logged nothing.
+    void run(const QByteArray &command);
+    bool isRunning() const { return m_running; }
+
+    void setAnswerTimeout(int ms) { m_timer.setInterval(ms); }
+
+signals:
+    void runningChanged(bool running);
+
+private:
+    void onAnswer(const QByteArray &chunk);
+    void onTimeout();
+    void finish();
+
+    CommandChannel *m_channel;
+    SerialPort *m_control;
+    GpsSession *m_session;
+    QTimer m_timer;
+    QByteArray m_line; // the answer's line that has not ended yet
+    bool m_running = false;
+    bool m_openedPort = false;
+};

@@ -1,0 +1,156 @@
+#include "modem/SerialPort.h"
+
+#include "modem/DevicePath.h"
+
+#include <QDeadlineTimer>
+
+#include <stdexcept>
+
+#include <termios.h>
+
+SerialPort::SerialPort(const QString &device, QObject *parent)
+    : QObject(parent), m_device(device)
+{
+    m_port.setBaudRate(QSerialPort::Baud115200);
+    m_port.setDataBits(QSerialPort::Data8);
+    m_port.setParity(QSerialPort::NoParity);
+    m_port.setStopBits(QSerialPort::OneStop);
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
+
+    connect(&m_port, &QSerialPort::readyRead, this, &SerialPort::onReadyRead);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &SerialPort::onError);
+}
+
+SerialPort::~SerialPort()
+{
+    OnRxData = nullptr;
+    close();
+}
+
+void SerialPort::setActive(bool active)
+{
+    if (active)
+        open();
+    else
+        close();
+}
+
+void SerialPort::open()
+{
+    if (isActive())
+        return;
+    const QString path = DevicePath(m_device);
+    m_port.setPortName(path);
+    if (!m_port.open(QIODevice::ReadWrite))
+        throw std::runtime_error("Could not open device " + path.toStdString());
+
+    // A pseudo-terminal has no modem lines; the port works without them.
+    m_port.setRequestToSend(true);
+    m_port.setDataTerminalReady(true);
+    m_port.clearError();
+    // Whatever the device received before the open is never delivered.
+    m_port.clear(QSerialPort::AllDirections);
+
+    m_silenced = false;
+    m_notifyQueued = false;
+    m_lost = false;
+    emit opened();
+}
+
+void SerialPort::close()
+{
+    if (!isActive())
+        return;
+    drainOutput();
+    if (isActive()) {
+        m_port.clear(QSerialPort::Input);
+        m_port.close();
+    }
+    m_notifyQueued = false;
+}
+
+void SerialPort::write(const QByteArray &text)
+{
+    if (!isActive())
+        return;
+    m_port.write(text);
+    drainOutput();
+}
+
+// Waits until every byte written so far has left, for at most 30 s; what is
+// still unsent then is dropped. QSerialPort::close() alone would drop it all.
+void SerialPort::drainOutput()
+{
+    const QDeadlineTimer deadline(WriteTimeoutMs);
+    m_writing = true;
+    while (isActive() && m_port.bytesToWrite() > 0 && !m_lost && !deadline.hasExpired())
+        m_port.waitForBytesWritten(int(qMin<qint64>(deadline.remainingTime(), 100)));
+    m_writing = false;
+
+    if (m_lost) {
+        loseDevice();
+        return;
+    }
+    if (!isActive())
+        return;
+    if (m_port.bytesToWrite() > 0)
+        m_port.clear(QSerialPort::Output);
+    else
+        ::tcdrain(int(m_port.handle()));
+}
+
+QByteArray SerialPort::readAll()
+{
+    if (!isActive())
+        throw std::runtime_error("ComPort error: can not read from a closed port.");
+    return m_port.readAll();
+}
+
+// Notifications are queued rather than run inside QSerialPort's signal, so a
+// handler may close the port, and only one is outstanding at a time.
+void SerialPort::onReadyRead()
+{
+    if (m_notifyQueued)
+        return;
+    m_notifyQueued = true;
+    QMetaObject::invokeMethod(this, &SerialPort::notify, Qt::QueuedConnection);
+}
+
+void SerialPort::notify()
+{
+    m_notifyQueued = false;
+    if (!isActive() || m_silenced || !OnRxData || m_port.bytesAvailable() == 0)
+        return;
+    if (m_inNotification) // picked up when the running handler returns
+        return;
+    m_inNotification = true;
+    try {
+        OnRxData();
+    } catch (...) {
+        // The handler failed: this port stays quiet until it is reopened.
+        m_silenced = true;
+    }
+    m_inNotification = false;
+    if (isActive() && !m_silenced && m_port.bytesAvailable() > 0)
+        onReadyRead();
+}
+
+// A device that went away makes QSerialPort report read errors in a tight
+// loop. Closing at the first one stops that; clear() would only recurse here.
+void SerialPort::onError(QSerialPort::SerialPortError error)
+{
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
+        return;
+    if (!isActive() || m_lost)
+        return;
+    m_lost = true;
+    if (!m_writing)
+        loseDevice();
+}
+
+void SerialPort::loseDevice()
+{
+    m_port.close();
+    m_notifyQueued = false;
+    emit deviceLost();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+
+#include <functional>
+
+// One serial device of the modem, opened and closed through `Active`.
+//
+// The line runs at 115200 8N1 without flow control. Received bytes are handed
+// to `OnRxData` on the UI thread, one notification at a time; the handler
+// reads them with readAll(). An exception that leaves the handler is swallowed
+// and silences the port until it is closed and opened again.
+class SerialPort : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Device READ device WRITE setDevice)
+    Q_PROPERTY(bool Active READ isActive WRITE setActive)
+
+public:
+    explicit SerialPort(const QString &device, QObject *parent = nullptr);
+    ~SerialPort() override;
+
+    QString device() const { return m_device; }
+    void setDevice(const QString &device) { m_device = device; }
+
+    bool isActive() const { return m_port.isOpen(); }
+    // Opens or closes the port; does nothing when it already is in that state.
+    // Opening throws std::runtime_error("Could not open device <path>").
+    void setActive(bool active);
+
+    // Writes the whole text and returns once it has left, or after 30 s.
+    // Nothing is reported: a closed port sends nothing.
+    void write(const QByteArray &text);
+
+    // Everything received and not read yet, possibly nothing.
+    // Throws when the port is closed.
+    QByteArray readAll();
+
+    std::function<void()> OnRxData;
+
+    static constexpr int WriteTimeoutMs = 30000;
+
+signals:
+    void opened();
+    // The device went away while open (unplugged, or the far end of a
+    // pseudo-terminal closed). The port has already closed itself.
+    void deviceLost();
+
+private:
+    void open();
+    void close();
+    void drainOutput();
+    void onReadyRead();
+    void onError(QSerialPort::SerialPortError error);
+    void notify();
+    void loseDevice();
+
+    QString m_device;
+    QSerialPort m_port;
+    bool m_silenced = false;       // a handler failed: no notifications until reopened
+    bool m_notifyQueued = false;   // a notification is on its way
+    bool m_inNotification = false;
+    bool m_writing = false;        // inside drainOutput()
+    bool m_lost = false;           // the device went away
+};

@@ -1,0 +1,44 @@
+#include "position/PositionFeed.h"
+
+void PositionFeed::reset()
+{
+    m_pending.clear();
+    m_discarding = false;
+}
+
+bool PositionFeed::feed(std::string_view chunk, TGPSInfo &fix)
+{
+    while (!chunk.empty()) {
+        const std::size_t end = chunk.find_first_of("\r\n");
+        const std::string_view piece = chunk.substr(0, end);
+
+        if (end == std::string_view::npos) { // the line goes on in the next chunk
+            if (!m_discarding && m_pending.size() + piece.size() <= MaxLine) {
+                m_pending.append(piece);
+            } else {
+                m_pending.clear();
+                m_discarding = true;
+            }
+            return false;
+        }
+
+        chunk.remove_prefix(end + 1);
+        const bool wasDiscarding = m_discarding;
+        m_discarding = false;
+        if (wasDiscarding) {
+            m_pending.clear();
+            continue;
+        }
+        bool found;
+        if (m_pending.empty()) {
+            found = !piece.empty() && ParseNMEA(piece, fix);
+        } else {
+            m_pending.append(piece);
+            found = m_pending.size() <= MaxLine && ParseNMEA(m_pending, fix);
+            m_pending.clear();
+        }
+        if (found)
+            return true;
+    }
+    return false;
+}

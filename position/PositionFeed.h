@@ -1,0 +1,31 @@
+#pragma once
+
+#include "position/nmea.h"
+
+#include <string>
+#include <string_view>
+
+// Finds the first fix in the text of the data port, however the port cuts it.
+//
+// A serial port hands over arbitrary slices of the stream: a chunk may end in
+// the middle of a sentence, or hold an RMC before the GGA. The feed keeps the
+// text after the last line break and joins it with the next chunk, so every
+// complete line reaches the decoder exactly once, in order.
+class PositionFeed
+{
+public:
+    // NMEA lines are at most 82 characters; longer runs without a line break
+    // are noise and are dropped rather than kept.
+    static constexpr std::size_t MaxLine = 1024;
+
+    // Forgets the unfinished line: the port was (re)opened.
+    void reset();
+
+    // Decodes the complete lines of the chunk until one holds a fix. Returns
+    // true with `fix` filled then; the rest of the chunk is not decoded.
+    bool feed(std::string_view chunk, TGPSInfo &fix);
+
+private:
+    std::string m_pending;  // start of a line whose end has not arrived yet
+    bool m_discarding = false; // inside an overlong line: skip to its end
+};

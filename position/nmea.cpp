@@ -1,0 +1,360 @@
+#include "position/nmea.h"
+
+#include "position/Trim.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <initializer_list>
+
+namespace {
+
+// Fields up to the altitude unit; later ones are never read.
+constexpr int kGgaFields = 11;
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whole degrees, e.g. "48" or "011": blanks and tabs before an optional sign,
+// then digits to the end. Anything else reads as 0.
+long ReadDegrees(std::string_view s)
+{
+    std::size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+    if (i == s.size())
+        return 0;
+    std::int64_t value = 0;
+    for (; i < s.size(); ++i) {
+        if (!IsDigit(s[i]))
+            return 0;
+        value = value * 10 + (s[i] - '0');
+        if (value > 2147483648LL)
+            return 0;
+    }
+    if (negative)
+        value = -value;
+    return value > 2147483647LL ? 0 : static_cast<long>(value);
+}
+
+// Minutes, e.g. "07.038" or "45.03351845", in degrees (minutes / 60). The
+// text is an optional sign, digits with an optional full stop, an optional
+// exponent; the full stop is the decimal separator whatever the locale.
+// Anything else reads as 0.
+long double ReadMinutesAsDegrees(std::string_view s)
+{
+    // Powers of ten that a long double holds exactly, even times 60.
+    static const long double kPow10[] = {
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,
+        1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L,
+        1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L};
+    constexpr int kMaxExact = 25;
+
+    s = TrimControl(s);
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        negative = s[i++] == '-';
+
+    // Digits beyond what 63 bits hold are dropped; long double keeps fewer.
+    constexpr std::uint64_t kRoomForDigit = (INT64_MAX - 9) / 10;
+    std::uint64_t mantissa = 0;
+    int exponent = 0;
+    bool anyDigit = false;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+        anyDigit = true;
+        if (mantissa <= kRoomForDigit)
+            mantissa = mantissa * 10 + (s[i] - '0');
+        else
+            ++exponent;
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+            anyDigit = true;
+            if (mantissa <= kRoomForDigit) {
+                mantissa = mantissa * 10 + (s[i] - '0');
+                --exponent;
+            }
+        }
+    }
+    if (!anyDigit)
+        return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            negativeExponent = s[i++] == '-';
+        if (i == s.size() || !IsDigit(s[i]))
+            return 0;
+        int written = 0;
+        for (; i < s.size() && IsDigit(s[i]); ++i)
+            written = written < 100000 ? written * 10 + (s[i] - '0') : written;
+        exponent += negativeExponent ? -written : written;
+    }
+    if (i != s.size())
+        return 0;
+
+    const long double digits = static_cast<long double>(static_cast<std::int64_t>(mantissa));
+    long double value;
+    if (exponent <= 0 && -exponent <= kMaxExact) {
+        // The usual case, rounded once.
+        value = digits / (kPow10[-exponent] * 60);
+    } else {
+        value = digits * std::pow(10.0L, exponent) / 60;
+        if (!std::isfinite(value))
+            return 0;
+    }
+    return negative ? -value : value;
+}
+
+// Degrees and minutes as received ("4807.038", two degree digits) in
+// decimal degrees.
+long double ReadAngle(std::string_view text, std::size_t degreeDigits, bool negative)
+{
+    const std::size_t cut = text.size() < degreeDigits ? text.size() : degreeDigits;
+    const long double value =
+        ReadDegrees(text.substr(0, cut)) + ReadMinutesAsDegrees(text.substr(cut));
+    return negative ? -value : value;
+}
+
+long DaysFromCivil(long year, unsigned month, unsigned day)
+{
+    // Proleptic Gregorian calendar, days relative to 1970-01-01.
+    year -= month <= 2;
+    const long era = (year >= 0 ? year : year - 399) / 400;
+    const unsigned yearOfEra = static_cast<unsigned>(year - era * 400);
+    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + static_cast<long>(dayOfEra) - 719468;
+}
+
+// The local clock as days since 1899-12-30 plus the fraction of the day.
+double LocalNow()
+{
+    constexpr long kDaysFrom1899To1970 = 25569;
+    // To the last clock tick (a few milliseconds), several times cheaper to
+    // read than the precise clock.
+    std::timespec now{};
+#ifdef CLOCK_REALTIME_COARSE
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+#else
+    std::timespec_get(&now, TIME_UTC);
+#endif
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec
+                           + static_cast<double>(now.tv_nsec) / 1e9;
+    const long days = DaysFromCivil(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1),
+                                    static_cast<unsigned>(local.tm_mday));
+    return static_cast<double>(days + kDaysFrom1899To1970) + seconds / 86400.0;
+}
+
+// What the field reader looks for.
+constexpr unsigned char kSeparator = 1;
+constexpr unsigned char kQuote = 2;
+struct CharKinds {
+    unsigned char kind[256] = {};
+    constexpr CharKinds() : kind{}
+    {
+        kind[static_cast<unsigned char>(',')] = kSeparator;
+        kind[static_cast<unsigned char>('\r')] = kSeparator;
+        kind[static_cast<unsigned char>('\n')] = kSeparator;
+        kind[static_cast<unsigned char>('\'')] = kQuote;
+        kind[static_cast<unsigned char>('"')] = kQuote;
+    }
+};
+constexpr CharKinds kCharKinds;
+
+// Hands out the fields of a sentence one after the other, empty ones
+// included. Commas, CRs and LFs separate them. A ' or " opens a quoted
+// stretch up to the next same quote in which separators do not split; the
+// quotes stay in the field. (A doubled quote inside a stretch closes and at
+// once reopens it, so the stretch goes on.)
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view text) : text_(text) {}
+
+    // The next field; empty, without counting, once all are taken.
+    std::string_view Next()
+    {
+        const std::size_t n = text_.size();
+        if (next_ > n)
+            return {};
+        std::size_t i = next_;
+        for (; i < n; ++i) {
+            const unsigned char kind = kCharKinds.kind[static_cast<unsigned char>(text_[i])];
+            if (kind != 0) {
+                if (kind == kSeparator)
+                    break;
+                i = QuoteEnd(i);
+            }
+        }
+        const std::string_view field(text_.data() + next_, i - next_);
+        next_ = i + 1;
+        ++count_;
+        return field;
+    }
+
+    // How many fields Next() has handed out.
+    int Count() const { return count_; }
+
+private:
+    // Where the quoted stretch opened at `open` ends: its closing quote, or
+    // the last character.
+    std::size_t QuoteEnd(std::size_t open) const
+    {
+        const std::size_t close = text_.find(text_[open], open + 1);
+        return close == std::string_view::npos ? text_.size() - 1 : close;
+    }
+
+    std::string_view text_;
+    std::size_t next_ = 0;
+    int count_ = 0;
+};
+
+// Exclusive-or of all bytes, eight at a time.
+unsigned XorOf(std::string_view s)
+{
+    std::uint64_t word = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t next;
+        std::memcpy(&next, s.data() + i, 8);
+        word ^= next;
+    }
+    for (; i < s.size(); ++i)
+        word ^= static_cast<unsigned char>(s[i]);
+    word ^= word >> 32;
+    word ^= word >> 16;
+    word ^= word >> 8;
+    return static_cast<unsigned>(word & 0xff);
+}
+
+// Copies n bytes; for the short texts of a sentence in a few moves instead
+// of a call.
+void CopyShort(char *to, const char *from, std::size_t n)
+{
+    if (n > 16) {
+        std::memcpy(to, from, n);
+    } else if (n >= 8) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n > 0) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    }
+}
+
+// Writes the parts one after the other into `out`: gathered on the stack
+// and handed over in one piece when they are short, as they usually are.
+void Assign(std::string &out, std::initializer_list<std::string_view> parts)
+{
+    char joined[64];
+    std::size_t size = 0;
+    for (std::string_view part : parts)
+        size += part.size();
+    out.clear();
+    if (size > sizeof joined) {
+        for (std::string_view part : parts)
+            out.append(part.data(), part.size());
+        return;
+    }
+    char *at = joined;
+    for (std::string_view part : parts) {
+        CopyShort(at, part.data(), part.size());
+        at += part.size();
+    }
+    out.append(joined, size);
+}
+
+// Two neighbouring fields of a sentence joined by a blank: their text with
+// the separator between them turned into the blank.
+void AssignPair(std::string &out, std::string_view first, std::string_view second)
+{
+    out.assign(first.data(), static_cast<std::size_t>(second.data() + second.size() - first.data()));
+    out[first.size()] = ' ';
+}
+
+} // namespace
+
+// $GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47
+//        time   lat      N/S lon     E/W q sat hdop alt unit ...   checksum
+bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
+{
+    const std::string_view text = TrimControl(chunk);
+    if (text.substr(0, 3) != "$GP")
+        return false;
+
+    // Only the first sentence counts: up to its "*".
+    const std::size_t star = text.find('*', 3);
+    if (star == std::string_view::npos)
+        return false;
+
+    FieldReader fields(text.substr(3, star - 3));
+    if (fields.Next() != "GGA")
+        return false;
+    fields.Next(); // UTC time
+    const std::string_view latitude = fields.Next();
+    const std::string_view northSouth = fields.Next();
+    const std::string_view longitude = fields.Next();
+    const std::string_view eastWest = fields.Next();
+    const std::string_view quality = fields.Next();
+    const std::string_view satellites = fields.Next();
+    const std::string_view hdop = fields.Next();
+    const std::string_view altitude = fields.Next();
+    const std::string_view altitudeUnit = fields.Next();
+    // Receivers send GGA without a fix while they search: cut short, no
+    // quality or quality 0, or an empty position.
+    if (fields.Count() < kGgaFields || quality.empty() || quality == "0" || latitude.empty()
+        || northSouth.empty() || longitude.empty() || eastWest.empty())
+        return false;
+
+    // When two hex digits follow the "*" they must be the exclusive-or of
+    // everything between "$" and "*".
+    if (text.size() - star > 2) {
+        const int high = HexValue(text[star + 1]);
+        const int low = HexValue(text[star + 2]);
+        if (high >= 0 && low >= 0
+            && static_cast<unsigned>(high * 16 + low) != XorOf(text.substr(1, star - 1)))
+            return false;
+    }
+
+    Assign(info.Position, {northSouth, latitude, ",", eastWest, longitude});
+    AssignPair(info.LatitudeText, latitude, northSouth);
+    AssignPair(info.LongitudeText, longitude, eastWest);
+    info.Latitude = ReadAngle(latitude, 2, northSouth == "S");
+    info.Longitude = ReadAngle(longitude, 3, eastWest == "W");
+    info.Timestamp = LocalNow();
+    info.FixQuality.assign(quality.data(), quality.size());
+    info.Satellites.assign(satellites.data(), satellites.size());
+    info.HDOP.assign(hdop.data(), hdop.size());
+    AssignPair(info.Altitude, altitude, altitudeUnit);
+    return true;
+}

@@ -1,0 +1,284 @@
+#include "tests/app/MainFormFixture.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+using Window = MainFormTest;
+
+TEST_F(Window, StartsIdleInStandaloneModeWithEmptyLogs)
+{
+    EXPECT_EQ(form->windowTitle(), "Quarlen GPS");
+    EXPECT_EQ(form->geometry(), QRect(240, 110, 573, 542));
+    EXPECT_EQ(form->minimumSize(), form->maximumSize());
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+
+    EXPECT_TRUE(get<QRadioButton>("rbStandalone")->isChecked());
+    EXPECT_FALSE(get<QRadioButton>("rbAssisted")->isChecked());
+    EXPECT_FALSE(get<QGroupBox>("gbSettings")->isEnabled());
+    EXPECT_FALSE(get("edApn")->isEnabled());
+    EXPECT_FALSE(get("edSuplServer")->isEnabled());
+    EXPECT_EQ(get<QLineEdit>("edApn")->text(), "prointernet");
+    EXPECT_TRUE(get<QLineEdit>("edSuplServer")->text().startsWith("http://"));
+    EXPECT_TRUE(get("btnStart")->isEnabled());
+    EXPECT_TRUE(get<QPushButton>("btnStart")->isDefault());
+    EXPECT_FALSE(get("btnStop")->isEnabled());
+    EXPECT_TRUE(debugLog().isEmpty());
+    EXPECT_TRUE(dataLog().isEmpty());
+    for (const char *field : {"txtLat", "txtLong", "txtAlt"}) {
+        EXPECT_TRUE(get<QLineEdit>(field)->text().isEmpty()) << field;
+        EXPECT_TRUE(get<QLineEdit>(field)->isReadOnly()) << field;
+    }
+    EXPECT_FALSE(active("srControl"));
+    EXPECT_FALSE(active("srData"));
+}
+
+TEST_F(Window, ControlsHaveTheirCaptionsHintsAndPlaces)
+{
+    struct Case { const char *name; const char *text; QRect place; };
+    const Case cases[] = {
+        {"btnGetModemCapabilities", "Get Modem Capabilities", {3, 2, 32, 32}},
+        {"getModemInfo", "Get Modem Information", {35, 2, 32, 32}},
+        {"btnExport", "Export NMEA data to file", {67, 2, 32, 32}},
+        {"btnClear", "Clear the debug log", {99, 2, 32, 32}},
+        {"btnStart", "Start", {276, 80, 75, 49}},
+        {"btnStop", "Stop", {276, 136, 75, 25}},
+        {"gbSettings", "  Settings  ", {0, 72, 265, 88}},
+        {"GroupBox1", "  GPS data  ", {362, 40, 210, 121}},
+        {"txtDebug", "", {0, 168, 572, 154}},
+        {"txtData", "", {0, 324, 572, 216}},
+        {"ToolBar1", "", {0, 0, 573, 36}},
+    };
+    for (const Case &c : cases) {
+        QWidget *w = get(c.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), c.place) << c.name;
+        QString text;
+        if (auto *tool = qobject_cast<QToolButton *>(w))
+            text = tool->toolTip();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *box = qobject_cast<QGroupBox *>(w))
+            text = box->title();
+        EXPECT_EQ(text, c.text) << c.name;
+    }
+    EXPECT_EQ(get<QRadioButton>("rbStandalone")->text(), "Standalone GPS");
+    EXPECT_EQ(get<QRadioButton>("rbAssisted")->text(), "Assisted GPS");
+    EXPECT_EQ(get("rbStandalone")->pos(), QPoint(16, 49));
+    EXPECT_EQ(get("rbAssisted")->pos(), QPoint(176, 49));
+}
+
+TEST_F(Window, TabVisitsTheCheckedModeTheFieldsAndTheButtons)
+{
+    auto tabStops = [this] {
+        QStringList order;
+        const QStringList known{"rbAssisted", "edSuplServer", "edApn", "rbStandalone",
+                                "btnStart", "btnStop", "txtDebug", "txtData", "txtLat"};
+        QWidget *w = get("rbAssisted");
+        for (int i = 0; i < 40; ++i, w = w->nextInFocusChain())
+            if (known.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus)
+                && !order.contains(w->objectName()))
+                order << w->objectName();
+        return order;
+    };
+    EXPECT_EQ(tabStops(), QStringList({"edSuplServer", "edApn", "rbStandalone", "btnStart", "btnStop"}));
+    get<QRadioButton>("rbAssisted")->click();
+    EXPECT_EQ(tabStops(), QStringList({"rbAssisted", "edSuplServer", "edApn", "btnStart", "btnStop"}));
+}
+
+TEST_F(Window, TheSettingsAreEnabledExactlyInAssistedModeAndKeepTheirText)
+{
+    get<QRadioButton>("rbAssisted")->click();
+    EXPECT_TRUE(get("gbSettings")->isEnabled());
+    EXPECT_TRUE(get("edApn")->isEnabled());
+    get<QLineEdit>("edApn")->setText("my.apn");
+    get<QRadioButton>("rbStandalone")->click();
+    EXPECT_FALSE(get("gbSettings")->isEnabled());
+    EXPECT_EQ(get<QLineEdit>("edApn")->text(), "my.apn");
+}
+
+TEST_F(Window, StandaloneStartAndStop)
+{
+    click("btnStart");
+    EXPECT_EQ(debugLog(), QStringList({"Modem control and data ports opened.",
+                                      "Switching to Standalone GPS (S-GPS) mode.",
+                                      "> AT_OGPSP=7,1", "> AT_OGPS=1"}));
+    EXPECT_TRUE(active("srControl"));
+    EXPECT_TRUE(active("srData"));
+    EXPECT_FALSE(get("btnStart")->isEnabled());
+    EXPECT_TRUE(get("btnStop")->isEnabled());
+    ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+    EXPECT_EQ(control.received(), "AT_OGPSP=7,1\r\nAT_OGPS=1\r\n");
+
+    // The modem's answers follow, each chunk trimmed.
+    ASSERT_TRUE(WaitUntil([&] { return debugLog().count("OK") == 2; }));
+    EXPECT_TRUE(debugLog().contains("AT_OGPSP=7,1"));
+    EXPECT_EQ(debugLog().first(), "Modem control and data ports opened.");
+
+    control.clearReceived();
+    click("btnStop");
+    ASSERT_TRUE(control.waitForReceived("AT_OGPS=0\r\n"));
+    EXPECT_EQ(control.received(), "AT_OGPS=0\r\n");
+    EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
+    EXPECT_FALSE(active("srControl"));
+    EXPECT_FALSE(active("srData"));
+    EXPECT_TRUE(get("btnStart")->isEnabled());
+    EXPECT_FALSE(get("btnStop")->isEnabled());
+}
+
+TEST_F(Window, AssistedStartSendsClockModeContextServerAndOn)
+{
+    selectAssisted("prointernet", "http://supl.example.org:7276");
+    click("btnStart");
+    ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+    ASSERT_EQ(control.commands.size(), 5);
+    EXPECT_TRUE(QRegularExpression(R"(^AT\+CCLK="\d\d/\d\d/\d\d,\d\d:\d\d:\d\d"$)")
+                    .match(QString::fromLatin1(control.commands[0])).hasMatch())
+        << control.commands[0].constData();
+    EXPECT_EQ(control.commands[1], "AT_OGPSP=7,2");
+    EXPECT_EQ(control.commands[2], "AT_OGPSCONT=1,\"IP\", \"prointernet\"");
+    EXPECT_EQ(control.commands[3], "AT_OGPSLS=1,\"http://supl.example.org:7276\"");
+    EXPECT_EQ(control.commands[4], "AT_OGPS=1");
+    EXPECT_EQ(debugLog().mid(0, 3), QStringList({"Modem control and data ports opened.",
+                                                 "Switching to Assisted GPS (A-GPS) mode.",
+                                                 "> " + QString::fromLatin1(control.commands[0])}));
+}
+
+TEST_F(Window, BlanksInTheAssistedFieldsAreSentAsTyped)
+{
+    selectAssisted("  ", " supl server ");
+    click("btnStart");
+    ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+    EXPECT_EQ(control.commands[2], "AT_OGPSCONT=1,\"IP\", \"  \"");
+    EXPECT_EQ(control.commands[3], "AT_OGPSLS=1,\" supl server \"");
+}
+
+TEST_F(Window, AssistedFieldsThatCannotBeSentOpenNothing)
+{
+    struct Case { const char *label; QString apn, supl; const char *field; };
+    const Case cases[] = {
+        {"empty APN", "", "http://supl.example.org", "APN"},
+        {"empty server", "prointernet", "", "SUPL server"},
+        {"quote in APN", "apn\";AT+CFUN=0;\"", "http://s", "APN"},
+        {"backslash in server", "apn", "http://s\\x", "SUPL server"},
+        {"control character", "ap\rn", "http://s", "APN"},
+        {"non-ASCII", QString::fromUtf8("intérnet"), "http://s", "APN"},
+    };
+    for (const Case &c : cases) {
+        selectAssisted(c.apn, c.supl);
+        const QString error = clickForError("btnStart");
+        EXPECT_TRUE(error.startsWith(QString("The ") + c.field + " ")) << c.label << ": " << error.toStdString();
+        EXPECT_FALSE(active("srControl")) << c.label;
+        EXPECT_FALSE(active("srData")) << c.label;
+        EXPECT_TRUE(debugLog().isEmpty()) << c.label;
+        EXPECT_TRUE(get("btnStart")->isEnabled()) << c.label;
+    }
+    EXPECT_TRUE(control.received().isEmpty());
+
+    // Filled in, the next Start runs the assisted sequence.
+    selectAssisted("prointernet", "http://supl.example.org");
+    click("btnStart");
+    EXPECT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+}
+
+TEST_F(Window, StartWhileRunningAndStopWhileIdleDoNothing)
+{
+    click("btnStop");
+    EXPECT_TRUE(debugLog().isEmpty());
+    click("btnStart");
+    const QStringList afterStart = debugLog();
+    get("btnStart")->setEnabled(true); // a second press, as the feed or Enter could make
+    click("btnStart");
+    EXPECT_EQ(debugLog().mid(0, afterStart.size()), afterStart);
+    EXPECT_EQ(debugLog().filter("> AT_OGPS=1").size(), 1);
+}
+
+TEST_F(Window, ErrorBoxForAMissingControlDevice)
+{
+    port("srControl")->setProperty("Device", "/dev/quarlen-no-such-modem");
+    const QString error = clickForError("btnStart");
+    EXPECT_EQ(error, "Could not open device /dev/quarlen-no-such-modem.\n\n"
+                     "Press OK to ignore and risk data corruption.\n"
+                     "Press Abort to kill the program.");
+    EXPECT_EQ(lastErrorTitle, "Quarlen 3G GPS tracker");
+    EXPECT_FALSE(active("srControl"));
+    EXPECT_FALSE(active("srData"));
+    EXPECT_TRUE(debugLog().isEmpty());
+    EXPECT_TRUE(get("btnStart")->isEnabled());
+}
+
+TEST_F(Window, AMissingDataDeviceLeavesTheControlPortOpen)
+{
+    port("srData")->setProperty("Device", "/dev/quarlen-no-such-data");
+    const QString error = clickForError("btnStart");
+    EXPECT_TRUE(error.startsWith("Could not open device /dev/quarlen-no-such-data.\n\n")) << error.toStdString();
+    EXPECT_TRUE(active("srControl"));
+    EXPECT_FALSE(active("srData"));
+    EXPECT_TRUE(debugLog().isEmpty());
+    EXPECT_FALSE(get("btnStop")->isEnabled());
+
+    // Once the device is there, Start opens what is still closed.
+    port("srData")->setProperty("Device", data.path());
+    click("btnStart");
+    EXPECT_TRUE(active("srData"));
+    EXPECT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+}
+
+TEST_F(Window, ClearingTheDebugLogDuringASessionKeepsItRunning)
+{
+    control.answers["AT_OGPS=1"] = ""; // only the echo
+    click("btnStart");
+    ASSERT_TRUE(WaitUntil([&] { return debugLog().contains("AT_OGPS=1"); }));
+    click("btnClear");
+    EXPECT_TRUE(debugLog().isEmpty());
+    control.send("\r\n+GPS: started\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return !debugLog().isEmpty(); }));
+    EXPECT_EQ(debugLog(), QStringList({"+GPS: started"}));
+    EXPECT_TRUE(get("btnStop")->isEnabled());
+}
+
+TEST_F(Window, AnswersAreLoggedTrimmedOneEntryPerChunk)
+{
+    control.answers["AT_OGPS=1"] = "";
+    click("btnStart");
+    ASSERT_TRUE(WaitUntil([&] { return debugLog().contains("AT_OGPS=1"); }));
+    get<LogPane>("txtDebug")->clearEntries();
+    control.send("  \r\nfirst line\r\nsecond line\r\n\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return debugLog().size() >= 2; }));
+    EXPECT_EQ(debugLog(), QStringList({"first line", "second line"}));
+}
+
+TEST_F(Window, ALostDeviceIsLoggedOnceAndStopAndStartStillWork)
+{
+    auto lostData = std::make_unique<FakeDevice>();
+    port("srData")->setProperty("Device", lostData->path());
+    click("btnStart");
+    ASSERT_TRUE(active("srData"));
+    lostData->hangUp();
+    ASSERT_TRUE(WaitUntil([&] { return !active("srData"); }));
+    QTest::qWait(100);
+    const QStringList lost = debugLog().filter("went away");
+    ASSERT_EQ(lost.size(), 1) << debugLog().join('|').toStdString();
+    EXPECT_TRUE(lost[0].contains(lostData->path()));
+
+    click("btnStop");
+    EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
+    port("srData")->setProperty("Device", data.path());
+    click("btnStart");
+    EXPECT_TRUE(active("srData"));
+    EXPECT_TRUE(get("btnStop")->isEnabled());
+}
+
+TEST_F(Window, ClosingTheWindowClosesThePortsAndSendsNothing)
+{
+    click("btnStart");
+    ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+    control.clearReceived();
+    form->close();
+    EXPECT_FALSE(active("srControl"));
+    EXPECT_FALSE(active("srData"));
+    EXPECT_TRUE(control.received().isEmpty());
+}

@@ -1,0 +1,132 @@
+#include "position/nmea.h"
+#include "tests/app/MainFormFixture.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <random>
+
+namespace {
+
+struct Capture
+{
+    QByteArray text;      // the receiver's lines, CR LF ended
+    qsizetype fixEnd = -1; // just past the line that holds the first fix
+    TGPSInfo fix;
+};
+
+Capture readCapture(const QString &name)
+{
+    QFile file(QStringLiteral(NMEA_DIR "/") + name);
+    Capture capture;
+    if (!file.open(QIODevice::ReadOnly))
+        return capture;
+    for (QByteArray line : file.readAll().split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        capture.text += line + "\r\n";
+        if (capture.fixEnd < 0 && ParseNMEA(line.toStdString(), capture.fix))
+            capture.fixEnd = capture.text.size();
+    }
+    return capture;
+}
+
+QByteArray withoutBlanks(QByteArray text)
+{
+    text.replace('\r', "").replace('\n', "").replace(' ', "");
+    return text;
+}
+
+} // namespace
+
+using PositionFeedWindow = MainFormTest;
+
+// Recorded receiver output, written to the data device in random pieces,
+// shows the capture's first fix and ends the session by itself.
+TEST_F(PositionFeedWindow, RecordedCapturesShowTheirFirstFixAndStopTheSession)
+{
+    for (const char *name : {"telit-he910.log", "quectel-eg25-g.log", "haicom-305N.log", "mt3339.log",
+                             "garmin25lp.log", "gp-320fw-2019-04-07-coldboot.log", "nmea-fuzzy-cases.log"}) {
+        const Capture capture = readCapture(QString::fromLatin1(name));
+        ASSERT_GT(capture.fixEnd, 0) << name;
+        for (unsigned seed : {11u, 12u, 13u}) {
+            SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));
+            get<LogPane>("txtDebug")->clearEntries();
+            const QStringList dataBefore = dataLog();
+            click("btnStart");
+            ASSERT_TRUE(get("btnStop")->isEnabled());
+
+            std::mt19937 random(seed);
+            for (qsizetype at = 0; at < capture.text.size() && get("btnStop")->isEnabled();) {
+                const qsizetype length = 1 + random() % 160;
+                data.send(capture.text.mid(at, length));
+                ASSERT_TRUE(WaitUntil([&] { return data.unread() == 0 || get("btnStart")->isEnabled(); }));
+                at += length;
+            }
+            ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }));
+
+            EXPECT_EQ(get<QLineEdit>("txtLat")->text().toStdString(), capture.fix.LatitudeText);
+            EXPECT_EQ(get<QLineEdit>("txtLong")->text().toStdString(), capture.fix.LongitudeText);
+            EXPECT_EQ(get<QLineEdit>("txtAlt")->text().toStdString(), capture.fix.Altitude);
+            EXPECT_TRUE(debugLog().contains("> AT_OGPS=0"));
+            EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
+            EXPECT_FALSE(active("srData"));
+
+            // The data log holds what was sent, at least up to the fix.
+            const QByteArray logged = withoutBlanks(dataLog().mid(dataBefore.size()).join("").toUtf8());
+            const QByteArray sent = withoutBlanks(capture.text);
+            EXPECT_TRUE(sent.startsWith(logged));
+            EXPECT_GE(logged.size(), withoutBlanks(capture.text.left(capture.fixEnd)).size());
+        }
+    }
+}
+
+TEST_F(PositionFeedWindow, TheWorkedExampleShowsLatitudeLongitudeAndAltitude)
+{
+    click("btnStart");
+    data.send("$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n$GPGGA,123519,4807.038,N,01131.");
+    ASSERT_TRUE(WaitUntil([&] { return dataLog().size() == 2; }));
+    EXPECT_TRUE(get("btnStop")->isEnabled());
+    data.send("000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }));
+    EXPECT_EQ(get<QLineEdit>("txtLat")->text(), "4807.038 N");
+    EXPECT_EQ(get<QLineEdit>("txtLong")->text(), "01131.000 E");
+    EXPECT_EQ(get<QLineEdit>("txtAlt")->text(), "545.4 M");
+    ASSERT_TRUE(control.waitForReceived("AT_OGPS=0\r\n"));
+    EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
+    EXPECT_EQ(dataLog().join('|'),
+              "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39|$GPGGA,123519,4807.038,N,01131."
+              "|000,E,1,08,0.9,545.4,M,46.9,M,,*47");
+
+    // The next session begins afresh: its log goes below, the fix stays shown.
+    click("btnStart");
+    data.send("\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return dataLog().size() == 4; }));
+    EXPECT_EQ(dataLog().last(), "");
+    EXPECT_EQ(get<QLineEdit>("txtLat")->text(), "4807.038 N");
+    EXPECT_TRUE(get("btnStop")->isEnabled());
+}
+
+TEST_F(PositionFeedWindow, TextFromBeforeTheOpenNeverJoinsTheSession)
+{
+    data.send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
+    click("btnStart");
+    data.send("\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return !dataLog().isEmpty(); }));
+    EXPECT_TRUE(get("btnStop")->isEnabled());
+    EXPECT_TRUE(get<QLineEdit>("txtLat")->text().isEmpty());
+}
+
+TEST_F(PositionFeedWindow, NoiseAndAMegabyteLineDoNotHideTheNextFix)
+{
+    click("btnStart");
+    data.send("\x01\x02\xff\xfe garbage\r\n");
+    for (int i = 0; i < 16; ++i) {
+        data.send(QByteArray(64 * 1024, 'x'));
+        ASSERT_TRUE(WaitUntil([&] { return data.unread() == 0; }));
+    }
+    data.send("\r\n$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }));
+    EXPECT_EQ(get<QLineEdit>("txtAlt")->text(), "545.4 M");
+}

@@ -1,0 +1,182 @@
+#include "modem/DevicePath.h"
+#include "modem/SerialPort.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+TEST(DevicePath, MapsComNamesAndKeepsPaths)
+{
+    struct Case { const char *name; const char *path; };
+    const Case cases[] = {
+        {"COM5", "/dev/ttyS4"},
+        {"com1", "/dev/ttyS0"},
+        {"Com12", "/dev/ttyS11"},
+        {"COM05", "/dev/ttyS4"},
+        {"COM0", "COM0"},
+        {"COM", "COM"},
+        {"COMx", "COMx"},
+        {"COM-1", "COM-1"},
+        {"COM 3", "COM 3"},
+        {"/dev/ttyUSB2", "/dev/ttyUSB2"},
+        {"/dev/pts/7", "/dev/pts/7"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DevicePath(QString::fromLatin1(c.name)).toStdString(), c.path) << c.name;
+}
+
+TEST(SerialPort, OpenFailureNamesThePathAndLeavesThePortClosed)
+{
+    SerialPort port("COM5");
+    try {
+        port.setActive(true);
+        FAIL() << "opened a device that does not exist";
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "Could not open device /dev/ttyS4");
+    }
+    EXPECT_FALSE(port.isActive());
+    EXPECT_NO_THROW(port.setActive(false));
+}
+
+TEST(SerialPort, HoldsTheDeviceExclusively)
+{
+    FakeDevice device;
+    SerialPort first(device.path()), second(device.path());
+    first.setActive(true);
+    EXPECT_THROW(second.setActive(true), std::runtime_error);
+    EXPECT_FALSE(second.isActive());
+    first.setActive(false);
+    EXPECT_NO_THROW(second.setActive(true));
+}
+
+TEST(SerialPort, ReadingAClosedPortFails)
+{
+    SerialPort port("/dev/null-no-such-device");
+    try {
+        port.readAll();
+        FAIL();
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "ComPort error: can not read from a closed port.");
+    }
+}
+
+TEST(SerialPort, BytesSentBeforeTheOpenAreNeverDelivered)
+{
+    FakeDevice device;
+    device.send("stale bytes from before\r\n");
+    SerialPort port(device.path());
+    QByteArray got;
+    port.OnRxData = [&] { got += port.readAll(); };
+    port.setActive(true);
+    device.send("fresh");
+    ASSERT_TRUE(WaitUntil([&] { return got.contains("fresh"); }));
+    EXPECT_EQ(got, "fresh");
+}
+
+// A close must not drop what was written just before it; checked over many
+// cycles because a lossy close loses bytes only some of the time.
+TEST(SerialPort, TextWrittenJustBeforeACloseArrivesWhole)
+{
+    FakeDevice device;
+    SerialPort port(device.path());
+    QByteArray expected;
+    for (int cycle = 0; cycle < 20; ++cycle) {
+        const QByteArray text = "AT_OGPS=0 cycle " + QByteArray::number(cycle) + "\r\n"
+            + QByteArray(2000 + cycle * 100, char('a' + cycle % 26)) + "\r\n";
+        port.setActive(true);
+        port.write(text);
+        port.setActive(false);
+        expected += text;
+        ASSERT_TRUE(device.waitForReceived(text)) << "cycle " << cycle;
+    }
+    EXPECT_EQ(device.received(), expected);
+}
+
+TEST(SerialPort, WritingToAClosedPortSendsNothingAndReportsNothing)
+{
+    FakeDevice device;
+    SerialPort port(device.path());
+    EXPECT_NO_THROW(port.write("AT\r\n"));
+    port.setActive(true);
+    port.write("ATI\r\n");
+    ASSERT_TRUE(device.waitForReceived("ATI\r\n"));
+    EXPECT_EQ(device.received(), "ATI\r\n");
+}
+
+TEST(SerialPort, ClosingFromInsideItsOwnNotificationThenReopening)
+{
+    FakeDevice device;
+    SerialPort port(device.path());
+    int notifications = 0;
+    QByteArray got;
+    port.OnRxData = [&] {
+        ++notifications;
+        got += port.readAll();
+        if (got.contains("$GPGGA"))
+            port.setActive(false);
+    };
+    port.setActive(true);
+    device.send("$GPGGA,fix*00\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return !port.isActive(); }));
+    const int afterClose = notifications;
+    device.send("more after the close\r\n");
+    QTest::qWait(200); // nothing may arrive: give it the chance
+    EXPECT_EQ(notifications, afterClose);
+
+    got.clear();
+    port.setActive(true);
+    device.send("again");
+    ASSERT_TRUE(WaitUntil([&] { return got.contains("again"); }));
+    EXPECT_FALSE(got.contains("more after the close"));
+}
+
+TEST(SerialPort, AFailingHandlerSilencesThePortUntilItIsReopened)
+{
+    FakeDevice device;
+    SerialPort port(device.path());
+    int calls = 0;
+    QByteArray got;
+    port.OnRxData = [&] {
+        ++calls;
+        got += port.readAll();
+        if (got.contains("boom"))
+            throw std::runtime_error("handler failed");
+    };
+    port.setActive(true);
+    device.send("boom");
+    ASSERT_TRUE(WaitUntil([&] { return calls == 1; }));
+    device.send("ignored");
+    QTest::qWait(200);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(port.isActive());
+
+    got.clear();
+    port.setActive(false);
+    port.setActive(true);
+    device.send("heard");
+    ASSERT_TRUE(WaitUntil([&] { return got.contains("heard"); }));
+}
+
+TEST(SerialPort, ALostDeviceIsReportedOnceAndReleased)
+{
+    auto device = std::make_unique<FakeDevice>();
+    const QString path = device->path();
+    SerialPort port(path);
+    int notifications = 0;
+    port.OnRxData = [&] { ++notifications; port.readAll(); };
+    QSignalSpy lost(&port, &SerialPort::deviceLost);
+    port.setActive(true);
+
+    device->hangUp();
+    ASSERT_TRUE(WaitUntil([&] { return lost.count() > 0; }));
+    QTest::qWait(200); // a busy error loop would show up as more signals
+    EXPECT_EQ(lost.count(), 1);
+    EXPECT_FALSE(port.isActive());
+    EXPECT_EQ(notifications, 0);
+    EXPECT_NO_THROW(port.setActive(false));
+}

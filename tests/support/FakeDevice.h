@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QSocketNotifier;
+
+// The far end of a serial device: a pseudo-terminal whose slave path the
+// program opens, while the test reads and writes the master side.
+class FakeDevice : public QObject
+{
+    Q_OBJECT
+
+public:
+    FakeDevice();
+    ~FakeDevice() override;
+
+    QString path() const { return m_path; }
+
+    // Sends bytes to the program.
+    void send(const QByteArray &bytes);
+    // Everything the program wrote so far.
+    QByteArray received() const { return m_received; }
+    void clearReceived() { m_received.clear(); }
+    // Waits (running the event loop) until received() holds `text`.
+    bool waitForReceived(const QByteArray &text, int timeoutMs = 10000);
+
+    // Bytes sent that the program has not read from the device yet.
+    int unread() const;
+
+    // Closes the master side, as an unplugged modem would.
+    void hangUp();
+
+    // Called with each complete command line the program wrote (ended by CR).
+    std::function<void(const QByteArray &line)> onCommand;
+
+private:
+    void readMaster();
+
+    int m_master = -1;
+    int m_slave = -1; // kept open so the master never sees a hang-up between opens
+    QString m_path;
+    QSocketNotifier *m_notifier = nullptr;
+    QByteArray m_received;
+    QByteArray m_line;
+};
+
+// A modem on a FakeDevice: echoes every command line and answers "OK", or
+// what `answers` holds for that command ("" for silence).
+class ScriptedModem : public FakeDevice
+{
+    Q_OBJECT
+
+public:
+    ScriptedModem();
+
+    bool echo = true;
+    QMap<QByteArray, QByteArray> answers;
+    QList<QByteArray> commands; // every command line received, without CR LF
+};
+
+// Runs the event loop until `condition` holds; false on time-out.
+bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);

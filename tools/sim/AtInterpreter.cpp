@@ -1,0 +1,47 @@
+#include "tools/sim/AtInterpreter.h"
+
+#include "tools/sim/AtCommands.h"
+
+namespace sim {
+
+AtOutput AtInterpreter::feed(std::string_view bytes)
+{
+    AtOutput out;
+    for (char c : bytes) {
+        if (c == '\r')
+            finishLine(out);
+        else if (c != '\n')
+            line_ += c;
+    }
+    return out;
+}
+
+void AtInterpreter::finishLine(AtOutput &out)
+{
+    if (echo_)
+        out.reply += line_ + '\r';
+    const bool blank = line_.find_first_not_of(' ') == std::string::npos;
+    if (blank) { // a modem ignores an empty command line
+        line_.clear();
+        return;
+    }
+
+    const AtResult result = runAtCommand(line_);
+    line_.clear();
+    if (!result.information.empty()) {
+        out.reply += "\r\n";
+        for (const std::string &info : result.information)
+            out.reply += info + "\r\n";
+    }
+    out.reply += result.ok ? "\r\nOK\r\n" : "\r\nERROR\r\n";
+
+    switch (result.effect) {
+    case AtEffect::EchoOn: echo_ = true; break;
+    case AtEffect::EchoOff: echo_ = false; break;
+    case AtEffect::ReceiverOn: out.switches.push_back(ReceiverSwitch::On); break;
+    case AtEffect::ReceiverOff: out.switches.push_back(ReceiverSwitch::Off); break;
+    case AtEffect::None: break;
+    }
+}
+
+} // namespace sim

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "tools/sim/NmeaSentence.h"
+#include "tools/sim/Options.h"
+
+namespace sim {
+
+// Makes the sentences a receiver sends once per interval: GGA, GSA, GSV
+// (as many as the sky needs) and RMC, in that order. Until the time to first
+// fix has passed they carry no position (GGA fix quality 0, GSA mode 1, RMC
+// status V) while satellites are being acquired; after it, a fix that
+// wanders a few metres around the centre position.
+class NmeaGenerator {
+public:
+    NmeaGenerator(GeoPosition centre, double ttffSeconds, std::uint32_t seed);
+
+    bool hasFix(double secondsSinceOn) const { return secondsSinceOn >= ttffSeconds_; }
+    std::string burst(double secondsSinceOn, const UtcTime &now);
+
+private:
+    std::string fixBurst(const UtcTime &now);
+    std::string searchingBurst(double secondsSinceOn, const UtcTime &now);
+    std::string gsv(int tracked) const;
+
+    GeoPosition centre_;
+    double ttffSeconds_;
+    std::mt19937 random_;
+};
+
+} // namespace sim
