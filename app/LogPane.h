@@ -21,7 +21,7 @@ class LogPane : public QPlainTextEdit
 public:
     explicit LogPane(QWidget *parent = nullptr);
 
-    static constexpr int ShowIntervalMs = 100;
+    static constexpr int ShowIntervalMs = 250;
 
     // Adds the entry at the end (an empty one is an empty line) and shows it.
     void appendEntry(const QByteArray &entry);
@@ -30,14 +30,15 @@ public:
     // Every line of the log, first to last; wrapped lines count once.
     QStringList lines();
 
+    // Puts the entries that wait to be shown into the pane now.
+    void showPending();
+
     // Decodes UTF-8, with "?" for each byte that does not belong to a valid
     // sequence.
     static QString decodeUtf8(const QByteArray &bytes);
     static QString breakLines(const QString &text);
 
 private:
-    void showPending();
-
     qint64 m_entries = 0;     // entries in the document
     QStringList m_pending;    // entries not shown yet
     QTimer m_showTimer;

@@ -15,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
+#include <QList>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -67,10 +68,13 @@ struct Window
 };
 
 // The data device receives 11,520 bytes a second (115200 bit/s, 8N1) with no
-// fix in it. Reports the UI thread's CPU time as a share of one core, and how
-// much dearer the last 1,000 appends to the data log were than the first.
+// fix in it, for --seconds. Reports the UI thread's CPU time as a share of one
+// core. Argument: the size of the writes, 0 for one write per sentence (as a
+// modem that sends each sentence in a USB packet), or N bytes for a stream cut
+// every N bytes (as a UART delivers it).
 void BM_LineRate(benchmark::State &state)
 {
+    const int piece = int(state.range(0));
     for (auto _ : state) {
         // A writer thread paces the bytes into a pseudo-terminal of its own;
         // the UI thread only reads.
@@ -89,25 +93,32 @@ void BM_LineRate(benchmark::State &state)
         Window window(control.path(), QString::fromLocal8Bit(name));
         window.get<QAbstractButton>("btnStart")->click();
 
-        std::atomic<bool> done{false};
+        QList<QByteArray> writes;
         const QByteArray burst = noFixBurst();
+        if (piece == 0) {
+            for (const QByteArray &line : burst.split('\n'))
+                if (!line.isEmpty())
+                    writes << line + '\n';
+        } else {
+            for (qsizetype at = 0; at < burst.size(); at += piece)
+                writes << burst.mid(at, piece);
+        }
+
+        std::atomic<bool> done{false};
         std::thread writer([&] {
             const auto start = std::chrono::steady_clock::now();
             const double bytesPerSecond = 11520;
             long long sent = 0;
-            qsizetype at = 0;
+            qsizetype next = 0;
             while (std::chrono::steady_clock::now() - start < std::chrono::seconds(g_seconds)) {
                 const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                const long long due = (long long)(elapsed * bytesPerSecond);
-                while (sent < due) {
-                    const qsizetype n = std::min<qsizetype>(burst.size() - at, due - sent);
-                    const ssize_t w = ::write(master, burst.constData() + at, size_t(n));
-                    if (w <= 0)
+                while (sent + writes[next].size() <= (long long)(elapsed * bytesPerSecond)) {
+                    if (::write(master, writes[next].constData(), size_t(writes[next].size())) <= 0)
                         break;
-                    sent += w;
-                    at = (at + w) % burst.size();
+                    sent += writes[next].size();
+                    next = (next + 1) % writes.size();
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             done = true;
         });
@@ -126,15 +137,15 @@ void BM_LineRate(benchmark::State &state)
         writer.join();
 
         state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
-        state.counters["notifications"] = double(log->lines().size());
+        state.counters["log_lines_per_s"] = double(log->lines().size()) / seconds;
         window.get<QAbstractButton>("btnStop")->click();
         ::close(master);
         ::close(slave);
     }
 }
 
-// The time one append to the data log takes, first 1,000 against last 1,000
-// of a long log.
+// Appending to a long data log costs as much as to a short one: the time of
+// the first 1,000 entries (appended and shown) against the last 1,000.
 void BM_DataLogAppendsStayFlat(benchmark::State &state)
 {
     const int entries = int(state.range(0));
@@ -144,19 +155,19 @@ void BM_DataLogAppendsStayFlat(benchmark::State &state)
         LogPane pane;
         pane.resize(572, 216);
         pane.show();
-        QElapsedTimer timer;
-        timer.start();
-        qint64 first = 0;
-        qint64 lastStart = 0;
-        for (int i = 0; i < entries; ++i) {
-            if (i == entries - 1000)
-                lastStart = timer.nsecsElapsed();
-            pane.appendEntry(entry);
-            if (i == 999)
-                first = timer.nsecsElapsed();
-        }
-        const qint64 last = timer.nsecsElapsed() - lastStart;
-        QCoreApplication::processEvents();
+        auto thousand = [&] {
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < 1000; ++i)
+                pane.appendEntry(entry);
+            pane.showPending();
+            pane.repaint();
+            return timer.nsecsElapsed();
+        };
+        const qint64 first = thousand();
+        for (int i = 1000; i < entries - 1000; i += 1000)
+            thousand();
+        const qint64 last = thousand();
         state.counters["first_1000_ms"] = first / 1e6;
         state.counters["last_1000_ms"] = last / 1e6;
         state.counters["last_over_first"] = double(last) / double(first);
@@ -198,8 +209,8 @@ void BM_FixLatency(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_LineRate)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(20000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineRate)->Arg(0)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(10000)->Arg(50000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixLatency)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)

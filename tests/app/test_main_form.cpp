@@ -282,3 +282,23 @@ TEST_F(Window, ClosingTheWindowClosesThePortsAndSendsNothing)
     EXPECT_FALSE(active("srData"));
     EXPECT_TRUE(control.received().isEmpty());
 }
+
+TEST(ErrorBoxDeathTest, AbortEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TMainForm form;
+            form.findChild<QObject *>("srControl")->setProperty("Device", "/dev/quarlen-no-such-modem");
+            form.show();
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Abort)->click();
+            });
+            poll.start(10);
+            form.findChild<QAbstractButton *>("btnStart")->click();
+            std::exit(0); // not reached when Abort ends the program
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "");
+}
