@@ -142,6 +142,7 @@ TEST_F(Window, AssistedStartSendsClockModeContextServerAndOn)
     EXPECT_EQ(control.commands[2], "AT_OGPSCONT=1,\"IP\", \"prointernet\"");
     EXPECT_EQ(control.commands[3], "AT_OGPSLS=1,\"http://supl.example.org:7276\"");
     EXPECT_EQ(control.commands[4], "AT_OGPS=1");
+    EXPECT_EQ(control.received(), control.commands.join("\r\n") + "\r\n");
     EXPECT_EQ(debugLog().mid(0, 3), QStringList({"Modem control and data ports opened.",
                                                  "Switching to Assisted GPS (A-GPS) mode.",
                                                  "> " + QString::fromLatin1(control.commands[0])}));
