@@ -144,13 +144,19 @@ void BM_LineRate(benchmark::State &state)
     }
 }
 
-// Appending to a long data log costs as much as to a short one: the time of
-// the first 1,000 entries (appended and shown) against the last 1,000.
+// Appending to a long data log costs as much as to a short one: the time to
+// append and show 1,000 entries at the start of the log against the end of
+// it. Each figure is the median of five batches of 1,000, so one slow batch
+// (the first glyphs drawn, a page fault) does not decide it.
 void BM_DataLogAppendsStayFlat(benchmark::State &state)
 {
     const int entries = int(state.range(0));
     const QByteArray entry = "$GPGSV,3,1,12,02,15,123,,05,45,347,45,06,58,198,,07,45,212,*71\r\n"
                              "$GPRMC,123518,V,,,,,,,150305,,,N*7B";
+    auto median = [](std::vector<qint64> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
     for (auto _ : state) {
         LogPane pane;
         pane.resize(572, 216);
@@ -164,17 +170,21 @@ void BM_DataLogAppendsStayFlat(benchmark::State &state)
             pane.repaint();
             return timer.nsecsElapsed();
         };
-        const qint64 first = thousand();
-        for (int i = 1000; i < entries - 1000; i += 1000)
+        std::vector<qint64> first, last;
+        for (int i = 0; i < 5; ++i)
+            first.push_back(thousand());
+        for (int i = 5000; i < entries - 5000; i += 1000)
             thousand();
-        const qint64 last = thousand();
-        state.counters["first_1000_ms"] = first / 1e6;
-        state.counters["last_1000_ms"] = last / 1e6;
-        state.counters["last_over_first"] = double(last) / double(first);
+        for (int i = 0; i < 5; ++i)
+            last.push_back(thousand());
+        state.counters["first_1000_ms"] = median(first) / 1e6;
+        state.counters["last_1000_ms"] = median(last) / 1e6;
+        state.counters["last_over_first"] = double(median(last)) / double(median(first));
     }
 }
 
-// From writing the last byte of a fixing GGA to txtLat showing it.
+// From writing the line end of a fixing GGA (what completes it) to txtLat
+// showing it.
 void BM_FixLatency(benchmark::State &state)
 {
     ScriptedModem control;
@@ -187,17 +197,22 @@ void BM_FixLatency(benchmark::State &state)
         state.PauseTiming();
         lat->clear();
         window.get<QAbstractButton>("btnStart")->click();
-        data.send(noFixBurst() + fix.left(fix.size() - 1));
+        data.send(noFixBurst() + fix.left(fix.size() - 2)); // all but its line end
         WaitUntil([&] { return data.unread() == 0; });
         QCoreApplication::processEvents();
         state.ResumeTiming();
 
         QEventLoop loop;
         QObject::connect(lat, &QLineEdit::textChanged, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
         QElapsedTimer timer;
         timer.start();
-        data.send(fix.right(1));
+        data.send(fix.right(2));
         loop.exec();
+        if (lat->text().isEmpty()) {
+            state.SkipWithError("the fix did not show within 10 s");
+            return;
+        }
         latencies.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(latencies.begin(), latencies.end());
@@ -210,7 +225,7 @@ void BM_FixLatency(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_LineRate)->Arg(0)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(10000)->Arg(50000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(20000)->Arg(50000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixLatency)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
