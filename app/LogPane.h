@@ -21,7 +21,7 @@ class LogPane : public QPlainTextEdit
 public:
     explicit LogPane(QWidget *parent = nullptr);
 
-    static constexpr int ShowIntervalMs = 250;
+    static constexpr int ShowIntervalMs = 500;
 
     // Adds the entry at the end (an empty one is an empty line) and shows it.
     void appendEntry(const QByteArray &entry);

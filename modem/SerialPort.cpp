@@ -106,14 +106,19 @@ QByteArray SerialPort::readAll()
     return m_port.readAll();
 }
 
-// Notifications are queued rather than run inside QSerialPort's signal, so a
-// handler may close the port, and only one is outstanding at a time.
+// Received bytes are handed over at once, from QSerialPort's signal (a
+// handler may close the port there). While a write waits inside QSerialPort,
+// which can read and signal meanwhile, the notification is queued instead, so
+// no handler runs in the middle of a write. Only one is outstanding at a time.
 void SerialPort::onReadyRead()
 {
     if (m_notifyQueued)
         return;
     m_notifyQueued = true;
-    QMetaObject::invokeMethod(this, &SerialPort::notify, Qt::QueuedConnection);
+    if (m_writing)
+        QMetaObject::invokeMethod(this, &SerialPort::notify, Qt::QueuedConnection);
+    else
+        notify();
 }
 
 void SerialPort::notify()
