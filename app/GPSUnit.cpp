@@ -6,20 +6,14 @@
 #include "modem/GpsSession.h"
 #include "modem/ModemQuery.h"
 #include "modem/SerialPort.h"
+#include "modem/TrimBytes.h"
 #include "position/LogExport.h"
-#include "position/Trim.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
 
 namespace {
-
-QByteArray trimmed(const QByteArray &bytes)
-{
-    const std::string_view t = TrimControl(std::string_view(bytes.constData(), bytes.size()));
-    return QByteArray(t.data(), qsizetype(t.size()));
-}
 
 // Of two radio buttons only the checked one is reached with Tab.
 void tabStopWhenChecked(QAbstractButton *button)
@@ -151,7 +145,7 @@ void TMainForm::rbAssistedChange()
 void TMainForm::srDataRxData()
 {
     const QByteArray chunk = srData->readAll();
-    m_ui->txtData->appendEntry(trimmed(chunk));
+    m_ui->txtData->appendEntry(TrimBytes(chunk));
 
     TGPSInfo fix;
     if (!m_feed.feed(std::string_view(chunk.constData(), chunk.size()), fix))

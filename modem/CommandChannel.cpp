@@ -1,7 +1,7 @@
 #include "modem/CommandChannel.h"
 
 #include "modem/SerialPort.h"
-#include "position/Trim.h"
+#include "modem/TrimBytes.h"
 
 CommandChannel::CommandChannel(SerialPort *control, QObject *parent)
     : QObject(parent), m_control(control)
@@ -23,7 +23,6 @@ void CommandChannel::log(const QByteArray &entry)
 void CommandChannel::srControlRxData()
 {
     const QByteArray chunk = m_control->readAll();
-    const std::string_view answer = TrimControl(std::string_view(chunk.constData(), chunk.size()));
-    log(QByteArray(answer.data(), qsizetype(answer.size())));
+    log(TrimBytes(chunk));
     emit answerReceived(chunk);
 }
