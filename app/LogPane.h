@@ -13,7 +13,8 @@
 //
 // A data port at full speed can bring hundreds of entries a second; they are
 // shown together, at most every ShowIntervalMs, so the pane is laid out and
-// painted a few times a second instead of once per entry.
+// painted twice a second instead of once per entry. An entry that comes
+// while the pane is idle is shown at once.
 class LogPane : public QPlainTextEdit
 {
     Q_OBJECT
