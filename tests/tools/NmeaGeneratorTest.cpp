@@ -191,7 +191,7 @@ TEST(SimNmeaSentence, WritesCoordinatesAsDegreesAndMinutes)
 
 TEST(SimNmeaSentence, FramesWithTheChecksumOfTheBody)
 {
-    // Sentences as real receivers sent them (see the captures in shared/nmea).
+    // Sentences as real receivers sent them (see the captures in tests/data/nmea).
     EXPECT_EQ(sim::nmeaSentence("GPGGA,,,,,,0,,,,M,,M,,"), "$GPGGA,,,,,,0,,,,M,,M,,*66\r\n");
     EXPECT_EQ(sim::nmeaSentence("GPGSA,A,1,,,,,,,,,,,,,,,"), "$GPGSA,A,1,,,,,,,,,,,,,,,*1E\r\n");
     EXPECT_EQ(sim::nmeaSentence("GPGGA,105153.71,5050.4122,N,00420.8266,E,1,04,2.25,109.44,M,,M,,"),
