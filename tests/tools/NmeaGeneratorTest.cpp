@@ -166,6 +166,109 @@ TEST(SimNmeaGenerator, SatellitesInViewAddUp)
     }
 }
 
+// One GSV cycle of a burst, checked for its frame: the sentences follow one
+// another, each says how many there are and which one it is, all give the
+// same count, at most four satellites each and only the last one short.
+struct SkySeen {
+    int inView = 0;
+    int bestSnr = -1;
+    int tracked = 0;
+};
+
+SkySeen gsvCycleOf(const std::string &burst)
+{
+    std::vector<std::vector<std::string>> gsv;
+    bool ended = false;
+    for (const std::string &s : sentencesOf(burst)) {
+        if (s.rfind("$GPGSV,", 0) == 0) {
+            EXPECT_FALSE(ended) << "GSV sentences apart: " << s;
+            gsv.push_back(fieldsOf(s));
+        } else if (!gsv.empty()) {
+            ended = true;
+        }
+    }
+    SkySeen seen;
+    EXPECT_FALSE(gsv.empty()) << "no GSV in\n" << burst;
+    if (gsv.empty())
+        return seen;
+    seen.inView = std::atoi(gsv[0][3].c_str());
+    EXPECT_EQ(gsv.size(), std::size_t(std::max(1, (seen.inView + 3) / 4))) << "sentences for " << seen.inView;
+    int listed = 0;
+    for (std::size_t i = 0; i < gsv.size(); ++i) {
+        const auto &f = gsv[i];
+        EXPECT_EQ(f[1], std::to_string(gsv.size()));
+        EXPECT_EQ(f[2], std::to_string(i + 1));
+        EXPECT_EQ(f[3].size(), 2u);
+        EXPECT_EQ(std::atoi(f[3].c_str()), seen.inView);
+        EXPECT_EQ((f.size() - 4) % 4, 0u) << "a satellite has four fields";
+        const int here = static_cast<int>(f.size() - 4) / 4;
+        EXPECT_LE(here, 4);
+        if (i + 1 < gsv.size())
+            EXPECT_EQ(here, 4) << "only the last sentence is short";
+        for (int k = 0; k < here; ++k) {
+            const std::string &prn = f[4 + 4 * k], &snr = f[7 + 4 * k];
+            EXPECT_EQ(prn.size(), 2u);
+            if (snr.empty())
+                continue;
+            EXPECT_EQ(snr.size(), 2u) << snr;
+            ++seen.tracked;
+            seen.bestSnr = std::max(seen.bestSnr, std::atoi(snr.c_str()));
+        }
+        listed += here;
+    }
+    EXPECT_EQ(listed, seen.inView);
+    return seen;
+}
+
+TEST(SimNmeaGenerator, SkyFillsAndSignalsGrowWhileSearching)
+{
+    for (double ttff : {3.0, 40.0, 600.0}) {
+        for (std::uint32_t seed : {1u, 4242u}) {
+            SCOPED_TRACE("ttff " + std::to_string(ttff) + ", seed " + std::to_string(seed));
+            NmeaGenerator generator({52.5163, 13.3777, 34}, ttff, seed);
+            std::vector<SkySeen> search;
+            const int steps = 12;
+            for (int k = 0; k < steps; ++k) {
+                const double t = ttff * k / steps;
+                ASSERT_FALSE(generator.hasFix(t));
+                search.push_back(gsvCycleOf(generator.burst(t, someTime)));
+            }
+            for (std::size_t k = 1; k < search.size(); ++k) {
+                EXPECT_GE(search[k].inView, search[k - 1].inView) << "step " << k;
+                EXPECT_GE(search[k].tracked, search[k - 1].tracked) << "step " << k;
+                // A signal may flicker by a decibel or two, never fall back further.
+                EXPECT_GE(search[k].bestSnr, search[k - 1].bestSnr - 2) << "step " << k;
+            }
+            EXPECT_EQ(search.front().inView, 0);
+            EXPECT_EQ(search.front().bestSnr, -1);
+            EXPECT_LT(search[2].inView, search.back().inView);
+            EXPECT_LT(search[3].bestSnr + 5, search.back().bestSnr);
+            EXPECT_EQ(search.back().inView, 9);
+
+            // After the fix every satellite is tracked at full strength, burst after burst.
+            for (double t : {ttff, ttff + 1, ttff + 30}) {
+                const SkySeen fixed = gsvCycleOf(generator.burst(t, someTime));
+                EXPECT_EQ(fixed.inView, 9);
+                EXPECT_EQ(fixed.tracked, 9);
+                EXPECT_EQ(fixed.bestSnr, 45);
+            }
+        }
+    }
+}
+
+TEST(SimNmeaGenerator, SameSeedSameSky)
+{
+    auto searchBursts = [](std::uint32_t seed) {
+        NmeaGenerator generator({52.5163, 13.3777, 34}, 60.0, seed);
+        std::string all;
+        for (int t = 0; t < 60; ++t)
+            all += generator.burst(t, someTime);
+        return all;
+    };
+    EXPECT_EQ(searchBursts(7), searchBursts(7));
+    EXPECT_NE(searchBursts(7), searchBursts(8)) << "the seed plays no part";
+}
+
 TEST(SimNmeaSentence, WritesCoordinatesAsDegreesAndMinutes)
 {
     const struct {

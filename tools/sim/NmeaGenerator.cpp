@@ -27,6 +27,36 @@ const double geoidSeparation = 51.6;
 const double metresPerDegree = 111320.0;
 const double pi = 3.14159265358979323846;
 
+// While searching, satellites come into view from the highest down until all
+// are in view at this share of the time to first fix...
+const double allInViewAt = 0.5;
+// ...and each is tracked from its own moment, the highest first, its signal
+// growing from weakSnr to its full strength over rampShare.
+const double firstTrackedAt = 0.1, lastTrackedAt = 0.7, rampShare = 0.3;
+const int weakSnr = 20;
+
+// The sky's indices, highest satellite first.
+std::vector<int> byElevation()
+{
+    std::vector<int> order(sky.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](int a, int b) { return sky[a].elevation > sky[b].elevation; });
+    return order;
+}
+
+// -1, 0 or +1 dB, the same for the same seed, satellite and second.
+int flicker(std::uint32_t seed, int prn, long long second)
+{
+    std::uint64_t x = (std::uint64_t(seed) << 32) ^ (std::uint64_t(prn) << 24) ^ std::uint64_t(second);
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    x ^= x >> 31;
+    return static_cast<int>(x % 3) - 1;
+}
+
 std::string format(const char *pattern, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char *pattern, ...)
 {
@@ -41,7 +71,7 @@ std::string format(const char *pattern, ...)
 } // namespace
 
 NmeaGenerator::NmeaGenerator(GeoPosition centre, double ttffSeconds, std::uint32_t seed)
-    : centre_(centre), ttffSeconds_(ttffSeconds), random_(seed)
+    : centre_(centre), ttffSeconds_(ttffSeconds), seed_(seed), random_(seed)
 {
 }
 
@@ -79,40 +109,75 @@ std::string NmeaGenerator::fixBurst(const UtcTime &now)
     return nmeaSentence("GPGGA," + nmeaTime(now) + ',' + position
                         + format(",1,%02d,%s,%.1f,M,%.1f,M,,", usedCount, hdop, alt, geoidSeparation))
         + nmeaSentence("GPGSA,A,3," + used + pdop + ',' + hdop + ',' + vdop)
-        + gsv(static_cast<int>(sky.size()))
+        + gsv(fullSky())
         + nmeaSentence("GPRMC," + nmeaTime(now) + ",A," + position
                        + format(",%.2f,,", speed(random_)) + nmeaDate(now) + ",,,A");
 }
 
 // $GPGGA,064753.39,,,,,0,,,,M,,M,,*41
 // $GPGSA,A,1,,,,,,,,,,,,,,,*1E
-// $GPGSV,3,2,09,13,55,310,,15,32,162,,20,11,088,,26,08,250,*78  (and 2 more)
+// $GPGSV (see below)
 // $GPRMC,064753.39,V,,,,,,,151226,,,N*77
 std::string NmeaGenerator::searchingBurst(double secondsSinceOn, const UtcTime &now)
 {
-    const int tracked = ttffSeconds_ > 0
-        ? static_cast<int>(sky.size() * std::max(0.0, secondsSinceOn) / ttffSeconds_)
-        : 0;
     return nmeaSentence("GPGGA," + nmeaTime(now) + ",,,,,0,,,,M,,M,,")
         + nmeaSentence("GPGSA,A,1,,,,,,,,,,,,,,,")
-        + gsv(tracked)
+        + searchingGsv(secondsSinceOn)
         + nmeaSentence("GPRMC," + nmeaTime(now) + ",V,,,,,,," + nmeaDate(now) + ",,,N");
 }
 
-// Satellites in view, four to a sentence; the first `tracked` ones with their
-// signal-to-noise ratio, the others with that field empty.
-std::string NmeaGenerator::gsv(int tracked) const
+// $GPGSV,2,1,07,02,64,123,45,05,41,287,26,07,23,054,,09,17,201,*7E
+// $GPGSV,2,2,07,13,55,310,40,15,32,162,23,29,47,018,34*4D
+std::string NmeaGenerator::searchingGsv(double secondsSinceOn) const
 {
+    const double progress = ttffSeconds_ > 0
+        ? std::min(1.0, std::max(0.0, secondsSinceOn) / ttffSeconds_)
+        : 1.0;
     const int count = static_cast<int>(sky.size());
-    const int sentences = (count + 3) / 4;
+    const int visible = std::min(count, static_cast<int>(count * progress / allInViewAt));
+    const long long second = static_cast<long long>(std::min(1e15, std::max(0.0, secondsSinceOn)));
+    static const std::vector<int> order = byElevation();
+
+    std::vector<InView> inView;
+    for (int rank = 0; rank < visible; ++rank) {
+        const Satellite &s = sky[order[rank]];
+        const double trackedAt = firstTrackedAt + (lastTrackedAt - firstTrackedAt) * rank / count;
+        int snr = -1;
+        if (progress >= trackedAt) {
+            const double ramp = std::min(1.0, (progress - trackedAt) / rampShare);
+            snr = std::min(s.snr, static_cast<int>(std::lround(weakSnr + (s.snr - weakSnr) * ramp))
+                                      + flicker(seed_, s.prn, second));
+        }
+        inView.push_back({order[rank], snr});
+    }
+    // Listed in the sky's order, as receivers list by number.
+    std::sort(inView.begin(), inView.end(),
+              [](const InView &a, const InView &b) { return a.satellite < b.satellite; });
+    return gsv(inView);
+}
+
+std::vector<NmeaGenerator::InView> NmeaGenerator::fullSky()
+{
+    std::vector<InView> all;
+    for (std::size_t i = 0; i < sky.size(); ++i)
+        all.push_back({static_cast<int>(i), sky[i].snr});
+    return all;
+}
+
+// Satellites in view, four to a sentence, the signal-to-noise ratio empty for
+// those not tracked. With none in view, one sentence says so.
+std::string NmeaGenerator::gsv(const std::vector<InView> &inView)
+{
+    const int count = static_cast<int>(inView.size());
+    const int sentences = std::max(1, (count + 3) / 4);
     std::string out;
     for (int n = 0; n < sentences; ++n) {
         std::string body = format("GPGSV,%d,%d,%02d", sentences, n + 1, count);
         for (int i = n * 4; i < count && i < n * 4 + 4; ++i) {
-            const Satellite &s = sky[i];
+            const Satellite &s = sky[inView[i].satellite];
             body += format(",%02d,%02d,%03d,", s.prn, s.elevation, s.azimuth);
-            if (i < tracked)
-                body += format("%02d", s.snr);
+            if (inView[i].snr >= 0)
+                body += format("%02d", std::min(99, inView[i].snr));
         }
         out += nmeaSentence(body);
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "tools/sim/NmeaSentence.h"
 #include "tools/sim/Options.h"
@@ -24,10 +25,18 @@ public:
 private:
     std::string fixBurst(const UtcTime &now);
     std::string searchingBurst(double secondsSinceOn, const UtcTime &now);
-    std::string gsv(int tracked) const;
+    std::string searchingGsv(double secondsSinceOn) const;
+
+    struct InView {
+        int satellite; // index into the sky
+        int snr;       // dB-Hz; negative while not tracked
+    };
+    static std::vector<InView> fullSky();
+    static std::string gsv(const std::vector<InView> &inView);
 
     GeoPosition centre_;
     double ttffSeconds_;
+    std::uint32_t seed_;
     std::mt19937 random_;
 };
 

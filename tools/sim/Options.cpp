@@ -157,7 +157,8 @@ input closes (so "< /dev/null" ends it at once).
 
   --link-dir DIR        also make the links DIR/control and DIR/data
   --interval SECONDS    time between two NMEA bursts (default 1, fractions allowed)
-  --ttff SECONDS        time from AT_OGPS=1 to the first fix (default 3)
+  --ttff SECONDS        time from AT_OGPS=1 to the first fix (default 3); until
+                        then satellites come into view and their signals grow
   --position LAT,LON,ALT
                         where the fixes lie: decimal degrees, south and west
                         negative, altitude in metres (default 40.41694,-3.70361,657)
