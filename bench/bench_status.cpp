@@ -1,0 +1,30 @@
+// The status line's cost: recording a data-port chunk happens for every
+// chunk, building the text once a second while a session runs.
+#include "position/SearchStatus.h"
+
+#include <benchmark/benchmark.h>
+
+static void BM_DataReceived(benchmark::State &state)
+{
+    SearchStatus status;
+    status.sessionStarted(0);
+    std::int64_t now = 0;
+    for (auto _ : state) {
+        status.dataReceived(++now);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_DataReceived);
+
+static void BM_SearchingText(benchmark::State &state)
+{
+    SearchStatus status;
+    status.sessionStarted(0);
+    status.dataReceived(101'000);
+    status.skyChanged(9, 38);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(status.text(102'000));
+}
+BENCHMARK(BM_SearchingText);
+
+BENCHMARK_MAIN();
