@@ -11,9 +11,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
-PositionMenu::PositionMenu(QList<QLineEdit *> fields, QObject *parent)
+PositionMenu::PositionMenu(const QList<QLineEdit *> &fields, QObject *parent)
     : QObject(parent),
-      m_fields(std::move(fields)),
       m_copyPosition(new QAction(tr("Copy position"), this)),
       m_copyNmea(new QAction(tr("Copy as NMEA"), this)),
       m_openMap(new QAction(tr("Open in map"), this)),
@@ -24,7 +23,8 @@ PositionMenu::PositionMenu(QList<QLineEdit *> fields, QObject *parent)
     connect(m_copyPosition, &QAction::triggered, this, &PositionMenu::copyPosition);
     connect(m_copyNmea, &QAction::triggered, this, &PositionMenu::copyNmea);
     connect(m_openMap, &QAction::triggered, this, &PositionMenu::openMap);
-    for (QLineEdit *field : m_fields) {
+    for (QLineEdit *field : fields) {
+        m_fields.append(field);
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this,
                 [this, field](const QPoint &pos) { showMenu(field, pos); });
@@ -42,7 +42,8 @@ void PositionMenu::setFix(const TGPSInfo &fix)
         ? QString::fromStdString(HemispherePosition(fix.Latitude, fix.Longitude))
         : QString();
     for (QLineEdit *field : m_fields)
-        field->setToolTip(tip);
+        if (field)
+            field->setToolTip(tip);
 }
 
 // The field's own entries (Copy, Select All) first, then ours.
@@ -75,7 +76,7 @@ void PositionMenu::openMap()
         return;
     // No browser: the address is still one paste away.
     QGuiApplication::clipboard()->setText(address);
-    QWidget *parent = m_fields.isEmpty() ? nullptr : m_fields.first()->window();
+    QWidget *parent = m_fields.isEmpty() || !m_fields.first() ? nullptr : m_fields.first()->window();
     auto *box = new QMessageBox(QMessageBox::Information, tr("Open in map"),
                                 tr("No web browser opened the map. Its address is on the "
                                    "clipboard: paste it into a browser.\n\n%1").arg(address),

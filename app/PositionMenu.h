@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -23,7 +24,7 @@ class PositionMenu : public QObject
 public:
     using UrlOpener = std::function<bool(const QUrl &)>;
 
-    explicit PositionMenu(QList<QLineEdit *> fields, QObject *parent = nullptr);
+    explicit PositionMenu(const QList<QLineEdit *> &fields, QObject *parent = nullptr);
 
     void setFix(const TGPSInfo &fix);
     // Opens the map's address; QDesktopServices::openUrl unless replaced.
@@ -35,7 +36,7 @@ private:
     void copyNmea();
     void openMap();
 
-    QList<QLineEdit *> m_fields;
+    QList<QPointer<QLineEdit>> m_fields; // a field may go before this object
     TGPSInfo m_fix;
     QAction *m_copyPosition;
     QAction *m_copyNmea;

@@ -182,3 +182,14 @@ TEST_F(Fields, WithoutABrowserTheAddressLandsOnTheClipboard)
 }
 
 } // namespace
+
+TEST(PositionMenuLifetime, OutlivesItsFields)
+{
+    auto *field = new QLineEdit;
+    PositionMenu menu({field});
+    delete field;
+    TGPSInfo fix;
+    fix.Latitude = 1;
+    menu.setFix(fix); // must not touch the deleted field
+    SUCCEED();
+}
