@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-TEST(DevicePath, MapsComNamesAndKeepsPaths)
+TEST(DevicePath, MapsComNamesAndBareNamesAndKeepsPaths)
 {
     struct Case { const char *name; const char *path; };
     const Case cases[] = {
@@ -18,13 +18,23 @@ TEST(DevicePath, MapsComNamesAndKeepsPaths)
         {"com1", "/dev/ttyS0"},
         {"Com12", "/dev/ttyS11"},
         {"COM05", "/dev/ttyS4"},
-        {"COM0", "COM0"},
-        {"COM", "COM"},
-        {"COMx", "COMx"},
-        {"COM-1", "COM-1"},
-        {"COM 3", "COM 3"},
+        // Not a COM port: a bare name, opened in /dev like any other.
+        {"COM0", "/dev/COM0"},
+        {"COM", "/dev/COM"},
+        {"COMx", "/dev/COMx"},
+        {"COM-1", "/dev/COM-1"},
+        {"COM 3", "/dev/COM 3"},
+        {"ttyUSB2", "/dev/ttyUSB2"},
+        {"pts/7", "/dev/pts/7"},
+        {"serial/by-id/usb-Modem-if02-port0", "/dev/serial/by-id/usb-Modem-if02-port0"},
+        {".ttyUSB2", "/dev/.ttyUSB2"},
+        {"", "/dev/"},
+        // Paths stay as they are.
         {"/dev/ttyUSB2", "/dev/ttyUSB2"},
         {"/dev/pts/7", "/dev/pts/7"},
+        {"./ttyUSB2", "./ttyUSB2"},
+        {"../dev/ttyUSB2", "../dev/ttyUSB2"},
+        {"/COM5", "/COM5"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(DevicePath(QString::fromLatin1(c.name)).toStdString(), c.path) << c.name;
@@ -41,6 +51,25 @@ TEST(SerialPort, OpenFailureNamesThePathAndLeavesThePortClosed)
     }
     EXPECT_FALSE(port.isActive());
     EXPECT_NO_THROW(port.setActive(false));
+}
+
+// Qt opens a bare name in /dev; the message names the path it really tried.
+TEST(SerialPort, ABareNameOpensInDevAndItsFailureNamesThatPath)
+{
+    SerialPort missing("quarlen-no-such-tty");
+    try {
+        missing.setActive(true);
+        FAIL() << "opened a device that does not exist";
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "Could not open device /dev/quarlen-no-such-tty");
+    }
+
+    FakeDevice device;
+    ASSERT_TRUE(device.path().startsWith("/dev/"));
+    SerialPort bare(device.path().mid(5)); // "pts/N"
+    bare.setActive(true);
+    bare.write("ATI\r\n");
+    EXPECT_TRUE(device.waitForReceived("ATI\r\n"));
 }
 
 TEST(SerialPort, HoldsTheDeviceExclusively)
