@@ -3,6 +3,7 @@
 #include "tests/support/FakeDevice.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,6 +125,33 @@ TEST(SerialPort, TextWrittenJustBeforeACloseArrivesWhole)
         ASSERT_TRUE(device.waitForReceived(text)) << "cycle " << cycle;
     }
     EXPECT_EQ(device.received(), expected);
+}
+
+// A device that takes no bytes holds a write for the write limit at most;
+// what could not leave is dropped, and the port stays usable.
+TEST(SerialPort, AWriteTheDeviceDoesNotTakeIsDroppedAtTheWriteLimit)
+{
+    FakeDevice device;
+    SerialPort port(device.path());
+    EXPECT_EQ(port.writeTimeout(), 30000);
+    port.setWriteTimeout(200);
+    port.setActive(true);
+    device.holdOutput(true);
+    QElapsedTimer clock;
+    clock.start();
+    port.write("AT_OGPS=0\r\n");
+    const qint64 waited = clock.elapsed();
+    EXPECT_GE(waited, 150);   // it did wait for the device
+    EXPECT_LT(waited, 10000); // but not for the 30 s default
+    port.setActive(false);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_FALSE(port.isActive());
+
+    device.holdOutput(false);
+    port.setActive(true);
+    port.write("ATI\r\n");
+    ASSERT_TRUE(device.waitForReceived("ATI\r\n"));
+    EXPECT_EQ(device.received(), "ATI\r\n");
 }
 
 TEST(SerialPort, WritingToAClosedPortSendsNothingAndReportsNothing)
