@@ -19,6 +19,8 @@ static void showError(QWidget *parent, const QString &message)
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle),
                     ErrorBoxText(message), QMessageBox::Ok | QMessageBox::Abort, parent);
     box.setObjectName(QStringLiteral("errorBox"));
+    // Messages quote device names and file paths as the user typed them.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (box.exec() == QMessageBox::Abort)

@@ -173,15 +173,25 @@ void TMainForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// Enter presses the focused push button, or else Start, the default button.
+// Enter presses the focused push button. In a one-line field, on a mode
+// button or on the bare window it presses Start, the default button. Any
+// other control keeps Enter: a read-only log pane lets the key through to
+// here, and it must not start a session.
 void TMainForm::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
         QWidget::keyPressEvent(event);
         return;
     }
-    auto *focused = qobject_cast<QPushButton *>(focusWidget());
-    QPushButton *target = focused ? focused : m_ui->btnStart;
+    QWidget *focused = focusWidget();
+    QPushButton *target = qobject_cast<QPushButton *>(focused);
+    if (!target && (!focused || focused == this || qobject_cast<QLineEdit *>(focused)
+                    || qobject_cast<QRadioButton *>(focused)))
+        target = m_ui->btnStart;
+    if (!target) {
+        event->ignore();
+        return;
+    }
     if (target->isEnabled())
         target->click();
 }

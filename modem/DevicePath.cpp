@@ -1,17 +1,34 @@
 #include "modem/DevicePath.h"
 #include <algorithm>
 
+namespace {
+
+// QSerialPort opens a name without a leading "/", "./" or "../" in /dev.
+QString inDevFolder(const QString &name)
+{
+#ifdef Q_OS_WIN
+    return name;
+#else
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
+        || name.startsWith(QLatin1String("../")))
+        return name;
+    return QStringLiteral("/dev/") + name;
+#endif
+}
+
+} // namespace
+
 QString DevicePath(const QString &deviceName)
 {
     if (!deviceName.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
-        return deviceName;
+        return inDevFolder(deviceName);
     const QString number = deviceName.mid(3);
     bool ok = false;
     const uint n = number.toUInt(&ok);
     const bool allDigits = !number.isEmpty()
         && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
     if (!ok || !allDigits || n == 0)
-        return deviceName;
+        return inDevFolder(deviceName);
 #ifdef Q_OS_WIN
     return QStringLiteral("\\\\.\\COM") + QString::number(n);
 #else

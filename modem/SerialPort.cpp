@@ -6,7 +6,8 @@
 
 #include <stdexcept>
 
-#include <termios.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 SerialPort::SerialPort(const QString &device, QObject *parent)
     : QObject(parent), m_device(device)
@@ -77,14 +78,23 @@ void SerialPort::write(const QByteArray &text)
     drainOutput();
 }
 
-// Waits until every byte written so far has left, for at most 30 s; what is
-// still unsent then is dropped. QSerialPort::close() alone would drop it all.
+// Waits until every byte written so far has left, for at most the write
+// limit in all; what is still unsent then is dropped. QSerialPort::close()
+// alone would drop it all. Output is flushed only on time-out: on a
+// pseudo-terminal a flush after a finished drain loses bytes.
 void SerialPort::drainOutput()
 {
-    const QDeadlineTimer deadline(WriteTimeoutMs);
+    const QDeadlineTimer deadline(m_writeTimeoutMs);
     m_writing = true;
     while (isActive() && m_port.bytesToWrite() > 0 && !m_lost && !deadline.hasExpired())
         m_port.waitForBytesWritten(int(qMin<qint64>(deadline.remainingTime(), 100)));
+    // The driver may still hold bytes for the line (tcdrain, but bounded):
+    // wait about as long as they need at 115200 bit/s, then look again.
+    for (int queued = 0; isActive() && !m_lost && m_port.bytesToWrite() == 0
+                         && (queued = bytesInDriver()) > 0 && !deadline.hasExpired();) {
+        const qint64 lineMs = queued / 11 + 1; // 11,520 bytes/s
+        ::usleep(useconds_t(qMin(lineMs, qMax<qint64>(deadline.remainingTime(), 1)) * 1000));
+    }
     m_writing = false;
 
     if (m_lost) {
@@ -93,10 +103,17 @@ void SerialPort::drainOutput()
     }
     if (!isActive())
         return;
-    if (m_port.bytesToWrite() > 0)
+    if (m_port.bytesToWrite() > 0 || bytesInDriver() > 0)
         m_port.clear(QSerialPort::Output);
-    else
-        ::tcdrain(int(m_port.handle()));
+}
+
+// Bytes written to the device that the driver has not sent yet.
+int SerialPort::bytesInDriver() const
+{
+    int queued = 0;
+    if (::ioctl(int(m_port.handle()), TIOCOUTQ, &queued) != 0)
+        return 0;
+    return queued;
 }
 
 QByteArray SerialPort::readAll()

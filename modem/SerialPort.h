@@ -31,9 +31,15 @@ public:
     // Opening throws std::runtime_error("Could not open device <path>").
     void setActive(bool active);
 
-    // Writes the whole text and returns once it has left, or after 30 s.
+    // Writes the whole text and returns once it has left the driver, or after
+    // the write limit (30 s unless set), when what is left is dropped.
     // Nothing is reported: a closed port sends nothing.
     void write(const QByteArray &text);
+
+    // The longest any write, or the close that sends what is still pending,
+    // waits for a device that does not take its bytes.
+    int writeTimeout() const { return m_writeTimeoutMs; }
+    void setWriteTimeout(int ms) { m_writeTimeoutMs = ms; }
 
     // Everything received and not read yet, possibly nothing.
     // Throws when the port is closed.
@@ -53,12 +59,14 @@ private:
     void open();
     void close();
     void drainOutput();
+    int bytesInDriver() const;
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
     void notify();
     void loseDevice();
 
     QString m_device;
+    int m_writeTimeoutMs = WriteTimeoutMs;
     QSerialPort m_port;
     bool m_silenced = false;       // a handler failed: no notifications until reopened
     bool m_notifyQueued = false;   // a notification is on its way

@@ -1,10 +1,15 @@
+#include "modem/SerialPort.h"
 #include "tests/app/MainFormFixture.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+
+#include <ctime>
 
 using Window = MainFormTest;
 
@@ -148,6 +153,40 @@ TEST_F(Window, AssistedStartSendsClockModeContextServerAndOn)
                                                  "> " + QString::fromLatin1(control.commands[0])}));
 }
 
+// The modem's clock is set to the local time, not UTC: checked in a zone
+// fourteen hours from UTC, where the two never share a date and hour.
+TEST_F(Window, TheClockCommandSendsTheLocalTime)
+{
+    const QByteArray savedTz = qgetenv("TZ");
+    const bool hadTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "QRL-14"); // POSIX form: needs no time zone database
+    tzset();
+
+    selectAssisted("prointernet", "http://supl.example.org:7276");
+    click("btnStart");
+    auto wallClock = [](const QDateTime &t) { return QDateTime(t.date(), t.time(), Qt::UTC); };
+    const QDateTime localNow = wallClock(QDateTime::currentDateTime());
+    const QDateTime utcNow = wallClock(QDateTime::currentDateTimeUtc());
+    const bool sent = control.waitForReceived("AT_OGPS=1\r\n");
+
+    if (hadTz)
+        qputenv("TZ", savedTz);
+    else
+        qunsetenv("TZ");
+    tzset();
+    ASSERT_TRUE(sent);
+
+    const QRegularExpressionMatch m = QRegularExpression(R"re(^AT\+CCLK="(\d\d/\d\d/\d\d),(\d\d:\d\d:\d\d)"$)re")
+                                          .match(QString::fromLatin1(control.commands.value(0)));
+    ASSERT_TRUE(m.hasMatch()) << control.commands.value(0).constData();
+    // All three read as wall-clock times, without a zone.
+    const QDateTime sentClock(QDate::fromString("20" + m.captured(1), "yyyy/MM/dd"),
+                              QTime::fromString(m.captured(2), "hh:mm:ss"), Qt::UTC);
+    ASSERT_TRUE(sentClock.isValid());
+    EXPECT_LE(qAbs(sentClock.secsTo(localNow)), 5) << m.captured(0).toStdString();
+    EXPECT_GE(qAbs(sentClock.secsTo(utcNow)), 13 * 3600) << m.captured(0).toStdString();
+}
+
 TEST_F(Window, BlanksInTheAssistedFieldsAreSentAsTyped)
 {
     selectAssisted("  ", " supl server ");
@@ -167,6 +206,11 @@ TEST_F(Window, AssistedFieldsThatCannotBeSentOpenNothing)
         {"backslash in server", "apn", "http://s\\x", "SUPL server"},
         {"control character", "ap\rn", "http://s", "APN"},
         {"non-ASCII", QString::fromUtf8("intérnet"), "http://s", "APN"},
+        {"DEL in APN", "ap\x7fn", "http://s", "APN"},
+        {"DEL in server", "apn", "http://s\x7f", "SUPL server"},
+        {"quote in server", "apn", "http://s\";AT+CFUN=0;\"", "SUPL server"},
+        {"CR in server", "apn", "http://s\rAT+CFUN=0", "SUPL server"},
+        {"backslash at the end of the server", "apn", "http://s\\", "SUPL server"},
     };
     for (const Case &c : cases) {
         selectAssisted(c.apn, c.supl);
@@ -183,6 +227,23 @@ TEST_F(Window, AssistedFieldsThatCannotBeSentOpenNothing)
     selectAssisted("prointernet", "http://supl.example.org");
     click("btnStart");
     EXPECT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+}
+
+// The APN and the SUPL server belong to Assisted mode only.
+TEST_F(Window, StandaloneStartsWhateverTheAssistedFieldsHold)
+{
+    for (const QString &apn : {QString(), QString("ap\"n\x7f")}) {
+        selectAssisted(apn, "http://s\r\\");
+        get<QRadioButton>("rbStandalone")->click();
+        control.commands.clear();
+        EXPECT_EQ(clickForError("btnStart"), QString()) << apn.toStdString();
+        EXPECT_TRUE(active("srControl")) << apn.toStdString();
+        EXPECT_TRUE(active("srData")) << apn.toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return control.commands.contains("AT_OGPS=1"); }));
+        EXPECT_EQ(control.commands, QList<QByteArray>({"AT_OGPSP=7,1", "AT_OGPS=1"}));
+        click("btnStop");
+        ASSERT_TRUE(WaitUntil([&] { return control.commands.contains("AT_OGPS=0"); }));
+    }
 }
 
 TEST_F(Window, StartWhileRunningAndStopWhileIdleDoNothing)
@@ -226,6 +287,58 @@ TEST_F(Window, AMissingDataDeviceLeavesTheControlPortOpen)
     click("btnStart");
     EXPECT_TRUE(active("srData"));
     EXPECT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+}
+
+// A device name is shown as typed, never read as markup.
+TEST_F(Window, TheErrorBoxShowsMarkupInANameAsWritten)
+{
+    port("srControl")->setProperty("Device", "/dev/quarlen-<b>no</b>-&amp;-modem");
+    bool seen = false;
+    Qt::TextFormat boxFormat = Qt::AutoText, labelFormat = Qt::AutoText;
+    QString shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        boxFormat = box->textFormat();
+        if (auto *label = box->findChild<QLabel *>("qt_msgbox_label")) {
+            labelFormat = label->textFormat();
+            shown = label->text();
+        }
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    click("btnStart");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(boxFormat, Qt::PlainText);
+    EXPECT_EQ(labelFormat, Qt::PlainText);
+    EXPECT_EQ(shown, "Could not open device /dev/quarlen-<b>no</b>-&amp;-modem.\n\n"
+                     "Press OK to ignore and risk data corruption.\n"
+                     "Press Abort to kill the program.");
+}
+
+// A bare name is opened in /dev, and the messages say so.
+TEST_F(Window, MessagesNameThePathOpenedForABareName)
+{
+    port("srControl")->setProperty("Device", "quarlen-no-such-modem");
+    EXPECT_TRUE(clickForError("btnStart").startsWith("Could not open device /dev/quarlen-no-such-modem.\n\n"));
+    EXPECT_FALSE(active("srControl"));
+
+    auto lostData = std::make_unique<FakeDevice>();
+    const QString path = lostData->path();
+    ASSERT_TRUE(path.startsWith("/dev/"));
+    port("srControl")->setProperty("Device", control.path().mid(5)); // "pts/N"
+    port("srData")->setProperty("Device", path.mid(5));
+    click("btnStart");
+    ASSERT_TRUE(active("srData"));
+    ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+    lostData->hangUp();
+    ASSERT_TRUE(WaitUntil([&] { return !debugLog().filter("went away").isEmpty(); }));
+    EXPECT_EQ(debugLog().filter("went away"),
+              QStringList("The modem's data port (" + path
+                          + ") went away: the device was unplugged or stopped answering."));
 }
 
 TEST_F(Window, ClearingTheDebugLogDuringASessionKeepsItRunning)
@@ -281,7 +394,42 @@ TEST_F(Window, ClosingTheWindowClosesThePortsAndSendsNothing)
     form->close();
     EXPECT_FALSE(active("srControl"));
     EXPECT_FALSE(active("srData"));
-    EXPECT_TRUE(control.received().isEmpty());
+
+    // Whatever the window wrote is ahead of a marker sent after the close.
+    SerialPort marker(control.path());
+    marker.setActive(true);
+    marker.write("MARKER\r\n");
+    ASSERT_TRUE(control.waitForReceived("MARKER\r\n"));
+    EXPECT_EQ(control.received(), "MARKER\r\n");
+}
+
+// A modem that takes no bytes holds Stop for the write limit at most; the
+// command that could not leave is dropped and both ports close.
+TEST_F(Window, StopReturnsWithinTheWriteLimitWhenTheModemTakesNoBytes)
+{
+    for (const char *name : {"srControl", "srData"})
+        form->findChild<SerialPort *>(name)->setWriteTimeout(300);
+    click("btnStart");
+    ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+    ASSERT_TRUE(WaitUntil([&] { return debugLog().count("OK") == 2; }));
+
+    control.holdOutput(true);
+    control.clearReceived();
+    QElapsedTimer clock;
+    clock.start();
+    click("btnStop");
+    EXPECT_LT(clock.elapsed(), 10000); // far below the 30 s default, far above 300 ms
+    EXPECT_FALSE(active("srControl"));
+    EXPECT_FALSE(active("srData"));
+    EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
+    EXPECT_TRUE(get("btnStart")->isEnabled());
+    EXPECT_FALSE(get("btnStop")->isEnabled());
+
+    // Released, the modem gets the next session's commands and nothing stale.
+    control.holdOutput(false);
+    click("btnStart");
+    ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+    EXPECT_EQ(control.received(), "AT_OGPSP=7,1\r\nAT_OGPS=1\r\n");
 }
 
 TEST(ErrorBoxDeathTest, AbortEndsTheProgramAtOnce)

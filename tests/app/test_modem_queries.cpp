@@ -122,3 +122,57 @@ TEST_F(ModemQueries, AnAbsentDeviceShowsTheErrorAndLogsNothing)
     EXPECT_FALSE(active("srControl"));
     EXPECT_TRUE(get("getModemInfo")->isEnabled());
 }
+
+// During a session the data port streams NMEA and the control port brings
+// unsolicited lines. Each query still waits for its own final code, ends
+// then, and neither port is taken for lost.
+TEST_F(ModemQueries, QueriesWhileBothPortsStreamEndNormally)
+{
+    form->findChild<ModemQuery *>()->setAnswerTimeout(5000);
+    click("btnStart");
+    ASSERT_TRUE(WaitUntil([&] { return debugLog().count("OK") == 2; }));
+
+    QTimer nmea, unsolicited;
+    QObject::connect(&nmea, &QTimer::timeout, [&] {
+        data.send("$GPGSA,A,1,,,,,,,,,,,,,,,*1E\r\n$GPGSV,1,1,00*79\r\n$GPRMC,,V,,,,,,,,,,N*53\r\n");
+    });
+    QObject::connect(&unsolicited, &QTimer::timeout, [&] { control.send("\r\n_OSIGQ: 3,0\r\n"); });
+    nmea.start(20);
+    unsolicited.start(15);
+
+    struct Case { const char *button; QByteArray command, answer, shown; };
+    const Case cases[] = {
+        {"getModemInfo", "ATI", "\r\nQuarlen Test Modem\r\n\r\nOK\r\n", "Quarlen Test Modem"},
+        {"btnGetModemCapabilities", "AT_OIFACE?", "\r\n_OIFACE: \"GPS\",1\r\n\r\nOK\r\n", "_OIFACE: \"GPS\",1"},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.button) + " round " + std::to_string(round));
+            control.answers[c.command] = ""; // the echo; the answer follows below
+            const int before = debugLog().size();
+            click(c.button);
+            // Unsolicited lines keep coming; the query goes on waiting.
+            ASSERT_TRUE(WaitUntil([&] { return debugLog().mid(before).count("_OSIGQ: 3,0") >= 3; }));
+            EXPECT_FALSE(queryEnded());
+            control.send(c.answer);
+            ASSERT_TRUE(WaitUntil([&] { return queryEnded(); }));
+            EXPECT_TRUE(debugLog().mid(before).contains(QString::fromLatin1(c.shown)));
+            EXPECT_TRUE(active("srControl"));
+            EXPECT_TRUE(active("srData"));
+            EXPECT_TRUE(get("btnStop")->isEnabled());
+        }
+    }
+    const int dataEntries = dataLog().size();
+    ASSERT_TRUE(WaitUntil([&] { return dataLog().size() > dataEntries; }));
+    nmea.stop();
+    unsolicited.stop();
+
+    const QString all = debugLog().join('\n');
+    EXPECT_FALSE(all.contains("No answer"));
+    EXPECT_FALSE(all.contains("went away"));
+    EXPECT_FALSE(debugLog().contains(Closed));
+    click("btnStop");
+    EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
+    EXPECT_FALSE(active("srControl"));
+    EXPECT_FALSE(active("srData"));
+}

@@ -130,3 +130,27 @@ TEST_F(PositionFeedWindow, NoiseAndAMegabyteLineDoNotHideTheNextFix)
     ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }));
     EXPECT_EQ(get<QLineEdit>("txtAlt")->text(), "545.4 M");
 }
+
+// A session stopped in the middle of a line leaves its start behind; the next
+// session must not finish that line with the tail of another one.
+TEST_F(PositionFeedWindow, AnUnfinishedLineIsForgottenWhenTheDataPortOpensAgain)
+{
+    click("btnStart");
+    data.send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M");
+    ASSERT_TRUE(WaitUntil([&] { return dataLog().size() == 1; }));
+    click("btnStop");
+    ASSERT_FALSE(active("srData"));
+
+    click("btnStart");
+    // The rest of a sentence whose start this session never saw: joined to the
+    // old start it would make the fix above.
+    data.send(",46.9,M,,*47\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return dataLog().size() == 2; }));
+    EXPECT_TRUE(get("btnStop")->isEnabled());
+    EXPECT_TRUE(get<QLineEdit>("txtLat")->text().isEmpty());
+
+    data.send("$GPGGA,092750.000,5321.6802,N,00630.3372,W,1,8,1.03,61.7,M,55.2,M,,*76\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }));
+    EXPECT_EQ(get<QLineEdit>("txtLat")->text(), "5321.6802 N");
+    EXPECT_EQ(get<QLineEdit>("txtAlt")->text(), "61.7 M");
+}

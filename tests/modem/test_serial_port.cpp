@@ -3,6 +3,7 @@
 #include "tests/support/FakeDevice.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,7 +11,7 @@
 
 #include <stdexcept>
 
-TEST(DevicePath, MapsComNamesAndKeepsPaths)
+TEST(DevicePath, MapsComNamesAndBareNamesAndKeepsPaths)
 {
     struct Case { const char *name; const char *path; };
     const Case cases[] = {
@@ -18,13 +19,23 @@ TEST(DevicePath, MapsComNamesAndKeepsPaths)
         {"com1", "/dev/ttyS0"},
         {"Com12", "/dev/ttyS11"},
         {"COM05", "/dev/ttyS4"},
-        {"COM0", "COM0"},
-        {"COM", "COM"},
-        {"COMx", "COMx"},
-        {"COM-1", "COM-1"},
-        {"COM 3", "COM 3"},
+        // Not a COM port: a bare name, opened in /dev like any other.
+        {"COM0", "/dev/COM0"},
+        {"COM", "/dev/COM"},
+        {"COMx", "/dev/COMx"},
+        {"COM-1", "/dev/COM-1"},
+        {"COM 3", "/dev/COM 3"},
+        {"ttyUSB2", "/dev/ttyUSB2"},
+        {"pts/7", "/dev/pts/7"},
+        {"serial/by-id/usb-Modem-if02-port0", "/dev/serial/by-id/usb-Modem-if02-port0"},
+        {".ttyUSB2", "/dev/.ttyUSB2"},
+        {"", "/dev/"},
+        // Paths stay as they are.
         {"/dev/ttyUSB2", "/dev/ttyUSB2"},
         {"/dev/pts/7", "/dev/pts/7"},
+        {"./ttyUSB2", "./ttyUSB2"},
+        {"../dev/ttyUSB2", "../dev/ttyUSB2"},
+        {"/COM5", "/COM5"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(DevicePath(QString::fromLatin1(c.name)).toStdString(), c.path) << c.name;
@@ -41,6 +52,25 @@ TEST(SerialPort, OpenFailureNamesThePathAndLeavesThePortClosed)
     }
     EXPECT_FALSE(port.isActive());
     EXPECT_NO_THROW(port.setActive(false));
+}
+
+// Qt opens a bare name in /dev; the message names the path it really tried.
+TEST(SerialPort, ABareNameOpensInDevAndItsFailureNamesThatPath)
+{
+    SerialPort missing("quarlen-no-such-tty");
+    try {
+        missing.setActive(true);
+        FAIL() << "opened a device that does not exist";
+    } catch (const std::runtime_error &e) {
+        EXPECT_STREQ(e.what(), "Could not open device /dev/quarlen-no-such-tty");
+    }
+
+    FakeDevice device;
+    ASSERT_TRUE(device.path().startsWith("/dev/"));
+    SerialPort bare(device.path().mid(5)); // "pts/N"
+    bare.setActive(true);
+    bare.write("ATI\r\n");
+    EXPECT_TRUE(device.waitForReceived("ATI\r\n"));
 }
 
 TEST(SerialPort, HoldsTheDeviceExclusively)
@@ -95,6 +125,33 @@ TEST(SerialPort, TextWrittenJustBeforeACloseArrivesWhole)
         ASSERT_TRUE(device.waitForReceived(text)) << "cycle " << cycle;
     }
     EXPECT_EQ(device.received(), expected);
+}
+
+// A device that takes no bytes holds a write for the write limit at most;
+// what could not leave is dropped, and the port stays usable.
+TEST(SerialPort, AWriteTheDeviceDoesNotTakeIsDroppedAtTheWriteLimit)
+{
+    FakeDevice device;
+    SerialPort port(device.path());
+    EXPECT_EQ(port.writeTimeout(), 30000);
+    port.setWriteTimeout(200);
+    port.setActive(true);
+    device.holdOutput(true);
+    QElapsedTimer clock;
+    clock.start();
+    port.write("AT_OGPS=0\r\n");
+    const qint64 waited = clock.elapsed();
+    EXPECT_GE(waited, 150);   // it did wait for the device
+    EXPECT_LT(waited, 10000); // but not for the 30 s default
+    port.setActive(false);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_FALSE(port.isActive());
+
+    device.holdOutput(false);
+    port.setActive(true);
+    port.write("ATI\r\n");
+    ASSERT_TRUE(device.waitForReceived("ATI\r\n"));
+    EXPECT_EQ(device.received(), "ATI\r\n");
 }
 
 TEST(SerialPort, WritingToAClosedPortSendsNothingAndReportsNothing)

@@ -62,6 +62,13 @@ int FakeDevice::unread() const
     return waiting;
 }
 
+void FakeDevice::holdOutput(bool held)
+{
+    // Flow control on the program's side of the terminal suspends its output.
+    if (m_slave >= 0)
+        ::tcflow(m_slave, held ? TCOOFF : TCOON);
+}
+
 void FakeDevice::hangUp()
 {
     delete m_notifier;

@@ -33,6 +33,10 @@ public:
     // Bytes sent that the program has not read from the device yet.
     int unread() const;
 
+    // A stalled modem: while held, the device takes none of the program's
+    // bytes and its writes stay queued; released, they flow again.
+    void holdOutput(bool held);
+
     // Closes the master side, as an unplugged modem would.
     void hangUp();
 

@@ -1,0 +1,42 @@
+# A Debian package of both programs, the desktop entry and the icon:
+#   cd build && cpack -G DEB
+# It installs under /usr and depends on the Qt 6 runtime libraries the
+# programs link, as dpkg-shlibdeps finds them, plus the SVG plugin that draws
+# the icons.
+
+set(CPACK_PACKAGE_NAME "quarlen-gps")
+set(CPACK_PACKAGE_VENDOR "Quarlen GPS")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find where you are with the GPS receiver of a 3G modem")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Quarlen GPS switches on the GPS receiver of a 3G modem (standalone or assisted),\n"
+    "logs every AT command, answer and NMEA sentence, shows the first fix and\n"
+    "switches the receiver off again. quarlen-modem-sim plays such a modem on two\n"
+    "pseudo-terminals for trying the program without hardware.")
+set(QUARLEN_PACKAGE_CONTACT "Quarlen GPS developers <quarlen-gps@localhost>"
+    CACHE STRING "Maintainer named in the Debian package")
+set(CPACK_PACKAGE_CONTACT "${QUARLEN_PACKAGE_CONTACT}")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+# CPack asks dpkg-shlibdeps (from dpkg-dev) and needs `file` to find the
+# programs in the package.
+find_program(QUARLEN_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(QUARLEN_FILE file)
+if(QUARLEN_DPKG_SHLIBDEPS AND QUARLEN_FILE)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Loaded as a plugin, so not found by dpkg-shlibdeps: without it the SVG
+  # icons are silently blank.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= ${Qt6_VERSION})")
+else()
+  # Otherwise, the libraries the programs link, by hand.
+  string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), "
+      "libqt6widgets6 (>= ${Qt6_VERSION}), libqt6serialport6 (>= ${Qt6_VERSION}), libqt6svg6 (>= ${Qt6_VERSION})")
+endif()
+
+include(CPack)
