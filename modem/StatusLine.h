@@ -46,7 +46,9 @@ public slots:
     // The latest complete satellite view; negative for what is not known.
     void skyChanged(int satellitesInView, int bestSnr);
     void fixFound(const TGPSInfo &fix);
-    // The session ended (Stop, or the end after a fix).
+    // The session ended (Stop, or the end after a fix) and the ports are
+    // closed: call it after Stop's "AT_OGPS=0" was sent, whose answer is
+    // then never read.
     void stopped();
     void portLost(SearchStatus::Port port);
 

@@ -179,10 +179,11 @@ TEST_F(StatusLineTest, ErrorToSwitchingOnIsFoundInTheDialogue)
 
 TEST_F(StatusLineTest, CommandsLeftUnansweredByAClosedPortDoNotCount)
 {
-    // The first session's commands were never answered; Stop closed the port.
+    // Stop closes the port right after "AT_OGPS=0": its OK is never read.
     line.commandSent("AT_OGPSP=7,1");
     line.commandSent("AT_OGPS=1");
     startSession();
+    line.answerReceived("\r\nOK\r\n\r\nOK\r\n");
     line.commandSent("AT_OGPS=0");
     line.stopped();
 
@@ -190,18 +191,19 @@ TEST_F(StatusLineTest, CommandsLeftUnansweredByAClosedPortDoNotCount)
     line.commandSent("AT_OGPS=1");
     startSession();
     line.answerReceived("\r\nOK\r\n\r\nERROR\r\n");
-    EXPECT_EQ(line.text(), refused);
+    EXPECT_EQ(line.text(), refused) << "after Stop";
 
-    // Lost control port: the same.
+    // The control port went away before the answer to "AT_OGPS=1".
     line.commandSent("AT_OGPSP=7,1");
     line.commandSent("AT_OGPS=1");
     startSession();
+    line.answerReceived("\r\nOK\r\n");
     line.portLost(SearchStatus::Port::Control);
     line.commandSent("AT_OGPSP=7,1");
     line.commandSent("AT_OGPS=1");
     startSession();
     line.answerReceived("\r\nOK\r\n\r\nERROR\r\n");
-    EXPECT_EQ(line.text(), refused);
+    EXPECT_EQ(line.text(), refused) << "after a lost control port";
 }
 
 TEST_F(StatusLineTest, FixStopAndLoss)
