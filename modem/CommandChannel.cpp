@@ -13,6 +13,7 @@ void CommandChannel::SendCommand(const QByteArray &command)
 {
     log("> " + command);
     m_control->write(command + "\r\n");
+    emit commandSent(command);
 }
 
 void CommandChannel::log(const QByteArray &entry)

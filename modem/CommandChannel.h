@@ -24,6 +24,8 @@ public:
 
 signals:
     void logEntry(const QByteArray &entry);
+    // A command line written by SendCommand(), without CR LF.
+    void commandSent(const QByteArray &command);
     // A chunk from the control port, as received, after it was logged.
     void answerReceived(const QByteArray &chunk);
 

@@ -163,6 +163,9 @@ std::int64_t SearchStatus::msUntilChange(std::int64_t nowMs) const
 {
     if (m_state != State::Searching)
         return -1;
+    // The refusal is said until data comes, whatever the time.
+    if (m_refused && !m_dataSeen)
+        return -1;
     // Both the search time and the silence time tick, each from its own origin.
     return std::min(toNextSecond(m_startMs, nowMs), toNextSecond(m_lastDataMs, nowMs));
 }

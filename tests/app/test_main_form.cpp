@@ -76,6 +76,34 @@ TEST_F(Window, ControlsHaveTheirCaptionsHintsAndPlaces)
     EXPECT_EQ(get("rbAssisted")->pos(), QPoint(176, 49));
 }
 
+// The status line: right of the toolbar's buttons, with room left for one
+// more, across the rest of the toolbar; empty until a session says something.
+TEST_F(Window, StatusLabelFillsTheToolbarRightOfTheButtons)
+{
+    auto *label = get<QLabel>("lblStatus");
+    ASSERT_NE(label, nullptr);
+    QWidget *toolbar = get("ToolBar1");
+    EXPECT_EQ(label->parentWidget(), toolbar);
+    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->font(), form->font());
+    EXPECT_TRUE(label->alignment() & Qt::AlignVCenter);
+
+    const QRect place = label->geometry();
+    EXPECT_GE(place.left(), 131 + 32 + 4) << "room for a fifth button";
+    EXPECT_LE(place.right(), toolbar->width() - 1 - 4);
+    EXPECT_GE(place.width(), 390) << "the longest status texts need it";
+    EXPECT_EQ(place.center().y(), toolbar->rect().center().y());
+    for (QWidget *sibling : toolbar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(sibling == label || !sibling->geometry().intersects(place)) << sibling->objectName().toStdString();
+
+    // A long text changes nothing around it.
+    label->setText("Fix after 9:59:59 \u00b7 -33.856800, -151.215300 \u00b7 38 satellites \u00b7 HDOP 99.99");
+    QApplication::processEvents();
+    EXPECT_EQ(label->geometry(), place);
+    EXPECT_EQ(form->size(), QSize(573, 542));
+}
+
 TEST_F(Window, TabVisitsTheCheckedModeTheFieldsAndTheButtons)
 {
     auto tabStops = [this] {

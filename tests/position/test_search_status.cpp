@@ -97,9 +97,11 @@ TEST(SearchStatus, ErrorToSwitchingOnIsSaidUntilDataFlows)
     status.receiverRefused();
     EXPECT_EQ(status.text(at(0, 1)), refused);
     EXPECT_EQ(status.text(at(0, 30)), refused) << "takes the place of the silence text";
+    EXPECT_EQ(status.msUntilChange(at(0, 30)), -1) << "the clock alone does not change it";
     // Some modems say ERROR when the receiver already runs: then the search counts.
     status.dataReceived(at(0, 31));
     EXPECT_EQ(status.text(at(0, 32)), "Searching 0:32");
+    EXPECT_EQ(status.msUntilChange(at(0, 32)), 1000);
     EXPECT_EQ(status.text(at(0, 41)), refused);
     // A new session forgets it.
     status.sessionStarted(at(5, 0));
