@@ -23,6 +23,7 @@ Locator::Locator(QObject *parent)
     connect(m_control, &SerialPort::deviceLost, this, [this] { onPortLost(Port::Control); });
     connect(m_data, &SerialPort::deviceLost, this, [this] { onPortLost(Port::Data); });
     connect(m_channel, &CommandChannel::logEntry, this, &Locator::debugEntry);
+    connect(m_channel, &CommandChannel::commandAnswered, this, &Locator::onCommandAnswered);
     connect(m_session, &GpsSession::startedChanged, this, &Locator::startedChanged);
     connect(m_query, &ModemQuery::runningChanged, this, &Locator::queryRunningChanged);
 }
@@ -94,6 +95,12 @@ void Locator::srDataRxData()
         return;
     emit fixFound(fix);
     endSession(End::Fix);
+}
+
+void Locator::onCommandAnswered(const QByteArray &command, const QByteArray &resultCode)
+{
+    if (command == "AT_OGPS=1" && resultCode != "OK" && Started())
+        emit receiverRefused(resultCode);
 }
 
 // The port has closed itself already (see SerialPort). This can run inside

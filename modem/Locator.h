@@ -71,6 +71,10 @@ signals:
     void fixFound(const TGPSInfo &fix);
     // "AT_OGPS=1" has been sent: the receiver searches from now on.
     void sessionStarted();
+    // The modem answered "AT_OGPS=1" of the running session with an error
+    // ("ERROR", "+CME ERROR: 3"...): the receiver has not switched on. The
+    // session goes on until it is stopped, as for any command.
+    void receiverRefused(const QByteArray &resultCode);
     // Started() changed: true with sessionStarted(), false as a session ends.
     void startedChanged(bool started);
     // A session has ended, its "Modem control and data ports closed." logged.
@@ -82,6 +86,7 @@ signals:
 
 private:
     void srDataRxData();
+    void onCommandAnswered(const QByteArray &command, const QByteArray &resultCode);
     void onPortLost(Port port);
     void endSession(End why);
 

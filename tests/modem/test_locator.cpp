@@ -1,3 +1,4 @@
+#include "modem/CommandChannel.h"
 #include "modem/Locator.h"
 #include "modem/ModemQuery.h"
 #include "modem/SerialPort.h"
@@ -189,4 +190,57 @@ TEST_F(LocatorTest, StopWhileIdleAndStartWhileRunningDoNothing)
     EXPECT_TRUE(events->isEmpty());
     locator.stop();
     EXPECT_EQ(events->last(), "ended: stopped");
+}
+
+// The answer to "AT_OGPS=1" is told when it is an error, however it arrives;
+// an error to another command is not the receiver's refusal.
+TEST(LocatorAnswers, AnErrorToTheSwitchOnIsTold)
+{
+    struct Case
+    {
+        const char *label;
+        QByteArray modeAnswer, onAnswer; // "" for the echo alone: the test sends the rest
+        QList<QByteArray> later;
+        QString modeCode, onCode;
+        QStringList refused;
+    };
+    const Case cases[] = {
+        {"both OK", "\r\nOK\r\n", "\r\nOK\r\n", {}, "OK", "OK", {}},
+        {"ERROR", "\r\nOK\r\n", "\r\nERROR\r\n", {}, "OK", "ERROR", {"refused ERROR"}},
+        {"CME error", "\r\nOK\r\n", "\r\n+CME ERROR: 3\r\n", {}, "OK", "+CME ERROR: 3", {"refused +CME ERROR: 3"}},
+        {"mode refused, receiver on", "\r\nERROR\r\n", "\r\nOK\r\n", {}, "ERROR", "OK", {}},
+        {"in pieces", "", "", {"\r\nO", "K\r\n\r\n+CME ERR", "OR: 3\r", "\n"}, "OK", "+CME ERROR: 3",
+         {"refused +CME ERROR: 3"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedModem modem;
+        FakeDevice nmea;
+        modem.answers["AT_OGPSP=7,1"] = c.modeAnswer;
+        modem.answers["AT_OGPS=1"] = c.onAnswer;
+        Locator locator;
+        locator.setDevices(modem.path(), nmea.path());
+        QStringList refused;
+        QObject::connect(&locator, &Locator::receiverRefused,
+                         [&](const QByteArray &code) { refused << "refused " + code; });
+        int entries = 0;
+        QObject::connect(&locator, &Locator::debugEntry, [&] { ++entries; });
+        QStringList answered;
+        QObject::connect(locator.findChild<CommandChannel *>(), &CommandChannel::commandAnswered,
+                         [&](const QByteArray &command, const QByteArray &code) {
+                             answered << command + " -> " + code;
+                         });
+
+        locator.start(SessionSettings{});
+        ASSERT_TRUE(modem.waitForReceived("AT_OGPS=1\r\n"));
+        for (const QByteArray &piece : c.later) { // one chunk each
+            const int before = entries;
+            modem.send(piece);
+            ASSERT_TRUE(WaitUntil([&] { return entries > before; }));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return answered.size() == 2; })) << answered.join('|').toStdString();
+        EXPECT_EQ(answered, QStringList({"AT_OGPSP=7,1 -> " + c.modeCode, "AT_OGPS=1 -> " + c.onCode}));
+        EXPECT_EQ(refused, c.refused);
+        EXPECT_TRUE(locator.Started());
+    }
 }
