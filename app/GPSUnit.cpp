@@ -2,11 +2,7 @@
 #include "ui_GPSUnit.h"
 
 #include "app/ErrorBox.h"
-#include "modem/CommandChannel.h"
-#include "modem/GpsSession.h"
-#include "modem/ModemQuery.h"
-#include "modem/SerialPort.h"
-#include "modem/TrimBytes.h"
+#include "modem/Locator.h"
 #include "position/LogExport.h"
 
 #include <QCloseEvent>
@@ -28,11 +24,7 @@ void tabStopWhenChecked(QAbstractButton *button)
 TMainForm::TMainForm(QWidget *parent)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::TMainForm>()),
-      srControl(new SerialPort(QStringLiteral("COM5"), this)),
-      srData(new SerialPort(QStringLiteral("COM4"), this)),
-      m_channel(new CommandChannel(srControl, this)),
-      m_session(new GpsSession(m_channel, srControl, srData, this)),
-      m_query(new ModemQuery(m_channel, srControl, m_session, this)),
+      m_locator(new Locator(this)),
       dlgSave(new QFileDialog(this, QStringLiteral("Save file as")))
 {
     Q_INIT_RESOURCE(icons);
@@ -51,8 +43,6 @@ TMainForm::TMainForm(QWidget *parent)
     dlgSave->setOption(QFileDialog::DontUseNativeDialog);
     dlgSave->setOption(QFileDialog::DontConfirmOverwrite);
     dlgSave->setNameFilter(QStringLiteral("All files (*)"));
-    srControl->setObjectName(QStringLiteral("srControl"));
-    srData->setObjectName(QStringLiteral("srData"));
 
     auto guard = [this](void (TMainForm::*handler)()) {
         return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); };
@@ -69,28 +59,18 @@ TMainForm::TMainForm(QWidget *parent)
     tabStopWhenChecked(m_ui->rbStandalone);
     tabStopWhenChecked(m_ui->rbAssisted);
 
-    srData->OnRxData = [this] { srDataRxData(); };
-    connect(srData, &SerialPort::opened, this, [this] { m_feed.reset(); });
-    connect(m_channel, &CommandChannel::logEntry, m_ui->txtDebug, &LogPane::appendEntry);
-    connect(m_session, &GpsSession::startedChanged, this, &TMainForm::showSessionState);
-    connect(m_query, &ModemQuery::runningChanged, this, [this](bool running) {
-        m_ui->btnGetModemCapabilities->setEnabled(!running);
-        m_ui->getModemInfo->setEnabled(!running);
-    });
+    connect(m_locator, &Locator::debugEntry, m_ui->txtDebug, &LogPane::appendEntry);
+    connect(m_locator, &Locator::dataEntry, m_ui->txtData, &LogPane::appendEntry);
+    connect(m_locator, &Locator::fixFound, this, &TMainForm::showFix);
+    connect(m_locator, &Locator::startedChanged, this, &TMainForm::showSessionState);
+    connect(m_locator, &Locator::queryRunningChanged, this, &TMainForm::showQueryState);
 }
 
-TMainForm::~TMainForm()
-{
-    srData->OnRxData = nullptr;
-    srControl->OnRxData = nullptr;
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::setDevices(const QString &control, const QString &data)
 {
-    if (!control.isEmpty())
-        srControl->setDevice(control);
-    if (!data.isEmpty())
-        srData->setDevice(data);
+    m_locator->setDevices(control, data);
 }
 
 void TMainForm::btnStartClick()
@@ -101,12 +81,12 @@ void TMainForm::btnStartClick()
                                                     : SessionSettings::Mode::None;
     settings.apn = m_ui->edApn->text();
     settings.suplServer = m_ui->edSuplServer->text();
-    m_session->start(settings);
+    m_locator->start(settings);
 }
 
 void TMainForm::btnStopClick()
 {
-    m_session->stop();
+    m_locator->stop();
 }
 
 void TMainForm::btnClearClick()
@@ -124,12 +104,12 @@ void TMainForm::btnExportClick()
 
 void TMainForm::btnGetModemCapabilitiesClick()
 {
-    m_query->run("AT_OIFACE?");
+    m_locator->query("AT_OIFACE?");
 }
 
 void TMainForm::getModemInfoClick()
 {
-    m_query->run("ATI");
+    m_locator->query("ATI");
 }
 
 void TMainForm::rbStandaloneChange()
@@ -142,18 +122,13 @@ void TMainForm::rbAssistedChange()
     m_ui->gbSettings->setEnabled(m_ui->rbAssisted->isChecked());
 }
 
-void TMainForm::srDataRxData()
+// The first fix; the Locator stops the session right after, as a click on
+// Stop would.
+void TMainForm::showFix(const TGPSInfo &fix)
 {
-    const QByteArray chunk = srData->readAll();
-    m_ui->txtData->appendEntry(TrimBytes(chunk));
-
-    TGPSInfo fix;
-    if (!m_feed.feed(std::string_view(chunk.constData(), chunk.size()), fix))
-        return;
     m_ui->txtLat->setText(QString::fromStdString(fix.LatitudeText));
     m_ui->txtLong->setText(QString::fromStdString(fix.LongitudeText));
     m_ui->txtAlt->setText(QString::fromStdString(fix.Altitude));
-    btnStopClick();
 }
 
 void TMainForm::showSessionState(bool started)
@@ -162,9 +137,15 @@ void TMainForm::showSessionState(bool started)
     m_ui->btnStop->setEnabled(started);
 }
 
+void TMainForm::showQueryState(bool running)
+{
+    m_ui->btnGetModemCapabilities->setEnabled(!running);
+    m_ui->getModemInfo->setEnabled(!running);
+}
+
 void TMainForm::FormClose()
 {
-    m_session->closePorts();
+    m_locator->closePorts();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -1,21 +1,18 @@
 #pragma once
 
-#include "position/PositionFeed.h"
+#include "position/nmea.h"
 
 #include <QWidget>
 
 #include <memory>
 
 namespace Ui { class TMainForm; }
-class CommandChannel;
+class Locator;
 class QFileDialog;
-class GpsSession;
-class ModemQuery;
-class SerialPort;
 
 // The one window: the mode choice, Start and Stop, the fix, the two logs.
-// Its handlers are thin; the modem work is in modem/, the decoding in
-// position/.
+// Its handlers are thin: the session, the queries and the feed are one
+// Locator (modem/), which the window drives and listens to.
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -40,17 +37,13 @@ private:
     void getModemInfoClick();
     void rbStandaloneChange();
     void rbAssistedChange();
-    void srDataRxData();
     void FormClose();
 
+    void showFix(const TGPSInfo &fix);
     void showSessionState(bool started);
+    void showQueryState(bool running);
 
     std::unique_ptr<Ui::TMainForm> m_ui;
-    SerialPort *srControl;
-    SerialPort *srData;
-    CommandChannel *m_channel;
-    GpsSession *m_session;
-    ModemQuery *m_query;
-    PositionFeed m_feed;
+    Locator *m_locator;
     QFileDialog *dlgSave;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 
 class SerialPort;
@@ -8,6 +9,10 @@ class SerialPort;
 // The one way AT commands leave the program, and the modem's answers come
 // back: every command is echoed to the debug log as "> " + command, every
 // chunk the control port receives is logged trimmed.
+//
+// The modem answers commands in the order it got them, each answer ended by
+// a final result code ("OK", "ERROR", "+CME ERROR: 3"...); the channel pairs
+// each such code with the oldest command written that has none yet.
 class CommandChannel : public QObject
 {
     Q_OBJECT
@@ -28,9 +33,16 @@ signals:
     void commandSent(const QByteArray &command);
     // A chunk from the control port, as received, after it was logged.
     void answerReceived(const QByteArray &chunk);
+    // The final result code that ends the answer to `command`, trimmed.
+    void commandAnswered(const QByteArray &command, const QByteArray &resultCode);
 
 private:
     void srControlRxData();
+    void forgetAnswers();
+
+    static constexpr qsizetype MaxLine = 1024;
 
     SerialPort *m_control;
+    QList<QByteArray> m_awaiting; // written to the open port, not answered yet
+    QByteArray m_line;            // the answer's line that has not ended yet
 };

@@ -1,7 +1,6 @@
 #include "modem/GpsSession.h"
 
 #include "modem/CommandChannel.h"
-#include "modem/DevicePath.h"
 #include "modem/SerialPort.h"
 
 #include <cstdio>
@@ -37,8 +36,6 @@ GpsSession::GpsSession(CommandChannel *channel, SerialPort *control, SerialPort 
                        QObject *parent)
     : QObject(parent), m_channel(channel), m_control(control), m_data(data)
 {
-    connect(m_control, &SerialPort::deviceLost, this, [this] { reportLoss("control", m_control); });
-    connect(m_data, &SerialPort::deviceLost, this, [this] { reportLoss("data", m_data); });
 }
 
 void GpsSession::start(const SessionSettings &settings, const QDateTime &now)
@@ -82,16 +79,20 @@ void GpsSession::sendAssisted(const SessionSettings &settings, const QDateTime &
     m_channel->SendCommand("AT_OGPSLS=1,\"" + quoted(settings.suplServer));
 }
 
-void GpsSession::stop()
+bool GpsSession::stop()
 {
-    if (!m_started)
-        return;
-    m_channel->SendCommand("AT_OGPS=0");
+    if (!m_started || m_stopping)
+        return false;
+    m_stopping = true;
+    if (m_control->isActive())
+        m_channel->SendCommand("AT_OGPS=0");
     m_control->setActive(false);
     m_data->setActive(false);
     m_started = false;
+    m_stopping = false;
     emit startedChanged(false);
     m_channel->log("Modem control and data ports closed.");
+    return true;
 }
 
 void GpsSession::closePorts()
@@ -108,11 +109,4 @@ QByteArray GpsSession::clockCommand(const QDateTime &localTime)
     std::snprintf(text, sizeof text, "AT+CCLK=\"%02d/%02d/%02d,%02d:%02d:%02d\"",
                   d.year() % 100, d.month(), d.day(), t.hour(), t.minute(), t.second());
     return QByteArray(text);
-}
-
-void GpsSession::reportLoss(const char *port, SerialPort *which)
-{
-    m_channel->log(QByteArray("The modem's ") + port + " port ("
-                   + DevicePath(which->device()).toUtf8()
-                   + ") went away: the device was unplugged or stopped answering.");
 }

@@ -28,7 +28,11 @@ public:
     // mode field cannot be sent; in the latter case nothing is opened.
     void start(const SessionSettings &settings,
                const QDateTime &now = QDateTime::currentDateTime());
-    void stop();
+    // Sends "AT_OGPS=0" while the control port is open (a port that went
+    // away takes no command), closes both ports and logs that. Returns whether
+    // it ended a session: not while idle, nor when nested inside another stop
+    // (a port lost while the first one writes or closes).
+    bool stop();
     // The window closes: both ports are closed, the receiver is left as it is.
     void closePorts();
 
@@ -41,10 +45,10 @@ signals:
 private:
     void sendStandalone();
     void sendAssisted(const SessionSettings &settings, const QDateTime &now);
-    void reportLoss(const char *port, SerialPort *which);
 
     CommandChannel *m_channel;
     SerialPort *m_control;
     SerialPort *m_data;
     bool m_started = false;
+    bool m_stopping = false;
 };

@@ -13,6 +13,7 @@ ModemQuery::ModemQuery(CommandChannel *channel, SerialPort *control, GpsSession 
     m_timer.setInterval(3000);
     connect(&m_timer, &QTimer::timeout, this, &ModemQuery::onTimeout);
     connect(m_channel, &CommandChannel::answerReceived, this, &ModemQuery::onAnswer);
+    connect(m_control, &SerialPort::closed, this, &ModemQuery::onPortClosed);
 }
 
 void ModemQuery::run(const QByteArray &command)
@@ -57,10 +58,20 @@ void ModemQuery::onTimeout()
     finish();
 }
 
+// Someone else closed the port: nothing to wait for and nothing to close.
+void ModemQuery::onPortClosed()
+{
+    if (!m_running)
+        return;
+    m_timer.stop();
+    m_running = false;
+    emit runningChanged(false);
+}
+
 void ModemQuery::finish()
 {
     m_timer.stop();
-    m_running = false;
+    m_running = false; // closing the port below is not a close under the query
     if (m_openedPort && !m_session->Started()) {
         m_control->setActive(false);
         m_channel->log("Modem control port closed.");

@@ -14,7 +14,9 @@ class SerialPort;
 //
 // A query borrows the port when a session has it open and then leaves it
 // open; otherwise it opens the port and closes it again at the end, unless a
-// session started meanwhile.
+// session started meanwhile. When the port closes under it (Stop, a lost
+// device, the window closing), the query ends then and there: the answer can
+// no longer come.
 class ModemQuery : public QObject
 {
     Q_OBJECT
@@ -36,6 +38,7 @@ signals:
 private:
     void onAnswer(const QByteArray &chunk);
     void onTimeout();
+    void onPortClosed();
     void finish();
 
     CommandChannel *m_channel;

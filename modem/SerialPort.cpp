@@ -63,11 +63,13 @@ void SerialPort::close()
     if (!isActive())
         return;
     drainOutput();
-    if (isActive()) {
+    if (isActive())
         m_port.clear(QSerialPort::Input);
-        m_port.close();
-    }
+    if (!isActive()) // the device went away meanwhile and has been closed
+        return;
+    m_port.close();
     m_notifyQueued = false;
+    emit closed();
 }
 
 void SerialPort::write(const QByteArray &text)
@@ -174,5 +176,6 @@ void SerialPort::loseDevice()
 {
     m_port.close();
     m_notifyQueued = false;
+    emit closed();
     emit deviceLost();
 }

@@ -51,6 +51,9 @@ public:
 
 signals:
     void opened();
+    // The port has closed: by close(), or because the device went away (then
+    // deviceLost() follows).
+    void closed();
     // The device went away while open (unplugged, or the far end of a
     // pseudo-terminal closed). The port has already closed itself.
     void deviceLost();

@@ -479,3 +479,58 @@ TEST(ErrorBoxDeathTest, AbortEndsTheProgramAtOnce)
         },
         ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }
+
+// A port that goes away during a session ends it as Stop would, as far as
+// that still can go: the receiver is switched off through a control port that
+// is still there, the other port is closed, and a new session can start.
+TEST_F(Window, ALostPortEndsTheSessionAsStopWould)
+{
+    for (const char *lost : {"srControl", "srData"}) {
+        SCOPED_TRACE(lost);
+        const bool controlLost = QByteArray(lost) == "srControl";
+        ScriptedModem modem;
+        FakeDevice nmea;
+        port("srControl")->setProperty("Device", modem.path());
+        port("srData")->setProperty("Device", nmea.path());
+        get<LogPane>("txtDebug")->clearEntries();
+        click("btnStart");
+        ASSERT_TRUE(WaitUntil([&] { return debugLog().count("OK") == 2; }));
+        modem.clearReceived();
+
+        if (controlLost)
+            modem.hangUp();
+        else
+            nmea.hangUp();
+        ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }))
+            << debugLog().join('|').toStdString();
+        EXPECT_FALSE(get("btnStop")->isEnabled());
+        EXPECT_FALSE(active("srControl"));
+        EXPECT_FALSE(active("srData"));
+        if (!controlLost)
+            ASSERT_TRUE(modem.waitForReceived("AT_OGPS=0\r\n"));
+
+        QTest::qWait(200);
+        const QStringList log = debugLog();
+        const QStringList gone = log.filter("went away");
+        ASSERT_EQ(gone.size(), 1) << log.join('|').toStdString();
+        EXPECT_TRUE(gone[0].startsWith(controlLost ? "The modem's control port (" : "The modem's data port ("));
+        const qsizetype at = log.indexOf(gone[0]);
+        EXPECT_EQ(log.mid(at, 2),
+                  controlLost ? QStringList({gone[0], "Modem control and data ports closed."})
+                              : QStringList({gone[0], "> AT_OGPS=0"}));
+        EXPECT_EQ(log.count("Modem control and data ports closed."), 1);
+        EXPECT_EQ(log.count("> AT_OGPS=0"), controlLost ? 0 : 1);
+        EXPECT_EQ(log.last(), "Modem control and data ports closed.");
+
+        // Stop has nothing left to do; Start begins a new session.
+        click("btnStop");
+        EXPECT_EQ(debugLog(), log);
+        port("srControl")->setProperty("Device", control.path());
+        port("srData")->setProperty("Device", data.path());
+        click("btnStart");
+        EXPECT_TRUE(get("btnStop")->isEnabled());
+        control.clearReceived();
+        click("btnStop");
+        ASSERT_TRUE(control.waitForReceived("AT_OGPS=0\r\n"));
+    }
+}

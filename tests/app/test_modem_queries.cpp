@@ -1,6 +1,7 @@
 #include "modem/ModemQuery.h"
 #include "tests/app/MainFormFixture.h"
 
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -175,4 +176,57 @@ TEST_F(ModemQueries, QueriesWhileBothPortsStreamEndNormally)
     EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
     EXPECT_FALSE(active("srControl"));
     EXPECT_FALSE(active("srData"));
+// However the control port closes under a running query (Stop, the first fix
+// ending the session, the window closing, the device going away), the query
+// ends with it: at once, without a no-answer line and without closing a port
+// it does not hold.
+TEST_F(ModemQueries, AQueryEndsWhenItsPortClosesUnderIt)
+{
+    enum How { Stop, Fix, CloseWindow, HangUp };
+    struct Case { const char *label; bool session; How how; };
+    const Case cases[] = {
+        {"Stop", true, Stop},
+        {"first fix", true, Fix},
+        {"window closes in a session", true, CloseWindow},
+        {"window closes", false, CloseWindow},
+        {"device lost in a session", true, HangUp},
+        {"device lost", false, HangUp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedModem modem;
+        FakeDevice nmea;
+        form = std::make_unique<TMainForm>();
+        port("srControl")->setProperty("Device", modem.path());
+        port("srData")->setProperty("Device", nmea.path());
+        form->findChild<ModemQuery *>()->setAnswerTimeout(300);
+        form->show();
+        modem.answers["ATI"] = ""; // the echo, then silence
+        if (c.session) {
+            click("btnStart");
+            ASSERT_TRUE(WaitUntil([&] { return debugLog().count("OK") == 2; }));
+        }
+        click("getModemInfo");
+        ASSERT_TRUE(WaitUntil([&] { return debugLog().contains("ATI"); }));
+        ASSERT_FALSE(queryEnded());
+
+        switch (c.how) {
+        case Stop: click("btnStop"); break;
+        case Fix: nmea.send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"); break;
+        case CloseWindow: form->close(); break;
+        case HangUp: modem.hangUp(); break;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !active("srControl"); }));
+        EXPECT_TRUE(queryEnded());
+        EXPECT_TRUE(get("btnGetModemCapabilities")->isEnabled());
+
+        QTest::qWait(900); // three times the answer timeout
+        const QStringList log = debugLog();
+        EXPECT_FALSE(log.join('\n').contains("No answer")) << log.join('|').toStdString();
+        EXPECT_FALSE(log.contains(Closed)) << log.join('|').toStdString();
+        if (c.session)
+            EXPECT_FALSE(log.contains(Opened));
+        EXPECT_TRUE(queryEnded());
+        form.reset();
+    }
 }

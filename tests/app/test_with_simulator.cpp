@@ -95,6 +95,10 @@ TEST_F(WithSimulator, AnUnpluggedModemIsReportedAndTheWindowGoesOn)
     click("btnStart");
     ASSERT_TRUE(WaitUntil([&] { return !active("srData") && !active("srControl"); }, 20000));
     EXPECT_EQ(debugLog().filter("went away").size(), 2) << debugLog().join('\n').toStdString();
+    // The session has ended by itself, once.
+    ASSERT_TRUE(WaitUntil([&] { return sessionEnded(); }));
+    EXPECT_FALSE(get("btnStop")->isEnabled());
+    EXPECT_EQ(debugLog().count("Modem control and data ports closed."), 1) << debugLog().join('\n').toStdString();
     click("btnStop");
     EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
     EXPECT_TRUE(get("btnStart")->isEnabled());

@@ -1,0 +1,123 @@
+#include "modem/Locator.h"
+
+#include "modem/CommandChannel.h"
+#include "modem/DevicePath.h"
+#include "modem/GpsSession.h"
+#include "modem/ModemQuery.h"
+#include "modem/SerialPort.h"
+#include "modem/TrimBytes.h"
+
+Locator::Locator(QObject *parent)
+    : QObject(parent),
+      m_control(new SerialPort(QStringLiteral("COM5"), this)),
+      m_data(new SerialPort(QStringLiteral("COM4"), this)),
+      m_channel(new CommandChannel(m_control, this)),
+      m_session(new GpsSession(m_channel, m_control, m_data, this)),
+      m_query(new ModemQuery(m_channel, m_control, m_session, this))
+{
+    m_control->setObjectName(QStringLiteral("srControl"));
+    m_data->setObjectName(QStringLiteral("srData"));
+
+    m_data->OnRxData = [this] { srDataRxData(); };
+    connect(m_data, &SerialPort::opened, this, [this] { m_feed.reset(); });
+    connect(m_control, &SerialPort::deviceLost, this, [this] { onPortLost(Port::Control); });
+    connect(m_data, &SerialPort::deviceLost, this, [this] { onPortLost(Port::Data); });
+    connect(m_channel, &CommandChannel::logEntry, this, &Locator::debugEntry);
+    connect(m_channel, &CommandChannel::commandAnswered, this, &Locator::onCommandAnswered);
+    connect(m_session, &GpsSession::startedChanged, this, &Locator::startedChanged);
+    connect(m_query, &ModemQuery::runningChanged, this, &Locator::queryRunningChanged);
+}
+
+// The ports close with their objects; whoever listened may be gone by then.
+Locator::~Locator()
+{
+    blockSignals(true);
+    m_data->OnRxData = nullptr;
+}
+
+void Locator::setDevices(const QString &control, const QString &data)
+{
+    if (!control.isEmpty())
+        m_control->setDevice(control);
+    if (!data.isEmpty())
+        m_data->setDevice(data);
+}
+
+bool Locator::Started() const
+{
+    return m_session->Started();
+}
+
+bool Locator::isQueryRunning() const
+{
+    return m_query->isRunning();
+}
+
+void Locator::start(const SessionSettings &settings, const QDateTime &now)
+{
+    if (Started())
+        return;
+    m_session->start(settings, now);
+    if (!Started())
+        return;
+    emit sessionStarted();
+    // A port that went away while the commands were written ends the session
+    // that has just begun.
+    if (!m_control->isActive() || !m_data->isActive())
+        endSession(End::PortLost);
+}
+
+void Locator::stop()
+{
+    endSession(End::Stopped);
+}
+
+void Locator::query(const QByteArray &command)
+{
+    m_query->run(command);
+}
+
+void Locator::closePorts()
+{
+    m_session->closePorts();
+}
+
+// The data port's notification: every chunk goes to the data log as one
+// entry, trimmed, and to the feed; the first fix ends the session.
+void Locator::srDataRxData()
+{
+    const QByteArray chunk = m_data->readAll();
+    emit dataEntry(TrimBytes(chunk));
+    emit dataReceived(chunk);
+
+    TGPSInfo fix;
+    if (!m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())), fix))
+        return;
+    emit fixFound(fix);
+    endSession(End::Fix);
+}
+
+void Locator::onCommandAnswered(const QByteArray &command, const QByteArray &resultCode)
+{
+    if (command == "AT_OGPS=1" && resultCode != "OK" && Started())
+        emit receiverRefused(resultCode);
+}
+
+// The port has closed itself already (see SerialPort). This can run inside
+// QSerialPort's error signal or nested in a write to the other port; stop()
+// then goes only as far as it still can, and runs once.
+void Locator::onPortLost(Port port)
+{
+    SerialPort *lost = port == Port::Control ? m_control : m_data;
+    m_channel->log(QByteArray("The modem's ") + (port == Port::Control ? "control" : "data")
+                   + " port (" + DevicePath(lost->device()).toUtf8()
+                   + ") went away: the device was unplugged or stopped answering.");
+    emit portLost(port);
+    endSession(End::PortLost);
+}
+
+void Locator::endSession(End why)
+{
+    if (m_session->stop())
+        emit sessionEnded(why);
+}
