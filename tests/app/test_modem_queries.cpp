@@ -176,6 +176,8 @@ TEST_F(ModemQueries, QueriesWhileBothPortsStreamEndNormally)
     EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
     EXPECT_FALSE(active("srControl"));
     EXPECT_FALSE(active("srData"));
+}
+
 // However the control port closes under a running query (Stop, the first fix
 // ending the session, the window closing, the device going away), the query
 // ends with it: at once, without a no-answer line and without closing a port
