@@ -19,6 +19,7 @@ static void showError(QWidget *parent, const QString &message)
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle),
                     ErrorBoxText(message), QMessageBox::Ok | QMessageBox::Abort, parent);
     box.setObjectName(QStringLiteral("errorBox"));
+    box.setTextFormat(Qt::PlainText); // a device path is no markup
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (box.exec() == QMessageBox::Abort)

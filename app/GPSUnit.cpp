@@ -53,6 +53,8 @@ TMainForm::TMainForm(QWidget *parent)
     dlgSave->setNameFilter(QStringLiteral("All files (*)"));
     srControl->setObjectName(QStringLiteral("srControl"));
     srData->setObjectName(QStringLiteral("srData"));
+    srControl->setRole(PortRole::Control);
+    srData->setRole(PortRole::Data);
 
     auto guard = [this](void (TMainForm::*handler)()) {
         return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); };

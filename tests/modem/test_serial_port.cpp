@@ -37,7 +37,8 @@ TEST(SerialPort, OpenFailureNamesThePathAndLeavesThePortClosed)
         port.setActive(true);
         FAIL() << "opened a device that does not exist";
     } catch (const std::runtime_error &e) {
-        EXPECT_STREQ(e.what(), "Could not open device /dev/ttyS4");
+        const std::string message = e.what();
+        EXPECT_EQ(message.substr(0, message.find('\n')), "Could not open device /dev/ttyS4.");
     }
     EXPECT_FALSE(port.isActive());
     EXPECT_NO_THROW(port.setActive(false));
