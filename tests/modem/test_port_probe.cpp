@@ -100,14 +100,14 @@ TEST(PortProbe, ASilentPortIsGivenTheWholeListeningTime)
 
 TEST(PortProbe, AnAnswerWithoutAFinalResultCodeIsNoAtAnswer)
 {
-    ScriptedModem echoOnly;
-    echoOnly.answers["ATI"] = ""; // echoes, then says nothing more
+    ScriptedModem unfinished;
+    unfinished.answers["ATI"] = "\r\nManufacturer: Half a Modem\r\n"; // and never "OK"
     PortProbe probe;
     probe.setListenTimeout(200);
-    const QList<ProbeResult> results = probeAll(probe, {echoOnly.path()});
+    const QList<ProbeResult> results = probeAll(probe, {unfinished.path()});
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(results[0].outcome, Outcome::Silent);
-    EXPECT_EQ(results[0].otherBytes, 4); // "ATI\r"
+    EXPECT_EQ(results[0].otherBytes, 34); // the echo "ATI\r" and the answer
 }
 
 TEST(PortProbe, NmeaIsRecognisedByItsTalker)
