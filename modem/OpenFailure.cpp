@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,6 +91,34 @@ QString holderSentence(const DeviceHolder &h)
                      .arg(h.pid);
 }
 
+// The lock files that may stand for a device.
+QStringList lockFiles(const QString &path, const SystemRoots &roots)
+{
+    QStringList names{lockName(path, roots), lockName(CanonicalDevicePath(path), roots)};
+    names.removeDuplicates();
+    QStringList files;
+    for (const QString &dir : roots.lockDirs)
+        for (const QString &name : names)
+            files << dir + QLatin1Char('/') + name;
+    return files;
+}
+
+// The process id a lock file names, or 0.
+qint64 lockOwner(const QString &file)
+{
+    QFile lock(file);
+    if (!lock.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const qint64 pid = QString::fromLatin1(lock.readLine(64)).trimmed().toLongLong(&ok);
+    return ok && pid > 0 ? pid : 0;
+}
+
+bool processExists(qint64 pid, const SystemRoots &roots)
+{
+    return QFileInfo::exists(roots.proc + QLatin1Char('/') + QString::number(pid));
+}
+
 } // namespace
 
 QList<DeviceHolder> FindDeviceHolders(const QString &path, const SystemRoots &roots)
@@ -118,18 +147,10 @@ QList<DeviceHolder> FindDeviceHolders(const QString &path, const SystemRoots &ro
     }
 
     // Lock files: the first line holds the locking process's id.
-    QStringList names{lockName(path, roots), lockName(target, roots)};
-    names.removeDuplicates();
-    for (const QString &dir : roots.lockDirs) {
-        for (const QString &name : names) {
-            QFile lock(dir + QLatin1Char('/') + name);
-            if (!lock.open(QIODevice::ReadOnly))
-                continue;
-            bool ok = false;
-            const qint64 pid = QString::fromLatin1(lock.readLine(64)).trimmed().toLongLong(&ok);
-            if (ok && pid > 0 && QFileInfo::exists(roots.proc + QLatin1Char('/') + QString::number(pid)))
-                addHolder(holders, pid, roots);
-        }
+    for (const QString &file : lockFiles(path, roots)) {
+        const qint64 pid = lockOwner(file);
+        if (pid > 0 && processExists(pid, roots))
+            addHolder(holders, pid, roots);
     }
     return holders;
 }
@@ -174,6 +195,8 @@ OpenFailure DiagnoseOpenFailure(const QString &path, QSerialPort::SerialPortErro
         return f;
     }
     if (::access(encoded.constData(), R_OK | W_OK) != 0 && (errno == EACCES || errno == EPERM)) {
+        // Said in the system's words: Qt may have stopped at the lock file.
+        f.systemText = QString::fromLocal8Bit(::strerror(errno));
         f.reason = OpenFailure::Reason::PermissionDenied;
         if (const struct group *g = ::getgrgid(st.st_gid))
             f.group = QString::fromLocal8Bit(g->gr_name);
@@ -184,6 +207,18 @@ OpenFailure DiagnoseOpenFailure(const QString &path, QSerialPort::SerialPortErro
         // stands in the way: someone else has it.
         f.reason = OpenFailure::Reason::Busy;
         f.holders = FindDeviceHolders(path, roots);
+        if (f.holders.isEmpty()) {
+            // Nobody has it: a lock file outlived its program and belongs
+            // to another user, so it cannot be reclaimed.
+            for (const QString &file : lockFiles(path, roots)) {
+                const qint64 pid = lockOwner(file);
+                if (pid > 0 && !processExists(pid, roots)) {
+                    f.reason = OpenFailure::Reason::StaleLock;
+                    f.lockFile = file;
+                    break;
+                }
+            }
+        }
         return f;
     }
     if (error == QSerialPort::DeviceNotFoundError || error == QSerialPort::ResourceError) {
@@ -264,6 +299,12 @@ QString OpenFailureExplanation(const OpenFailure &f, PortRole role)
         advice = sentences.join(QLatin1Char('\n'));
         break;
     }
+    case R::StaleLock:
+        first << QStringLiteral("It is locked by a program that has ended.");
+        advice = QStringLiteral("Its lock file %1 was left behind, and this user may not remove it; "
+                                "%2 frees the device.")
+                     .arg(f.lockFile, quotedCommand(QStringLiteral("sudo rm ") + f.lockFile));
+        break;
     case R::Other:
         systemSaid();
         advice = QStringLiteral("\"quarlen-gps --list-ports\" lists this machine's serial devices.");

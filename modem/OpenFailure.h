@@ -29,6 +29,7 @@ struct OpenFailure
         NotSerial,        // some other kind of file, or a device that is no terminal
         PermissionDenied, // this user may not open it
         Busy,             // another program (or this one) holds it
+        StaleLock,        // a lock file of a program that has ended, which we may not remove
         Other,
     };
 
@@ -37,6 +38,7 @@ struct OpenFailure
     QString systemText;            // what the system said, as it said it
     QString group;                 // the device's group, for PermissionDenied
     QList<DeviceHolder> holders;   // for Busy, as far as the system lets us see
+    QString lockFile;              // for StaleLock
     QStringList existing;          // serial devices that do exist (NotFound, NoHardware)
 };
 

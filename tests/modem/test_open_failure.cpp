@@ -289,3 +289,36 @@ TEST(OpenFailure, AtMostFiveExistingDevicesAreNamed)
     EXPECT_TRUE(OpenFailureExplanation(missing).endsWith(
         "Serial devices on this machine: /dev/ttyACM0; \"quarlen-gps --list-ports\" shows them all."));
 }
+
+// A lock file whose program has ended and which this user may not remove (it
+// belongs to another user in the sticky lock folder): Qt reports a locking
+// error, and the message says which file to remove.
+TEST(OpenFailure, AStaleLockFileIsNamed)
+{
+    FakeDevice device;
+    QTemporaryDir locks;
+    ASSERT_TRUE(locks.isValid());
+    SystemRoots roots;
+    roots.lockDirs = {locks.path()};
+    roots.proc = locks.filePath("proc"); // the test's own hold on the device stays out of sight
+    const QString lockFile = locks.filePath("LCK.." + device.path().mid(5).replace('/', '_'));
+    auto lockedBy = [&](qint64 pid) {
+        QFile f(lockFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::number(pid) + "\nsome-program\nhost\n");
+    };
+    lockedBy(4242); // no such process in the fake /proc
+    const OpenFailure stale = DiagnoseOpenFailure(device.path(), QSerialPort::PermissionError,
+                                                  "Permission error while locking the device", roots);
+    EXPECT_EQ(stale.reason, OpenFailure::Reason::StaleLock);
+    EXPECT_EQ(OpenFailureExplanation(stale, PortRole::Control),
+              "This is the modem's control port. It is locked by a program that has ended.\n"
+              "Its lock file " + lockFile + " was left behind, and this user may not remove it; "
+              "\"sudo rm " + lockFile + "\" frees the device.");
+
+    lockedBy(4242);
+    ASSERT_TRUE(QDir().mkpath(roots.proc + "/4242"));
+    const OpenFailure live = DiagnoseOpenFailure(device.path(), QSerialPort::PermissionError,
+                                                 "Permission error while locking the device", roots);
+    EXPECT_EQ(live.reason, OpenFailure::Reason::Busy);
+}
