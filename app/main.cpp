@@ -1,36 +1,71 @@
+#include "app/CommandLine.h"
 #include "app/ErrorBox.h"
 #include "app/GPSUnit.h"
+#include "app/PortCommands.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUARLEN_VERSION));
+}
+
+int runWindow(int argc, char *argv[], const CommandLine &commandLine)
+{
+    QApplication app(argc, argv);
+    nameApplication();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
+    TMainForm form;
+    form.setDevices(commandLine.controlPort(), commandLine.dataPort());
+    form.show();
+    return app.exec();
+}
+
+// Everything that opens no window runs without a display.
+int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
+{
+    QCoreApplication app(argc, argv);
+    nameApplication();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    switch (commandLine.mode()) {
+    case CommandLine::Mode::Help:
+        out << commandLine.helpText();
+        return 0;
+    case CommandLine::Mode::Version:
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    case CommandLine::Mode::ListPorts:
+        return ListPortsCommand(out);
+    case CommandLine::Mode::ProbePorts:
+        return ProbePortsCommand(commandLine.devices(), out);
+    case CommandLine::Mode::UsageError:
+        err << commandLine.usageErrorText(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
+        return 2;
+    case CommandLine::Mode::Window:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
-    QApplication::setApplicationVersion(QStringLiteral(QUARLEN_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Finds where you are with the GPS receiver of a 3G modem."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption controlPort(
-        QStringLiteral("control-port"),
-        QStringLiteral("Serial device of the modem's AT command port (default COM5)."),
-        QStringLiteral("device"));
-    const QCommandLineOption dataPort(
-        QStringLiteral("data-port"),
-        QStringLiteral("Serial device on which the modem sends NMEA (default COM4)."),
-        QStringLiteral("device"));
-    parser.addOption(controlPort);
-    parser.addOption(dataPort);
-    parser.process(app);
-
-    TMainForm form;
-    form.setDevices(parser.value(controlPort), parser.value(dataPort));
-    form.show();
-    return app.exec();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    CommandLine commandLine;
+    commandLine.parse(arguments);
+    return commandLine.needsWindow() ? runWindow(argc, argv, commandLine)
+                                     : runWithoutWindow(argc, argv, commandLine);
 }

@@ -4,12 +4,13 @@
 namespace {
 
 // QSerialPort opens a name without a leading "/", "./" or "../" in /dev.
+// No name stays no name, so that the message can say so.
 QString inDevFolder(const QString &name)
 {
 #ifdef Q_OS_WIN
     return name;
 #else
-    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1String("./"))
         || name.startsWith(QLatin1String("../")))
         return name;
     return QStringLiteral("/dev/") + name;

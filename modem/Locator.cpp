@@ -17,6 +17,8 @@ Locator::Locator(QObject *parent)
 {
     m_control->setObjectName(QStringLiteral("srControl"));
     m_data->setObjectName(QStringLiteral("srData"));
+    m_control->setRole(PortRole::Control);
+    m_data->setRole(PortRole::Data);
 
     m_data->OnRxData = [this] { srDataRxData(); };
     connect(m_data, &SerialPort::opened, this, [this] { m_feed.reset(); });

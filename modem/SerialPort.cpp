@@ -42,8 +42,11 @@ void SerialPort::open()
         return;
     const QString path = DevicePath(m_device);
     m_port.setPortName(path);
-    if (!m_port.open(QIODevice::ReadWrite))
-        throw std::runtime_error("Could not open device " + path.toStdString());
+    if (!m_port.open(QIODevice::ReadWrite)) {
+        const OpenFailure failure = DiagnoseOpenFailure(path, m_port.error(), m_port.errorString());
+        m_port.clearError();
+        throw std::runtime_error(OpenFailureMessage(failure, m_role).toStdString());
+    }
 
     // A pseudo-terminal has no modem lines; the port works without them.
     m_port.setRequestToSend(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modem/OpenFailure.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QSerialPort>
@@ -26,9 +28,15 @@ public:
     QString device() const { return m_device; }
     void setDevice(const QString &device) { m_device = device; }
 
+    // Which of the modem's ports this is; the open failure names it.
+    PortRole role() const { return m_role; }
+    void setRole(PortRole role) { m_role = role; }
+
     bool isActive() const { return m_port.isOpen(); }
     // Opens or closes the port; does nothing when it already is in that state.
-    // Opening throws std::runtime_error("Could not open device <path>").
+    // Opening throws std::runtime_error whose message begins with "Could not
+    // open device <path>." and goes on, on its next lines, to say which port,
+    // why and what to do.
     void setActive(bool active);
 
     // Writes the whole text and returns once it has left the driver, or after
@@ -70,6 +78,7 @@ private:
 
     QString m_device;
     int m_writeTimeoutMs = WriteTimeoutMs;
+    PortRole m_role = PortRole::None;
     QSerialPort m_port;
     bool m_silenced = false;       // a handler failed: no notifications until reopened
     bool m_notifyQueued = false;   // a notification is on its way

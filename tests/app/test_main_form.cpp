@@ -290,9 +290,15 @@ TEST_F(Window, ErrorBoxForAMissingControlDevice)
 {
     port("srControl")->setProperty("Device", "/dev/quarlen-no-such-modem");
     const QString error = clickForError("btnStart");
-    EXPECT_EQ(error, "Could not open device /dev/quarlen-no-such-modem.\n\n"
-                     "Press OK to ignore and risk data corruption.\n"
-                     "Press Abort to kill the program.");
+    // The first line, then which port and why, then what the buttons do.
+    const QStringList lines = error.split('\n');
+    ASSERT_EQ(lines.size(), 6) << error.toStdString();
+    EXPECT_EQ(lines[0], "Could not open device /dev/quarlen-no-such-modem.");
+    EXPECT_EQ(lines[1], "This is the modem's control port. The system says: No such file or directory.");
+    EXPECT_TRUE(lines[2].startsWith("The device does not exist: the modem may be unplugged, or the name may be wrong. "));
+    EXPECT_TRUE(lines[2].contains("\"quarlen-gps --list-ports\""));
+    EXPECT_EQ(lines.mid(3), QStringList({"", "Press OK to ignore and risk data corruption.",
+                                         "Press Abort to kill the program."}));
     EXPECT_EQ(lastErrorTitle, "Quarlen 3G GPS tracker");
     EXPECT_FALSE(active("srControl"));
     EXPECT_FALSE(active("srData"));
@@ -300,11 +306,28 @@ TEST_F(Window, ErrorBoxForAMissingControlDevice)
     EXPECT_TRUE(get("btnStart")->isEnabled());
 }
 
+// One device named as both ports: the data port finds it held by this very
+// program, and the box says so.
+TEST_F(Window, TheSameDeviceForBothPortsIsExplained)
+{
+    port("srData")->setProperty("Device", control.path());
+    const QString error = clickForError("btnStart");
+    EXPECT_EQ(error, "Could not open device " + control.path() + ".\n"
+                     "This is the modem's data port. It is in use.\n"
+                     "This program has it open already (process " + QString::number(QCoreApplication::applicationPid())
+                     + "): the control port and the data port must be two different devices.\n\n"
+                     "Press OK to ignore and risk data corruption.\n"
+                     "Press Abort to kill the program.");
+    EXPECT_TRUE(active("srControl"));
+    EXPECT_FALSE(active("srData"));
+}
+
 TEST_F(Window, AMissingDataDeviceLeavesTheControlPortOpen)
 {
     port("srData")->setProperty("Device", "/dev/quarlen-no-such-data");
     const QString error = clickForError("btnStart");
-    EXPECT_TRUE(error.startsWith("Could not open device /dev/quarlen-no-such-data.\n\n")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("Could not open device /dev/quarlen-no-such-data.\n"
+                                 "This is the modem's data port. ")) << error.toStdString();
     EXPECT_TRUE(active("srControl"));
     EXPECT_FALSE(active("srData"));
     EXPECT_TRUE(debugLog().isEmpty());
@@ -342,16 +365,19 @@ TEST_F(Window, TheErrorBoxShowsMarkupInANameAsWritten)
     ASSERT_TRUE(seen);
     EXPECT_EQ(boxFormat, Qt::PlainText);
     EXPECT_EQ(labelFormat, Qt::PlainText);
-    EXPECT_EQ(shown, "Could not open device /dev/quarlen-<b>no</b>-&amp;-modem.\n\n"
-                     "Press OK to ignore and risk data corruption.\n"
-                     "Press Abort to kill the program.");
+    EXPECT_TRUE(shown.startsWith("Could not open device /dev/quarlen-<b>no</b>-&amp;-modem.\n"
+                                 "This is the modem's control port."))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith("\n\nPress OK to ignore and risk data corruption.\n"
+                               "Press Abort to kill the program."))
+        << shown.toStdString();
 }
 
 // A bare name is opened in /dev, and the messages say so.
 TEST_F(Window, MessagesNameThePathOpenedForABareName)
 {
     port("srControl")->setProperty("Device", "quarlen-no-such-modem");
-    EXPECT_TRUE(clickForError("btnStart").startsWith("Could not open device /dev/quarlen-no-such-modem.\n\n"));
+    EXPECT_TRUE(clickForError("btnStart").startsWith("Could not open device /dev/quarlen-no-such-modem.\n"));
     EXPECT_FALSE(active("srControl"));
 
     auto lostData = std::make_unique<FakeDevice>();

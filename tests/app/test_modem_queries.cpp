@@ -118,7 +118,8 @@ TEST_F(ModemQueries, ASessionStartedDuringAQueryKeepsThePort)
 TEST_F(ModemQueries, AnAbsentDeviceShowsTheErrorAndLogsNothing)
 {
     port("srControl")->setProperty("Device", "/dev/quarlen-no-such-modem");
-    EXPECT_TRUE(clickForError("getModemInfo").startsWith("Could not open device /dev/quarlen-no-such-modem.\n\n"));
+    EXPECT_TRUE(clickForError("getModemInfo").startsWith("Could not open device /dev/quarlen-no-such-modem.\n"
+                                                               "This is the modem's control port. "));
     EXPECT_TRUE(debugLog().isEmpty());
     EXPECT_FALSE(active("srControl"));
     EXPECT_TRUE(get("getModemInfo")->isEnabled());

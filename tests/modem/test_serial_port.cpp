@@ -29,7 +29,7 @@ TEST(DevicePath, MapsComNamesAndBareNamesAndKeepsPaths)
         {"pts/7", "/dev/pts/7"},
         {"serial/by-id/usb-Modem-if02-port0", "/dev/serial/by-id/usb-Modem-if02-port0"},
         {".ttyUSB2", "/dev/.ttyUSB2"},
-        {"", "/dev/"},
+        {"", ""},
         // Paths stay as they are.
         {"/dev/ttyUSB2", "/dev/ttyUSB2"},
         {"/dev/pts/7", "/dev/pts/7"},
@@ -48,7 +48,8 @@ TEST(SerialPort, OpenFailureNamesThePathAndLeavesThePortClosed)
         port.setActive(true);
         FAIL() << "opened a device that does not exist";
     } catch (const std::runtime_error &e) {
-        EXPECT_STREQ(e.what(), "Could not open device /dev/ttyS4");
+        const std::string message = e.what();
+        EXPECT_EQ(message.substr(0, message.find('\n')), "Could not open device /dev/ttyS4.");
     }
     EXPECT_FALSE(port.isActive());
     EXPECT_NO_THROW(port.setActive(false));
@@ -62,7 +63,7 @@ TEST(SerialPort, ABareNameOpensInDevAndItsFailureNamesThatPath)
         missing.setActive(true);
         FAIL() << "opened a device that does not exist";
     } catch (const std::runtime_error &e) {
-        EXPECT_STREQ(e.what(), "Could not open device /dev/quarlen-no-such-tty");
+        EXPECT_EQ(QString::fromUtf8(e.what()).section('\n', 0, 0), "Could not open device /dev/quarlen-no-such-tty.");
     }
 
     FakeDevice device;
