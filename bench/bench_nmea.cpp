@@ -1,10 +1,13 @@
 // Time to decode one GGA sentence into a fresh record, as the position feed
-// does for each chunk. The reported time per iteration is per sentence.
+// does for each chunk (the reported time per iteration is per sentence), and
+// the position feed's cost per line and byte of a recorded stream.
+#include "position/PositionFeed.h"
 #include "position/nmea.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,5 +84,69 @@ void BM_ParseGGA(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ParseGGA);
+
+// The recorded streams of two receivers, CR LF after each line, without the
+// lines that hold a fix (the feed would stop there): GGA searching, GSA, RMC
+// and GSV cycles of several talkers. With `gsv` false the GSV lines are
+// renamed so that they pass the feed like any other sentence, to show what
+// the sky view costs.
+struct Stream {
+    std::string text;
+    std::size_t lines = 0;
+};
+
+Stream RecordedStream(bool gsv)
+{
+    Stream stream;
+    for (const char *name : {"quectel-eg25-g.log", "telit-he910.log"}) {
+        std::ifstream in(std::string(NMEA_DIR) + "/" + name, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            TGPSInfo fix;
+            if (line.empty() || line[0] == '#' || ParseNMEA(line, fix))
+                continue;
+            if (!gsv && line.size() > 6 && line.compare(3, 3, "GSV") == 0)
+                line.replace(3, 3, "XSV");
+            stream.text += line + "\r\n";
+            ++stream.lines;
+        }
+    }
+    return stream;
+}
+
+// The stream in chunks of 1 to 256 bytes, as a serial port may hand it over.
+void BM_FeedStream(benchmark::State &state)
+{
+    const Stream stream = RecordedStream(state.range(0) != 0);
+    std::mt19937 random(7);
+    std::vector<std::string_view> chunks;
+    for (std::size_t at = 0; at < stream.text.size();) {
+        const std::size_t length = 1 + random() % 256;
+        chunks.push_back(std::string_view(stream.text).substr(at, length));
+        at += length;
+    }
+    PositionFeed feed;
+    for (auto _ : state) {
+        feed.reset();
+        for (std::string_view chunk : chunks) {
+            TGPSInfo fix;
+            if (feed.feed(chunk, fix)) {
+                state.SkipWithError("a fix in a stream without one");
+                return;
+            }
+        }
+        benchmark::DoNotOptimize(feed.sky().satellitesInView());
+    }
+    if (state.range(0) != 0 && !feed.sky().known())
+        state.SkipWithError("no GSV cycle seen");
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.text.size()));
+    state.counters["ns_per_line"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * stream.lines),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["lines"] = static_cast<double>(stream.lines);
+}
+BENCHMARK(BM_FeedStream)->ArgName("gsv")->Arg(1)->Arg(0);
 
 } // namespace

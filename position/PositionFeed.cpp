@@ -4,6 +4,7 @@ void PositionFeed::reset()
 {
     m_pending.clear();
     m_discarding = false;
+    m_sky.reset();
 }
 
 bool PositionFeed::feed(std::string_view chunk, TGPSInfo &fix)
@@ -31,14 +32,28 @@ bool PositionFeed::feed(std::string_view chunk, TGPSInfo &fix)
         }
         bool found;
         if (m_pending.empty()) {
-            found = !piece.empty() && ParseNMEA(piece, fix);
+            found = piece.size() <= MaxLine && decodeLine(piece, fix);
         } else {
             m_pending.append(piece);
-            found = m_pending.size() <= MaxLine && ParseNMEA(m_pending, fix);
+            found = m_pending.size() <= MaxLine && decodeLine(m_pending, fix);
             m_pending.clear();
         }
         if (found)
             return true;
     }
     return false;
+}
+
+bool PositionFeed::decodeLine(std::string_view line, TGPSInfo &fix)
+{
+    const std::size_t dollar = line.rfind('$');
+    if (dollar == std::string_view::npos)
+        return false;
+    const std::string_view sentence = line.substr(dollar);
+    // $GPGSV,... : only GSV lines go on to the sky view.
+    if (sentence.size() > 6 && sentence.compare(3, 3, "GSV") == 0) {
+        m_sky.feed(sentence);
+        return false;
+    }
+    return ParseNMEA(sentence, fix);
 }

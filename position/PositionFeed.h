@@ -1,5 +1,6 @@
 #pragma once
 
+#include "position/SkyView.h"
 #include "position/nmea.h"
 
 #include <string>
@@ -10,22 +11,30 @@
 // A serial port hands over arbitrary slices of the stream: a chunk may end in
 // the middle of a sentence, or hold an RMC before the GGA. The feed keeps the
 // text after the last line break and joins it with the next chunk, so every
-// complete line reaches the decoder exactly once, in order.
+// complete line reaches the decoders exactly once, in order. A line is read
+// from its last "$": noise that runs into a sentence without a line break
+// does not hide it.
 class PositionFeed
 {
 public:
-    // NMEA lines are at most 82 characters; longer runs without a line break
-    // are noise and are dropped rather than kept.
+    // NMEA lines are at most 82 characters; a longer line (over MaxLine
+    // bytes, however many chunks bring it) is noise and is never decoded.
     static constexpr std::size_t MaxLine = 1024;
 
-    // Forgets the unfinished line: the port was (re)opened.
+    // Forgets the unfinished line and the satellites seen: the port was (re)opened.
     void reset();
 
     // Decodes the complete lines of the chunk until one holds a fix. Returns
     // true with `fix` filled then; the rest of the chunk is not decoded.
     bool feed(std::string_view chunk, TGPSInfo &fix);
 
+    // Satellites in view, from the GSV lines read so far.
+    const SkyView &sky() const { return m_sky; }
+
 private:
+    bool decodeLine(std::string_view line, TGPSInfo &fix);
+
     std::string m_pending;  // start of a line whose end has not arrived yet
     bool m_discarding = false; // inside an overlong line: skip to its end
+    SkyView m_sky;
 };

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <initializer_list>
 
 namespace {
 
@@ -146,24 +145,44 @@ long DaysFromCivil(long year, unsigned month, unsigned day)
 }
 
 // The local clock as days since 1899-12-30 plus the fraction of the day.
+//
+// Turning a second into a local date is the costly part, so it is done once
+// per second and per zone: within one second only the fraction changes. The
+// zone is told by what tzset() last set, so a new TZ counts from the next call;
+// a change that leaves those alone (two zones with the same names and offset)
+// counts from the next second.
 double LocalNow()
 {
-    constexpr long kDaysFrom1899To1970 = 25569;
-    // To the last clock tick (a few milliseconds), several times cheaper to
-    // read than the precise clock.
+    constexpr double kDaysFrom1899To1970 = 25569;
+    constexpr double kNanosecondsPerDay = 86400e9;
     std::timespec now{};
-#ifdef CLOCK_REALTIME_COARSE
-    clock_gettime(CLOCK_REALTIME_COARSE, &now);
-#else
-    std::timespec_get(&now, TIME_UTC);
-#endif
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    const double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec
-                           + static_cast<double>(now.tv_nsec) / 1e9;
-    const long days = DaysFromCivil(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1),
-                                    static_cast<unsigned>(local.tm_mday));
-    return static_cast<double>(days + kDaysFrom1899To1970) + seconds / 86400.0;
+    clock_gettime(CLOCK_REALTIME, &now);
+
+    struct Second {
+        std::time_t second = 0;
+        const char *standardName = nullptr;
+        const char *summerName = nullptr;
+        long standardOffset = 0;
+        int hasSummerTime = 0;
+        double days = 0; // at the start of `second`
+    };
+    thread_local Second cached;
+    if (now.tv_sec != cached.second || tzname[0] != cached.standardName
+        || tzname[1] != cached.summerName || timezone != cached.standardOffset
+        || daylight != cached.hasSummerTime || cached.standardName == nullptr) {
+        std::tm local{};
+        localtime_r(&now.tv_sec, &local);
+        const long days = DaysFromCivil(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1),
+                                        static_cast<unsigned>(local.tm_mday));
+        const long seconds = local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
+        cached.second = now.tv_sec;
+        cached.standardName = tzname[0];
+        cached.summerName = tzname[1];
+        cached.standardOffset = timezone;
+        cached.hasSummerTime = daylight;
+        cached.days = static_cast<double>(days) + kDaysFrom1899To1970 + seconds / 86400.0;
+    }
+    return cached.days + static_cast<double>(now.tv_nsec) / kNanosecondsPerDay;
 }
 
 // What the field reader looks for.
@@ -247,53 +266,6 @@ unsigned XorOf(std::string_view s)
     return static_cast<unsigned>(word & 0xff);
 }
 
-// Copies n bytes; for the short texts of a sentence in a few moves instead
-// of a call.
-void CopyShort(char *to, const char *from, std::size_t n)
-{
-    if (n > 16) {
-        std::memcpy(to, from, n);
-    } else if (n >= 8) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
-    } else if (n >= 4) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
-    } else if (n > 0) {
-        to[0] = from[0];
-        to[n / 2] = from[n / 2];
-        to[n - 1] = from[n - 1];
-    }
-}
-
-// Writes the parts one after the other into `out`: gathered on the stack
-// and handed over in one piece when they are short, as they usually are.
-void Assign(std::string &out, std::initializer_list<std::string_view> parts)
-{
-    char joined[64];
-    std::size_t size = 0;
-    for (std::string_view part : parts)
-        size += part.size();
-    out.clear();
-    if (size > sizeof joined) {
-        for (std::string_view part : parts)
-            out.append(part.data(), part.size());
-        return;
-    }
-    char *at = joined;
-    for (std::string_view part : parts) {
-        CopyShort(at, part.data(), part.size());
-        at += part.size();
-    }
-    out.append(joined, size);
-}
-
 // Two neighbouring fields of a sentence joined by a blank: their text with
 // the separator between them turned into the blank.
 void AssignPair(std::string &out, std::string_view first, std::string_view second)
@@ -346,7 +318,9 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
             return false;
     }
 
-    Assign(info.Position, {northSouth, latitude, ",", eastWest, longitude});
+    info.Position.clear();
+    info.Position.reserve(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
+    info.Position.append(northSouth).append(latitude).append(1, ',').append(eastWest).append(longitude);
     AssignPair(info.LatitudeText, latitude, northSouth);
     AssignPair(info.LongitudeText, longitude, eastWest);
     info.Latitude = ReadAngle(latitude, 2, northSouth == "S");

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -225,14 +231,193 @@ TEST(ParseNMEA, WorkedExample)
     EXPECT_EQ(info.Altitude, "545.4 M");
 }
 
-// Local time now, in days since 1899-12-30, by way of the zone offset.
+// "$" + body + "*" + its checksum.
+std::string WithChecksum(const std::string &body)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    unsigned sum = 0;
+    for (char c : body)
+        sum ^= static_cast<unsigned char>(c);
+    return "$" + body + "*" + kHex[sum >> 4] + kHex[sum & 15];
+}
+
+// Sets LC_NUMERIC to a locale whose decimal separator is a comma for as long
+// as it lives. Where the system has none installed, one is made from the
+// system's locale sources with localedef into a folder of its own.
+class CommaLocale {
+public:
+    CommaLocale()
+    {
+        const char *old = std::setlocale(LC_NUMERIC, nullptr);
+        old_ = old ? old : "C";
+        for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+            if (Use(name))
+                return;
+        char folder[] = "/tmp/quarlen-locale-XXXXXX";
+        if (!mkdtemp(folder))
+            return;
+        folder_ = folder;
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + folder_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+        const int status = std::system(command.c_str());
+        // localedef warns with exit status 1 yet writes the locale.
+        if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+            return;
+        const char *oldPath = std::getenv("LOCPATH");
+        hadPath_ = oldPath != nullptr;
+        oldPath_ = hadPath_ ? oldPath : "";
+        setenv("LOCPATH", folder_.c_str(), 1);
+        Use("de_DE.UTF-8");
+    }
+    ~CommaLocale()
+    {
+        std::setlocale(LC_NUMERIC, old_.c_str());
+        if (!folder_.empty()) {
+            if (hadPath_)
+                setenv("LOCPATH", oldPath_.c_str(), 1);
+            else
+                unsetenv("LOCPATH");
+            std::system(("rm -rf '" + folder_ + "'").c_str());
+        }
+    }
+    bool active() const { return active_; }
+
+private:
+    bool Use(const char *name)
+    {
+        active_ = std::setlocale(LC_NUMERIC, name) != nullptr
+                  && std::string(std::localeconv()->decimal_point) == ",";
+        return active_;
+    }
+
+    std::string old_;
+    std::string folder_;
+    bool hadPath_ = false;
+    std::string oldPath_;
+    bool active_ = false;
+};
+
+// Degrees and minutes as a receiver (or line noise) may write them. The
+// degrees are the first two characters of the latitude, the first three of
+// the longitude: an integer after optional blanks and tabs and a sign,
+// anything else reads as 0. The rest is the minutes: trimmed, a sign,
+// digits, a full stop and digits, an exponent; anything else reads as 0.
+struct AngleCase {
+    const char *label;
+    const char *field;   // the latitude field, or the longitude field when `longitude`
+    bool longitude;
+    long double degrees; // what it reads as
+};
+
+const AngleCase kAngles[] = {
+    {"plain", "4807.038", false, 48 + 7.038L / 60},
+    {"plain longitude", "01131.000", true, 11 + 31.0L / 60},
+    {"blank before the degrees", " 807.038", false, 8 + 7.038L / 60},
+    {"tab before the degrees", "\t807.038", false, 8 + 7.038L / 60},
+    {"blanks before longitude degrees", "  131.000", true, 1 + 31.0L / 60},
+    {"blank after the degrees", "4 07.038", false, 7.038L / 60},
+    {"minus sign on the degrees", "-507.038", false, -5 + 7.038L / 60},
+    {"plus sign on the degrees", "+507.038", false, 5 + 7.038L / 60},
+    {"minus sign in the longitude degrees", "-0731.000", true, -7 + 31.0L / 60},
+    {"letter in the degrees", "4x07.038", false, 7.038L / 60},
+    {"degrees only", "48", false, 48},
+    {"shorter than the degrees", "4", false, 4},
+    {"blanks around the minutes", "48 07.038 ", false, 48 + 7.038L / 60},
+    {"blanks only as minutes", "48   ", false, 48},
+    {"minus sign on the minutes", "48-07.038", false, 48 - 7.038L / 60},
+    {"plus sign on the minutes", "48+07.038", false, 48 + 7.038L / 60},
+    {"two signs", "48--7.038", false, 48},
+    {"exponent", "480.7038e1", false, 48 + 7.038L / 60},
+    {"capital exponent with a sign", "4870.38E-1", false, 48 + 7.038L / 60},
+    {"exponent without digits (5e)", "485e", false, 48},
+    {"exponent sign without digits", "485e+", false, 48},
+    {"full stop alone", "48.", false, 48},
+    {"two full stops", "4807.03.8", false, 48},
+    {"more digits than 64 bits hold", "4807.0380000000000000000000000001", false, 48 + 7.038L / 60},
+    {"minutes beyond any float", "481e99999", false, 48},
+    {"huge exponent on zero", "480e99999", false, 48},
+    {"hexadecimal minutes", "480x1A", false, 48},
+    {"infinity", "48inf", false, 48},
+    {"not a number", "48nan", false, 48},
+    {"comma in a quoted field", "48'07,038'", false, 48},
+    {"blank inside the minutes", "4807. 038", false, 48},
+};
+
+TEST(ParseNMEA, DegreeAndMinuteTextsInAnyLocale)
+{
+    const std::string lat = "4807.038", lon = "01131.000";
+    auto check = [&](const char *where) {
+        for (const AngleCase &c : kAngles) {
+            const std::string sentence =
+                WithChecksum("GPGGA,123519," + (c.longitude ? lat : std::string(c.field)) + ",N,"
+                             + (c.longitude ? std::string(c.field) : lon) + ",E,1,08,0.9,545.4,M,46.9,M,,");
+            TGPSInfo info;
+            ASSERT_TRUE(ParseNMEA(sentence, info)) << c.label << " " << where;
+            const long double got = c.longitude ? info.Longitude : info.Latitude;
+            EXPECT_LT(std::fabs(static_cast<double>(got - c.degrees)), 1e-12)
+                << c.label << " " << where << ": read " << static_cast<double>(got);
+        }
+    };
+    check("(C locale)");
+    CommaLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "No locale with a decimal comma, and localedef could not make one "
+                        "(install the 'locales' package)";
+    check("(decimal comma locale)");
+}
+
+// Local time now, in days since 1899-12-30, to the nanosecond, in the zone
+// TZ names now.
 double LocalDaysNow()
 {
-    const std::time_t now = std::time(nullptr);
+    std::timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
-    localtime_r(&now, &local);
-    return (static_cast<double>(now) + local.tm_gmtoff) / 86400.0 + 25569.0;
+    localtime_r(&now.tv_sec, &local);
+    return (static_cast<double>(now.tv_sec + local.tm_gmtoff) + now.tv_nsec / 1e9) / 86400.0 + 25569.0;
 }
+
+const double kMillisecond = 1.0 / 86400e3;
+
+// Decodes the worked example and checks its time against the clock read
+// just before and just after, to the millisecond.
+void ExpectTimestampNow(const char *where)
+{
+    const double before = LocalDaysNow();
+    TGPSInfo info;
+    ASSERT_TRUE(ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", info));
+    const double after = LocalDaysNow();
+    EXPECT_GE(info.Timestamp, before - kMillisecond) << where;
+    EXPECT_LE(info.Timestamp, after + kMillisecond) << where;
+}
+
+// Sets TZ for as long as it lives.
+class Zone {
+public:
+    explicit Zone(const std::string &tz)
+    {
+        const char *old = std::getenv("TZ");
+        had_ = old != nullptr;
+        old_ = had_ ? old : "";
+        Set(tz);
+    }
+    ~Zone()
+    {
+        if (had_)
+            setenv("TZ", old_.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+    void Set(const std::string &tz)
+    {
+        setenv("TZ", tz.c_str(), 1);
+        tzset();
+    }
+
+private:
+    bool had_ = false;
+    std::string old_;
+};
 
 TEST(ParseNMEA, TimestampIsTheLocalClock)
 {
@@ -244,6 +429,60 @@ TEST(ParseNMEA, TimestampIsTheLocalClock)
     const double after = LocalDaysNow();
     EXPECT_GE(info.Timestamp, before - oneSecond);
     EXPECT_LE(info.Timestamp, after + oneSecond);
+}
+
+TEST(ParseNMEA, TimestampIsTheLocalClockToTheMillisecond)
+{
+    // Many calls, so that a clock that only moves every few milliseconds
+    // shows.
+    for (int i = 0; i < 200; ++i)
+        ExpectTimestampNow("in the machine's zone");
+}
+
+TEST(ParseNMEA, TimestampFollowsAChangeOfZoneAtOnce)
+{
+    Zone zone("<+14>-14");
+    ExpectTimestampNow("UTC+14");
+    // Within the same second as the call before.
+    zone.Set("<-12>+12");
+    ExpectTimestampNow("UTC-12 right after");
+    zone.Set("CET-1CEST,M3.5.0,M10.5.0/3");
+    ExpectTimestampNow("Central Europe");
+    zone.Set("UTC0");
+    ExpectTimestampNow("UTC");
+}
+
+// A zone chosen so that local midnight comes within the next second: the
+// date turns over between two calls.
+TEST(ParseNMEA, TimestampTurnsOverAtLocalMidnight)
+{
+    std::timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    long offset = (86399 - now.tv_sec % 86400) % 86400; // local time 23:59:59.x now
+    if (offset > 43200)
+        offset -= 86400;
+    const long size = offset < 0 ? -offset : offset;
+    char tz[64];
+    std::snprintf(tz, sizeof tz, "<ZZZ>%c%02ld:%02ld:%02ld", offset < 0 ? '+' : '-', size / 3600,
+                  size / 60 % 60, size % 60);
+    Zone zone(tz);
+    ASSERT_NEAR(std::fmod(LocalDaysNow(), 1.0), 1.0, 2.5 / 86400) << tz;
+
+    double first = 0, last = 0;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::floor(last) <= std::floor(first) && std::chrono::steady_clock::now() < limit) {
+        const double before = LocalDaysNow();
+        TGPSInfo info;
+        ASSERT_TRUE(ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", info));
+        const double after = LocalDaysNow();
+        ASSERT_GE(info.Timestamp, before - kMillisecond);
+        ASSERT_LE(info.Timestamp, after + kMillisecond);
+        if (first == 0)
+            first = info.Timestamp;
+        last = info.Timestamp;
+    }
+    EXPECT_EQ(std::floor(last), std::floor(first) + 1) << "the date turned over";
+    EXPECT_LT(std::fmod(last, 1.0), 0.5 / 86400) << "just after midnight";
 }
 
 } // namespace

@@ -110,3 +110,73 @@ TEST(PositionFeed, RecordedCapturesCutAtRandomGiveTheirFirstFix)
         }
     }
 }
+
+namespace {
+
+// The chunks a line may come in: whole, cut in two, and byte by byte.
+std::vector<std::vector<std::string>> Cuttings(const std::string &text)
+{
+    std::vector<std::string> bytes;
+    for (char c : text)
+        bytes.emplace_back(1, c);
+    return {{text}, {text.substr(0, text.size() / 2), text.substr(text.size() / 2)}, bytes};
+}
+
+const char *const CuttingNames[] = {"in one chunk", "in two chunks", "byte by byte"};
+
+} // namespace
+
+// No line longer than MaxLine is decoded, however it arrives; up to
+// MaxLine it is.
+TEST(PositionFeed, TheLineLimitHoldsHoweverTheLineIsCut)
+{
+    const std::size_t limit = PositionFeed::MaxLine;
+    struct Case { const char *label; std::string line; bool decoded; };
+    const Case cases[] = {
+        {"fix then padding, at the limit", Fix + std::string(limit - Fix.size(), ' '), true},
+        {"fix then padding, one byte over", Fix + std::string(limit + 1 - Fix.size(), ' '), false},
+        {"noise then fix, at the limit", std::string(limit - Fix.size(), 'x') + Fix, true},
+        {"noise then fix, one byte over", std::string(limit + 1 - Fix.size(), 'x') + Fix, false},
+        {"noise then fix, far over", std::string(5 * limit, 'x') + Fix, false},
+    };
+    for (const Case &c : cases) {
+        const std::vector<std::vector<std::string>> cuttings = Cuttings(c.line + "\r\n");
+        for (std::size_t k = 0; k < cuttings.size(); ++k) {
+            PositionFeed feed;
+            TGPSInfo fix;
+            EXPECT_EQ(firstFixChunk(feed, cuttings[k], fix) >= 0, c.decoded) << c.label << ", " << CuttingNames[k];
+            // Whatever happened, the next line is read on its own.
+            if (!c.decoded)
+                EXPECT_TRUE(feed.feed(Fix + "\r\n", fix)) << c.label << ", " << CuttingNames[k];
+        }
+    }
+}
+
+// A line is read from its last "$": junk that runs into a sentence without
+// a line break does not hide it, and the checksum turns away a false one.
+TEST(PositionFeed, ReadsASentenceBehindLineNoise)
+{
+    const std::string badChecksum = Fix.substr(0, Fix.size() - 2) + "00";
+    struct Case { const char *label; std::string line; bool decoded; };
+    const Case cases[] = {
+        {"binary junk", std::string("\xfej\x12\x83/\x8b\xad[\x04\xb6\x13\x00\xfesv", 15) + Fix, true},
+        {"junk with a stray $", "\x01\x80$\x7f junk $$" + Fix, true},
+        {"$GP junk", "$GP" + Fix, true},
+        {"the start of a GGA, cut off", "$GPGGA,1235" + Fix, true},
+        {"a dollar alone", "$" + Fix, true},
+        {"a false GGA in junk, checksum wrong", "\x93\x11" + badChecksum, false},
+        {"a real GGA, then junk with a $", Fix + "\x02$\x99", false},
+        {"junk only", "\x01\x80$\x7f junk", false},
+        {"no fix behind junk", "\xff\xfe" + NoFix, false},
+    };
+    for (const Case &c : cases) {
+        const std::vector<std::vector<std::string>> cuttings = Cuttings(c.line + "\r\n");
+        for (std::size_t k = 0; k < cuttings.size(); ++k) {
+            PositionFeed feed;
+            TGPSInfo fix;
+            EXPECT_EQ(firstFixChunk(feed, cuttings[k], fix) >= 0, c.decoded) << c.label << ", " << CuttingNames[k];
+            if (c.decoded)
+                EXPECT_EQ(fix.Position, "N4807.038,E01131.000") << c.label;
+        }
+    }
+}
