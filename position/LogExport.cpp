@@ -1,9 +1,12 @@
 #include "position/LogExport.h"
 
+#include "position/LogStore.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -23,7 +26,12 @@ constexpr qsizetype PieceSize = 64 * 1024;
 //   41 0D 0A 0D 0A 42 0D 0A
 // The bytes go to a temporary file beside `path`, which takes the place of
 // `path` only once all of them are written.
-void ExportLog(const QString &path, const QStringList &lines)
+//
+// `putLines(room, put)` calls room(n) before each line of at most n bytes
+// and then put(end) once the line's bytes are at room's result, and ends
+// there.
+template <typename PutLines>
+static void saveLines(const QString &path, PutLines putLines)
 {
     // The temporary file would replace a file its user may not write: refuse
     // such a file here, with the reason the system gives.
@@ -40,9 +48,8 @@ void ExportLog(const QString &path, const QStringList &lines)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw cannotCreate(path, file.errorString());
 
-    // Each line is encoded straight into `piece`, which goes out whenever
-    // the next line might not fit.
-    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    // Each line goes straight into `piece`, which goes out whenever the next
+    // line might not fit.
     QByteArray piece(PieceSize, Qt::Uninitialized);
     qsizetype used = 0;
     auto writePiece = [&] {
@@ -50,18 +57,21 @@ void ExportLog(const QString &path, const QStringList &lines)
             throw std::runtime_error("Stream write error"); // the temporary file goes with `file`
         used = 0;
     };
-    for (const QString &line : lines) {
-        const qsizetype room = utf8.requiredSpace(line.size()) + 2;
-        if (used + room > piece.size()) {
+    auto room = [&](qsizetype lineBytes) {
+        const qsizetype needed = lineBytes + 2;
+        if (used + needed > piece.size()) {
             writePiece();
-            if (room > piece.size())
-                piece.resize(room);
+            if (needed > piece.size())
+                piece.resize(needed);
         }
-        char *end = utf8.appendToBuffer(piece.data() + used, line);
+        return piece.data() + used;
+    };
+    auto put = [&](char *end) {
         *end++ = '\r';
         *end++ = '\n';
         used = end - piece.constData();
-    }
+    };
+    putLines(room, put);
     writePiece();
 
     if (!file.commit()) {
@@ -69,4 +79,24 @@ void ExportLog(const QString &path, const QStringList &lines)
             throw cannotCreate(path, file.errorString());
         throw std::runtime_error("Stream write error");
     }
+}
+
+void ExportLog(const QString &path, const QStringList &lines)
+{
+    saveLines(path, [&lines](auto room, auto put) {
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+        for (const QString &line : lines)
+            put(utf8.appendToBuffer(room(utf8.requiredSpace(line.size())), line));
+    });
+}
+
+void ExportLog(const QString &path, const LogStore &log)
+{
+    saveLines(path, [&log](auto room, auto put) {
+        for (std::size_t i = 0; i < log.lineCount(); ++i) {
+            const std::string_view line = log.line(i);
+            char *at = room(qsizetype(line.size()));
+            put(std::copy(line.begin(), line.end(), at));
+        }
+    });
 }

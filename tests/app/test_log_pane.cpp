@@ -38,8 +38,11 @@ TEST(LogPane, ShowsUtf8WithAQuestionMarkForEachInvalidByte)
         {"above U+10FFFF", "\xf4\x90\x80\x80", "????"},
         {"0xff", "\xff", "?"},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(LogPane::decodeUtf8(c.bytes), c.text) << c.label;
+    for (const Case &c : cases) {
+        LogPane pane;
+        pane.appendEntry(c.bytes);
+        EXPECT_EQ(pane.lines(), QStringList{c.text}) << c.label;
+    }
 }
 
 TEST(LogPane, ClearingEmptiesTheLog)
