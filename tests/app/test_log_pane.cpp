@@ -183,6 +183,7 @@ TEST_F(ShownPane, PaintsItsEntriesAndScrollsToEachNewOne)
 
 TEST_F(ShownPane, AnEmptyPaneShowsNothingAndAClearedOneNothingMore)
 {
+    pane.clearFocus(); // no cursor: text is all there is to see
     view()->repaint();
     EXPECT_EQ(inkIn(0, view()->height()), 0);
     showEntries({"A", "B"});
