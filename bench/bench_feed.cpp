@@ -222,8 +222,9 @@ void BM_LineRate(benchmark::State &state)
 
 // Appending to a long data log costs as much as to a short one: the time to
 // append and show 1,000 entries at the start of the log against the end of
-// it. Each figure is the median of five batches of 1,000, so one slow batch
-// (the first glyphs drawn, a page fault) does not decide it.
+// it. Each figure is the median of eleven batches of 1,000, so a few slow
+// batches (the first glyphs drawn, a page fault, another process) do not
+// decide it.
 void BM_DataLogAppendsStayFlat(benchmark::State &state)
 {
     const int entries = int(state.range(0));
@@ -247,11 +248,11 @@ void BM_DataLogAppendsStayFlat(benchmark::State &state)
             return timer.nsecsElapsed();
         };
         std::vector<qint64> first, last;
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 11; ++i)
             first.push_back(thousand());
-        for (int i = 5000; i < entries - 5000; i += 1000)
+        for (int i = 11000; i < entries - 11000; i += 1000)
             thousand();
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 11; ++i)
             last.push_back(thousand());
         state.counters["first_1000_ms"] = median(first) / 1e6;
         state.counters["last_1000_ms"] = median(last) / 1e6;
@@ -260,7 +261,8 @@ void BM_DataLogAppendsStayFlat(benchmark::State &state)
 }
 
 // The memory a long data log takes: resident memory growth over the bytes
-// of the entries, for `entries` chunks of real receiver output.
+// of the entries, for `entries` chunks of real receiver output. It runs
+// first, before other benchmarks leave freed memory behind for it to reuse.
 void BM_DataLogMemory(benchmark::State &state)
 {
     const int entries = int(state.range(0));
@@ -321,9 +323,9 @@ void BM_FixLatency(benchmark::State &state)
 
 } // namespace
 
+BENCHMARK(BM_DataLogMemory)->Arg(300000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_LineRate)->Args({0, 0})->Args({16, 0})->Args({0, 300000})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(20000)->Arg(100000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DataLogMemory)->Arg(300000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_FixLatency)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
