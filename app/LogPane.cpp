@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -527,9 +528,27 @@ void LogPane::mouseReleaseEvent(QMouseEvent *event)
         clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
+// A double click selects the word under the pointer, as in a text edit.
 void LogPane::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || m_store.lineCount() == 0) {
+        QAbstractScrollArea::mouseDoubleClickEvent(event);
+        return;
+    }
+    const qint64 position = positionAt(event->position().toPoint());
+    const std::size_t line = m_store.lineAt(quint64(position));
+    const std::string_view bytes = m_store.line(line);
+    const QString text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    const int column = int(position - qint64(m_store.start(line)));
+    if (column >= text.size())
+        return;
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    words.setPosition(column);
+    const qsizetype from = words.isAtBoundary() ? column : qMax<qsizetype>(0, words.toPreviousBoundary());
+    words.setPosition(column);
+    const qsizetype to = words.toNextBoundary();
+    const qint64 start = qint64(m_store.start(line));
+    setSelection(start + from, start + (to < 0 ? text.size() : to));
 }
 
 void LogPane::contextMenuEvent(QContextMenuEvent *event)

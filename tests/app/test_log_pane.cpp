@@ -225,6 +225,10 @@ TEST_F(ShownPane, MouseDragSelectsAndCtrlCCopies)
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&pane, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "N\n$GP");
+
+    // A double click takes the word under the pointer.
+    QTest::mouseDClick(view(), Qt::LeftButton, {}, topLinePoint("$GPG"));
+    EXPECT_EQ(pane.selectedText(), "GPGGA");
 }
 
 TEST_F(ShownPane, ShiftAndArrowsSelectCtrlASelectsAll)
