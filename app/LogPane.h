@@ -48,6 +48,9 @@ public:
 
     // Every line of the log, first to last; wrapped lines count once.
     QStringList lines() const;
+    // The lines joined by "\n", as a text edit gives them.
+    QString toPlainText() const { return text(0, qint64(m_store.length())); }
+    bool isReadOnly() const { return true; }
     const LogStore &store() const { return m_store; }
 
     // Scrolls to and paints the entries that wait to be shown now.

@@ -39,6 +39,7 @@ TEST(LogPane, EntriesBecomeLines)
         for (const QByteArray &e : c.entries)
             pane.appendEntry(e);
         EXPECT_EQ(pane.lines(), c.lines) << c.label;
+        EXPECT_EQ(pane.toPlainText(), c.lines.join('\n')) << c.label;
     }
 }
 
