@@ -6,7 +6,6 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -27,11 +26,10 @@ constexpr qsizetype PieceSize = 64 * 1024;
 // The bytes go to a temporary file beside `path`, which takes the place of
 // `path` only once all of them are written.
 //
-// `putLines(room, put)` calls room(n) before each line of at most n bytes
-// and then put(end) once the line's bytes are at room's result, and ends
-// there.
-template <typename PutLines>
-static void saveLines(const QString &path, PutLines putLines)
+// `writeAll(write)` calls write(bytes, size) for each piece of the file, in
+// order.
+template <typename WriteAll>
+static void save(const QString &path, WriteAll writeAll)
 {
     // The temporary file would replace a file its user may not write: refuse
     // such a file here, with the reason the system gives.
@@ -48,31 +46,10 @@ static void saveLines(const QString &path, PutLines putLines)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw cannotCreate(path, file.errorString());
 
-    // Each line goes straight into `piece`, which goes out whenever the next
-    // line might not fit.
-    QByteArray piece(PieceSize, Qt::Uninitialized);
-    qsizetype used = 0;
-    auto writePiece = [&] {
-        if (file.write(piece.constData(), used) != used)
+    writeAll([&file](const char *bytes, qsizetype size) {
+        if (file.write(bytes, size) != size)
             throw std::runtime_error("Stream write error"); // the temporary file goes with `file`
-        used = 0;
-    };
-    auto room = [&](qsizetype lineBytes) {
-        const qsizetype needed = lineBytes + 2;
-        if (used + needed > piece.size()) {
-            writePiece();
-            if (needed > piece.size())
-                piece.resize(needed);
-        }
-        return piece.data() + used;
-    };
-    auto put = [&](char *end) {
-        *end++ = '\r';
-        *end++ = '\n';
-        used = end - piece.constData();
-    };
-    putLines(room, put);
-    writePiece();
+    });
 
     if (!file.commit()) {
         if (file.error() == QFileDevice::RenameError)
@@ -83,20 +60,36 @@ static void saveLines(const QString &path, PutLines putLines)
 
 void ExportLog(const QString &path, const QStringList &lines)
 {
-    saveLines(path, [&lines](auto room, auto put) {
+    save(path, [&lines](auto write) {
+        // Each line is encoded straight into `piece`, which goes out whenever
+        // the next line might not fit.
         QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-        for (const QString &line : lines)
-            put(utf8.appendToBuffer(room(utf8.requiredSpace(line.size())), line));
+        QByteArray piece(PieceSize, Qt::Uninitialized);
+        qsizetype used = 0;
+        for (const QString &line : lines) {
+            const qsizetype room = utf8.requiredSpace(line.size()) + 2;
+            if (used + room > piece.size()) {
+                write(piece.constData(), used);
+                used = 0;
+                if (room > piece.size())
+                    piece.resize(room);
+            }
+            char *end = utf8.appendToBuffer(piece.data() + used, line);
+            *end++ = '\r';
+            *end++ = '\n';
+            used = end - piece.constData();
+        }
+        write(piece.constData(), used);
     });
 }
 
+// The store holds the file's bytes already.
 void ExportLog(const QString &path, const LogStore &log)
 {
-    saveLines(path, [&log](auto room, auto put) {
-        for (std::size_t i = 0; i < log.lineCount(); ++i) {
-            const std::string_view line = log.line(i);
-            char *at = room(qsizetype(line.size()));
-            put(std::copy(line.begin(), line.end(), at));
+    save(path, [&log](auto write) {
+        for (std::size_t i = 0; i < log.pieceCount(); ++i) {
+            const std::string_view piece = log.piece(i);
+            write(piece.data(), qsizetype(piece.size()));
         }
     });
 }

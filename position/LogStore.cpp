@@ -52,9 +52,9 @@ char *LogStore::room(std::size_t bytes)
 // "a\x80" is the line "a?".
 void LogStore::append(std::string_view entry)
 {
-    // What is kept is never longer than what came: a line end becomes
-    // nothing, a byte that is not UTF-8 one "?".
-    char *out = room(entry.size());
+    // What is kept is at most twice what came, and CR LF: a lone CR or LF
+    // becomes CR LF, a byte that is not UTF-8 one "?".
+    char *out = room(2 * entry.size() + 2);
     Block &block = m_blocks.back();
     const std::uint32_t blockIndex = std::uint32_t(m_blocks.size() - 1);
     char *const begin = block.bytes.get();
@@ -65,6 +65,8 @@ void LogStore::append(std::string_view entry)
         const std::uint64_t start = m_lines.empty() ? 0 : m_length + 1;
         m_lines.push_back(Line{blockIndex, std::uint32_t(lineBegin - begin), start});
         m_length = start + units;
+        *out++ = '\r';
+        *out++ = '\n';
         lineBegin = out;
         units = 0;
     };
@@ -123,7 +125,12 @@ std::string_view LogStore::line(std::size_t i) const
     const std::uint32_t end = (i + 1 < m_lines.size() && m_lines[i + 1].block == l.block)
                                   ? m_lines[i + 1].offset
                                   : block.used;
-    return std::string_view(block.bytes.get() + l.offset, end - l.offset);
+    return std::string_view(block.bytes.get() + l.offset, end - l.offset - 2); // less its CR LF
+}
+
+std::string_view LogStore::piece(std::size_t i) const
+{
+    return std::string_view(m_blocks[i].bytes.get(), m_blocks[i].used);
 }
 
 std::uint64_t LogStore::lineLength(std::size_t i) const

@@ -18,7 +18,8 @@
 //
 // The bytes live in large blocks that never move, beside a small record per
 // line, so a long log takes little more memory than its text and appending
-// costs the same at any length.
+// costs the same at any length. Each line is kept with a CR LF after it, so
+// the blocks are the bytes of an export as they stand.
 //
 // Positions (start(), position arguments) count UTF-16 code units of the
 // whole text, with one unit for the line end between two lines: the text as
@@ -37,6 +38,11 @@ public:
     std::uint64_t lineLength(std::size_t line) const;
     // The line that holds `position` (its end included); lineCount() if empty.
     std::size_t lineAt(std::uint64_t position) const;
+
+    // The log as a file holds it: every line followed by CR LF, in the
+    // pieces it is kept in, first to last.
+    std::size_t pieceCount() const { return m_blocks.size(); }
+    std::string_view piece(std::size_t i) const;
 
 private:
     struct Block
