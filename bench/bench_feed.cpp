@@ -220,17 +220,18 @@ void BM_LineRate(benchmark::State &state)
     }
 }
 
-// Appending to a long data log costs as much as to a short one: the time to
-// append and show 1,000 entries at the start of the log against the end of
-// it. Each figure is the median of eleven batches of 1,000, so a few slow
-// batches (the first glyphs drawn, a page fault, another process) do not
-// decide it.
+// Appending to a long data log costs as much as to a short one: the UI
+// thread's CPU time to append and show 1,000 entries at the start of the log
+// against the end of it. Each figure is the median of 21 batches of 1,000, so
+// a few slow batches (the first glyphs drawn, page faults) do not decide it;
+// CPU time rather than wall time, so that other processes on the machine do
+// not either.
 void BM_DataLogAppendsStayFlat(benchmark::State &state)
 {
     const int entries = int(state.range(0));
     const QByteArray entry = "$GPGSV,3,1,12,02,15,123,,05,45,347,45,06,58,198,,07,45,212,*71\r\n"
                              "$GPRMC,123518,V,,,,,,,150305,,,N*7B";
-    auto median = [](std::vector<qint64> v) {
+    auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
@@ -239,24 +240,23 @@ void BM_DataLogAppendsStayFlat(benchmark::State &state)
         pane.resize(572, 216);
         pane.show();
         auto thousand = [&] {
-            QElapsedTimer timer;
-            timer.start();
+            const double start = threadCpuSeconds();
             for (int i = 0; i < 1000; ++i)
                 pane.appendEntry(entry);
             pane.showPending();
             pane.repaint();
-            return timer.nsecsElapsed();
+            return threadCpuSeconds() - start;
         };
-        std::vector<qint64> first, last;
-        for (int i = 0; i < 11; ++i)
+        std::vector<double> first, last;
+        for (int i = 0; i < 21; ++i)
             first.push_back(thousand());
-        for (int i = 11000; i < entries - 11000; i += 1000)
+        for (int i = 21000; i < entries - 21000; i += 1000)
             thousand();
-        for (int i = 0; i < 11; ++i)
+        for (int i = 0; i < 21; ++i)
             last.push_back(thousand());
-        state.counters["first_1000_ms"] = median(first) / 1e6;
-        state.counters["last_1000_ms"] = median(last) / 1e6;
-        state.counters["last_over_first"] = double(median(last)) / double(median(first));
+        state.counters["first_1000_ms"] = median(first) * 1e3;
+        state.counters["last_1000_ms"] = median(last) * 1e3;
+        state.counters["last_over_first"] = median(last) / median(first);
     }
 }
 
