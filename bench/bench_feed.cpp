@@ -325,7 +325,7 @@ void BM_FixLatency(benchmark::State &state)
 
 BENCHMARK(BM_DataLogMemory)->Arg(300000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_LineRate)->Args({0, 0})->Args({16, 0})->Args({0, 300000})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(20000)->Arg(100000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(50000)->Arg(100000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixLatency)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
