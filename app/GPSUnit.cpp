@@ -99,7 +99,7 @@ void TMainForm::btnExportClick()
     dlgSave->selectFile(QStringLiteral("export.nmea"));
     if (dlgSave->exec() != QDialog::Accepted)
         return;
-    ExportLog(dlgSave->selectedFiles().value(0), m_ui->txtData->lines());
+    ExportLog(dlgSave->selectedFiles().value(0), m_ui->txtData->store());
 }
 
 void TMainForm::btnGetModemCapabilitiesClick()

@@ -8,11 +8,14 @@
 
 #include "app/GPSUnit.h"
 #include "app/LogPane.h"
+#include "modem/TrimBytes.h"
 #include "tests/support/FakeDevice.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QList>
@@ -32,6 +35,10 @@
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
+
+#ifndef NMEA_DIR
+#error NMEA_DIR names the folder of receiver captures
+#endif
 
 namespace {
 
@@ -55,6 +62,68 @@ QByteArray noFixBurst()
            "$GPRMC,123518,V,,,,,,,150305,,,N*7B\r\n";
 }
 
+// Data-port chunks cut from the receiver captures: their sentences in
+// groups of one to four, trimmed as the window trims them, over and over.
+const QList<QByteArray> &captureChunks()
+{
+    static const QList<QByteArray> chunks = [] {
+    QList<QByteArray> sentences;
+    const QDir folder(QStringLiteral(NMEA_DIR));
+    for (const QString &name : folder.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
+        if (name.contains(QLatin1String("fuzzy")))
+            continue; // made-up cases, not a receiver
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        for (QByteArray line : file.readAll().split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (!line.isEmpty() && !line.startsWith('#'))
+                sentences << line + "\r\n";
+        }
+    }
+    QList<QByteArray> chunks;
+    static const int groups[] = {1, 2, 3, 1, 4, 2};
+    int g = 0;
+    for (qsizetype at = 0; at < sentences.size(); g = (g + 1) % 6) {
+        QByteArray chunk;
+        for (int k = 0; k < groups[g] && at < sentences.size(); ++k)
+            chunk += sentences[at++];
+        chunks << TrimBytes(chunk);
+    }
+    return chunks;
+    }();
+    return chunks;
+}
+
+long residentBytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Fills a log with `entries` capture chunks, shown in batches as the window
+// shows them when they stream in. Returns the bytes appended.
+qint64 fillLog(LogPane &pane, int entries)
+{
+    const QList<QByteArray> &chunks = captureChunks();
+    qint64 bytes = 0;
+    for (int i = 0; i < entries; ++i) {
+        const QByteArray &chunk = chunks[i % chunks.size()];
+        pane.appendEntry(chunk);
+        bytes += chunk.size();
+        if (i % 100 == 99)
+            pane.showPending();
+    }
+    pane.showPending();
+    return bytes;
+}
+
 struct Window
 {
     Window(const QString &control, const QString &data)
@@ -72,9 +141,13 @@ struct Window
 // core. Argument: the size of the writes, 0 for one write per sentence (as a
 // modem that sends each sentence in a USB packet), or N bytes for a stream cut
 // every N bytes (as a UART delivers it).
+//
+// Second argument: entries put into the data log before the run, to show
+// that a long log costs no more.
 void BM_LineRate(benchmark::State &state)
 {
     const int piece = int(state.range(0));
+    const int prefill = int(state.range(1));
     for (auto _ : state) {
         // A writer thread paces the bytes into a pseudo-terminal of its own;
         // the UI thread only reads.
@@ -91,6 +164,9 @@ void BM_LineRate(benchmark::State &state)
 
         ScriptedModem control;
         Window window(control.path(), QString::fromLocal8Bit(name));
+        fillLog(*window.get<LogPane>("txtData"), prefill);
+        QCoreApplication::processEvents();
+        const int linesBefore = int(window.get<LogPane>("txtData")->lines().size());
         window.get<QAbstractButton>("btnStart")->click();
 
         QList<QByteArray> writes;
@@ -137,23 +213,25 @@ void BM_LineRate(benchmark::State &state)
         writer.join();
 
         state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
-        state.counters["log_lines_per_s"] = double(log->lines().size()) / seconds;
+        state.counters["log_lines_per_s"] = double(log->lines().size() - linesBefore) / seconds;
         window.get<QAbstractButton>("btnStop")->click();
         ::close(master);
         ::close(slave);
     }
 }
 
-// Appending to a long data log costs as much as to a short one: the time to
-// append and show 1,000 entries at the start of the log against the end of
-// it. Each figure is the median of five batches of 1,000, so one slow batch
-// (the first glyphs drawn, a page fault) does not decide it.
+// Appending to a long data log costs as much as to a short one: the UI
+// thread's CPU time to append and show 1,000 entries at the start of the log
+// against the end of it. Each figure is the median of 21 batches of 1,000, so
+// a few slow batches (the first glyphs drawn, page faults) do not decide it;
+// CPU time rather than wall time, so that other processes on the machine do
+// not either.
 void BM_DataLogAppendsStayFlat(benchmark::State &state)
 {
     const int entries = int(state.range(0));
     const QByteArray entry = "$GPGSV,3,1,12,02,15,123,,05,45,347,45,06,58,198,,07,45,212,*71\r\n"
                              "$GPRMC,123518,V,,,,,,,150305,,,N*7B";
-    auto median = [](std::vector<qint64> v) {
+    auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
@@ -162,24 +240,45 @@ void BM_DataLogAppendsStayFlat(benchmark::State &state)
         pane.resize(572, 216);
         pane.show();
         auto thousand = [&] {
-            QElapsedTimer timer;
-            timer.start();
+            const double start = threadCpuSeconds();
             for (int i = 0; i < 1000; ++i)
                 pane.appendEntry(entry);
             pane.showPending();
             pane.repaint();
-            return timer.nsecsElapsed();
+            return threadCpuSeconds() - start;
         };
-        std::vector<qint64> first, last;
-        for (int i = 0; i < 5; ++i)
+        std::vector<double> first, last;
+        for (int i = 0; i < 21; ++i)
             first.push_back(thousand());
-        for (int i = 5000; i < entries - 5000; i += 1000)
+        for (int i = 21000; i < entries - 21000; i += 1000)
             thousand();
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 21; ++i)
             last.push_back(thousand());
-        state.counters["first_1000_ms"] = median(first) / 1e6;
-        state.counters["last_1000_ms"] = median(last) / 1e6;
-        state.counters["last_over_first"] = double(median(last)) / double(median(first));
+        state.counters["first_1000_ms"] = median(first) * 1e3;
+        state.counters["last_1000_ms"] = median(last) * 1e3;
+        state.counters["last_over_first"] = median(last) / median(first);
+    }
+}
+
+// The memory a long data log takes: resident memory growth over the bytes
+// of the entries, for `entries` chunks of real receiver output. It runs
+// first, before other benchmarks leave freed memory behind for it to reuse.
+void BM_DataLogMemory(benchmark::State &state)
+{
+    const int entries = int(state.range(0));
+    for (auto _ : state) {
+        captureChunks(); // read the files before measuring
+        LogPane pane;
+        pane.resize(572, 216);
+        pane.show();
+        QCoreApplication::processEvents();
+        const long before = residentBytes();
+        const qint64 bytes = fillLog(pane, entries);
+        pane.repaint();
+        const long after = residentBytes();
+        state.counters["text_MB"] = double(bytes) / 1e6;
+        state.counters["growth_MB"] = double(after - before) / 1e6;
+        state.counters["bytes_per_char"] = double(after - before) / double(bytes);
     }
 }
 
@@ -224,8 +323,9 @@ void BM_FixLatency(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_LineRate)->Arg(0)->Arg(16)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(20000)->Arg(50000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DataLogMemory)->Arg(300000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LineRate)->Args({0, 0})->Args({16, 0})->Args({0, 300000})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(50000)->Arg(100000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixLatency)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
