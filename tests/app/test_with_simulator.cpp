@@ -1,6 +1,7 @@
 #include "tests/app/MainFormFixture.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 // The program against the modem simulator, as a user would try it.
 class WithSimulator : public MainFormTest
@@ -55,6 +56,24 @@ TEST_F(WithSimulator, StandaloneStartShowsTheFixAndStopsByItself)
     EXPECT_FALSE(log.contains("ERROR"));
     EXPECT_EQ(log.last(), "Modem control and data ports closed.");
     EXPECT_GT(dataLog().filter("$GPGGA").size(), 0);
+}
+
+// The README's noisy example: junk runs straight into the sentences, and the
+// fix behind it is still found; the junk stays in the data log as received.
+TEST_F(WithSimulator, ANoisyLineStillReachesAFix)
+{
+    startSimulator({"--interval", "0.2", "--ttff", "1", "--noise", "--seed", "11"});
+    click("btnStart");
+    ASSERT_TRUE(WaitUntil([&] { return sessionEnded(); }, 30000)) << dataLog().join('\n').toStdString();
+    EXPECT_TRUE(get<QLineEdit>("txtLat")->text().endsWith(" N"));
+    EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
+    const QString data = dataLog().join('\n');
+    EXPECT_TRUE(data.contains('?')) << "no junk in the data log: the noise option did not show";
+    // The fix shown is the first one sent, junk before it or not.
+    const QRegularExpressionMatch first =
+        QRegularExpression("\\$GPGGA,[^,]*,(\\d+\\.\\d+),([NS]),[^,]*,[EW],[1-9]").match(data);
+    ASSERT_TRUE(first.hasMatch());
+    EXPECT_EQ(get<QLineEdit>("txtLat")->text(), first.captured(1) + ' ' + first.captured(2));
 }
 
 TEST_F(WithSimulator, AssistedStartIsAcceptedAndStopSwitchesTheReceiverOff)

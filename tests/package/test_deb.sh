@@ -63,6 +63,13 @@ out=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
 echo "quarlen-gps --version: $out"
 [ "$out" = "Quarlen 3G GPS tracker $version" ] || fail "unexpected --version output"
 
+# Listing the ports needs no display and opens nothing.
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch/runtime" \
+      "$scratch/root/usr/bin/quarlen-gps" --list-ports 2>"$scratch/stderr") \
+    || { cat "$scratch/stderr" >&2; fail "quarlen-gps --list-ports failed"; }
+echo "quarlen-gps --list-ports: $out"
+[ -n "$out" ] || fail "quarlen-gps --list-ports said nothing"
+
 "$scratch/root/usr/bin/quarlen-modem-sim" --help >"$scratch/sim-help" 2>&1 \
     || { cat "$scratch/sim-help" >&2; fail "quarlen-modem-sim --help failed"; }
 grep -q '^Usage: quarlen-modem-sim' "$scratch/sim-help" || fail "unexpected quarlen-modem-sim --help output"
