@@ -50,6 +50,9 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
     connect(m_locator, &Locator::fixFound, this, &LocateCommand::onFix);
     connect(m_locator, &Locator::receiverRefused, this, &LocateCommand::onReceiverRefused);
     connect(m_locator, &Locator::sessionEnded, this, &LocateCommand::onSessionEnded);
+    // The loss line has just been logged.
+    connect(m_locator, &Locator::portLost, this,
+            [this] { decide(DeviceLost, QString::fromUtf8(m_lastStatus)); });
     connect(&m_timeout, &QTimer::timeout, this, &LocateCommand::onTimeout);
     connect(m_signals, &SignalPipe::caught, this, &LocateCommand::onSignal);
 }
@@ -147,8 +150,6 @@ void LocateCommand::onSessionEnded(Locator::End why)
 {
     if (why == Locator::End::Fix)
         decide(Found);
-    else if (why == Locator::End::PortLost)
-        decide(DeviceLost, QString::fromUtf8(m_lastStatus));
     finish();
 }
 
