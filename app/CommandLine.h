@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LocateOptions.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QString>
@@ -20,6 +22,7 @@ public:
         Version,
         ListPorts,
         ProbePorts,
+        Locate,     // one session without a window, the fix on stdout
         UsageError, // error() says what was wrong
     };
 
@@ -37,6 +40,9 @@ public:
     // --probe-ports DEVICE...
     QStringList devices() const { return m_parser.positionalArguments(); }
 
+    // --locate and its options, once parse() has accepted them.
+    LocateOptions locateOptions() const { return m_locate; }
+
     // For UsageError: one sentence naming the option or argument.
     QString error() const { return m_error; }
     // The message for a usage error: the sentence and where to look.
@@ -45,6 +51,7 @@ public:
 
 private:
     Mode usageError(const QString &text);
+    Mode parseLocate();
 
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
@@ -53,7 +60,16 @@ private:
     QCommandLineOption m_dataPort;
     QCommandLineOption m_listPorts;
     QCommandLineOption m_probePorts;
+    QCommandLineOption m_locateOption;
+    QCommandLineOption m_assisted;
+    QCommandLineOption m_apn;
+    QCommandLineOption m_suplServer;
+    QCommandLineOption m_timeout;
+    QCommandLineOption m_format;
+    QCommandLineOption m_verbose;
     QStringList m_windowOptions; // taken by the window only
+    QStringList m_locateOnly;    // taken by --locate only
+    LocateOptions m_locate;
     Mode m_mode = Mode::Window;
     QString m_error;
 };

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/ErrorBox.h"
 #include "app/GPSUnit.h"
+#include "app/LocateCommand.h"
 #include "app/PortCommands.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QIcon>
 #include <QTextStream>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -48,6 +50,12 @@ int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
         return ListPortsCommand(out);
     case CommandLine::Mode::ProbePorts:
         return ProbePortsCommand(commandLine.devices(), out);
+    case CommandLine::Mode::Locate: {
+        // A reader that went away must not end the program with the receiver on.
+        std::signal(SIGPIPE, SIG_IGN);
+        LocateCommand locate(commandLine.locateOptions());
+        return locate.run();
+    }
     case CommandLine::Mode::UsageError:
         err << commandLine.usageErrorText(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());
         return 2;

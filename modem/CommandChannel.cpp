@@ -17,7 +17,7 @@ CommandChannel::CommandChannel(SerialPort *control, QObject *parent)
 
 void CommandChannel::SendCommand(const QByteArray &command)
 {
-    log("> " + command);
+    emit logEntry("> " + command, DebugEntryKind::Command);
     if (m_control->isActive())
         m_awaiting.append(command);
     m_control->write(command + "\r\n");
@@ -26,13 +26,13 @@ void CommandChannel::SendCommand(const QByteArray &command)
 
 void CommandChannel::log(const QByteArray &entry)
 {
-    emit logEntry(entry);
+    emit logEntry(entry, DebugEntryKind::Status);
 }
 
 void CommandChannel::srControlRxData()
 {
     const QByteArray chunk = m_control->readAll();
-    log(TrimBytes(chunk));
+    emit logEntry(TrimBytes(chunk), DebugEntryKind::Answer);
     emit answerReceived(chunk);
 
     // Pairs first, signals after: a receiver may close the port, and with it

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "modem/DebugEntryKind.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -24,11 +26,11 @@ public:
     // open or not. Does not wait for the answer.
     void SendCommand(const QByteArray &command);
 
-    // Adds one entry to the debug log.
+    // Adds one of the program's own lines to the debug log.
     void log(const QByteArray &entry);
 
 signals:
-    void logEntry(const QByteArray &entry);
+    void logEntry(const QByteArray &entry, DebugEntryKind kind);
     // A command line written by SendCommand(), without CR LF.
     void commandSent(const QByteArray &command);
     // A chunk from the control port, as received, after it was logged.

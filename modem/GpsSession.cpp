@@ -9,19 +9,18 @@
 
 namespace {
 
-// The APN and the SUPL server are sent inside a quoted AT string: a quote, a
-// backslash or a control character could end it and smuggle in a command.
 void checkQuotable(const QString &text, const char *field)
 {
-    if (text.isEmpty())
+    switch (GpsSession::quotable(text)) {
+    case GpsSession::Quotable::Yes:
+        return;
+    case GpsSession::Quotable::Empty:
         throw std::runtime_error(std::string("The ") + field
                                  + " field is empty: Assisted GPS needs it");
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u < 32 || u >= 127 || c == u'"' || c == u'\\')
-            throw std::runtime_error(
-                std::string("The ") + field
-                + " may only hold printable ASCII characters without double quotes or backslashes");
+    case GpsSession::Quotable::Unsafe:
+        throw std::runtime_error(
+            std::string("The ") + field
+            + " may only hold printable ASCII characters without double quotes or backslashes");
     }
 }
 
@@ -36,6 +35,20 @@ GpsSession::GpsSession(CommandChannel *channel, SerialPort *control, SerialPort 
                        QObject *parent)
     : QObject(parent), m_channel(channel), m_control(control), m_data(data)
 {
+}
+
+// The APN and the SUPL server are sent inside a quoted AT string: a quote, a
+// backslash or a control character could end it and smuggle in a command.
+GpsSession::Quotable GpsSession::quotable(const QString &text)
+{
+    if (text.isEmpty())
+        return Quotable::Empty;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 32 || u >= 127 || c == u'"' || c == u'\\')
+            return Quotable::Unsafe;
+    }
+    return Quotable::Yes;
 }
 
 void GpsSession::start(const SessionSettings &settings, const QDateTime &now)

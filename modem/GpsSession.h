@@ -36,6 +36,13 @@ public:
     // The window closes: both ports are closed, the receiver is left as it is.
     void closePorts();
 
+    // Whether an assisted-mode field (APN, SUPL server) can be sent inside the
+    // quoted string of an AT command: not when empty, nor with a double quote,
+    // a backslash, a control or a non-ASCII character. start() refuses such a
+    // field before it opens anything.
+    enum class Quotable { Yes, Empty, Unsafe };
+    static Quotable quotable(const QString &text);
+
     // AT+CCLK="yy/MM/dd,hh:mm:ss" for the given local time.
     static QByteArray clockCommand(const QDateTime &localTime);
 

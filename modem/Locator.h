@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modem/DebugEntryKind.h"
 #include "modem/SessionSettings.h"
 #include "position/PositionFeed.h"
 
@@ -61,8 +62,9 @@ public:
     void closePorts();
 
 signals:
-    // One entry of the debug log: a status line, "> " + a command, an answer.
-    void debugEntry(const QByteArray &entry);
+    // One entry of the debug log: a status line, "> " + a command, an answer;
+    // `kind` says which.
+    void debugEntry(const QByteArray &entry, DebugEntryKind kind);
     // One entry of the data log: a chunk of the data port, trimmed.
     void dataEntry(const QByteArray &entry);
     // The same chunk as received, after its entry.

@@ -67,6 +67,11 @@ bool ValidPosition(long double latitude, long double longitude)
     return std::fabs(latitude) <= 90 && std::fabs(longitude) <= 180;
 }
 
+std::string DecimalDegrees(long double degrees)
+{
+    return signedText(degrees);
+}
+
 std::string DecimalPosition(long double latitude, long double longitude)
 {
     return signedText(latitude) + ", " + signedText(longitude);

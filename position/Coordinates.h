@@ -9,6 +9,9 @@
 // one infinite or not a number): a position a map can show.
 bool ValidPosition(long double latitude, long double longitude);
 
+// 11.5166667 -> "11.516667", -3.703607 -> "-3.703607": one coordinate.
+std::string DecimalDegrees(long double degrees);
+
 // 48.1173, 11.5166667 -> "48.117300, 11.516667"; negative in the south and west.
 std::string DecimalPosition(long double latitude, long double longitude);
 

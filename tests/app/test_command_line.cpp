@@ -51,7 +51,8 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
 {
     const Outcome help = quarlenGps({"--help"});
     EXPECT_EQ(help.status, 0) << help.err.toStdString();
-    for (const char *option : {"--control-port", "--data-port", "--list-ports", "--probe-ports", "--version"})
+    for (const char *option : {"--control-port", "--data-port", "--list-ports", "--probe-ports", "--version",
+                               "--locate", "--assisted", "--apn", "--supl-server", "--timeout", "--format", "--verbose"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     EXPECT_TRUE(help.err.isEmpty()) << help.err.toStdString();
 

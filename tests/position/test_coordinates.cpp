@@ -47,6 +47,7 @@ TEST(Coordinates, DecimalAndHemisphereForms)
     for (const Case &c : cases) {
         EXPECT_EQ(DecimalPosition(c.lat, c.lon), c.decimal) << c.label;
         EXPECT_EQ(HemispherePosition(c.lat, c.lon), c.hemisphere) << c.label;
+        EXPECT_EQ(DecimalDegrees(c.lat) + ", " + DecimalDegrees(c.lon), c.decimal) << c.label;
     }
 }
 

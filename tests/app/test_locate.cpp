@@ -1,0 +1,438 @@
+// quarlen-gps --locate, run as a script would run it on a machine without a
+// display, against the modem simulator or a scripted modem on pseudo-terminals.
+
+#include "tests/support/FakeDevice.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <csignal>
+
+namespace {
+
+// A GGA without a fix, as a receiver sends while it searches.
+const QByteArray Searching = "$GPGGA,105722.10,,,,,0,,,,M,,M,,*4A\r\n";
+
+// quarlen-gps with neither DISPLAY nor WAYLAND_DISPLAY nor QT_QPA_PLATFORM.
+// The test's event loop runs while it waits, so a ScriptedModem answers.
+class Locate
+{
+public:
+    explicit Locate(const QStringList &arguments)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QUARLEN_GPS), QStringList{"--locate"} + arguments);
+        started = process.waitForStarted(10000);
+    }
+    ~Locate()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    // The exit status, or -1 when it crashed or was still running after `ms`.
+    int wait(int ms = 60000)
+    {
+        if (!WaitUntil([&] { return process.state() == QProcess::NotRunning; }, ms)) {
+            ADD_FAILURE() << "quarlen-gps --locate did not end; stderr: " << err().toStdString();
+            return -1;
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    QString out()
+    {
+        m_out += QString::fromUtf8(process.readAllStandardOutput());
+        return m_out;
+    }
+    QString err()
+    {
+        m_err += QString::fromUtf8(process.readAllStandardError());
+        return m_err;
+    }
+
+    QProcess process;
+    bool started = false;
+
+private:
+    QString m_out, m_err;
+};
+
+// The simulator, its two pseudo-terminals read from its first two lines.
+class Simulator
+{
+public:
+    explicit Simulator(const QStringList &options)
+    {
+        process.start(QStringLiteral(QUARLEN_MODEM_SIM), options);
+        process.waitForStarted(10000);
+        WaitUntil([&] {
+            while (process.canReadLine()) {
+                const QStringList words = QString::fromLocal8Bit(process.readLine()).trimmed().split(' ');
+                if (words.value(0) == "control")
+                    control = words.value(1);
+                if (words.value(0) == "data")
+                    data = words.value(1);
+            }
+            return !control.isEmpty() && !data.isEmpty();
+        });
+    }
+    ~Simulator()
+    {
+        process.closeWriteChannel(); // it ends when its input closes
+        if (!process.waitForFinished(10000))
+            process.kill();
+    }
+    QStringList ports() const { return {"--control-port", control, "--data-port", data}; }
+
+    QProcess process;
+    QString control, data;
+};
+
+// A scripted control port and a data port that sends what the test says.
+struct Modem
+{
+    ScriptedModem control;
+    FakeDevice data;
+    QStringList ports() const { return {"--control-port", control.path(), "--data-port", data.path()}; }
+    // Once `command` has come (and been answered), `nmea` goes out on the data port.
+    void whenSent(const QByteArray &command, const QByteArray &nmea)
+    {
+        control.onCommand = [this, answer = control.onCommand, command, nmea](const QByteArray &line) {
+            answer(line);
+            if (line == command && !nmea.isEmpty())
+                data.send(nmea);
+        };
+    }
+};
+
+// "4025.0169 N" -> 40.416948: degrees and minutes, negative in the south and west.
+double degreesOf(const QString &nmea)
+{
+    const QStringList parts = nmea.split(' ');
+    const double value = parts.value(0).toDouble();
+    const double degrees = std::floor(value / 100);
+    const double sign = parts.value(1) == "S" || parts.value(1) == "W" ? -1 : 1;
+    return sign * (degrees + (value - degrees * 100) / 60);
+}
+
+// The GGA with a fix among the data lines that --verbose printed.
+QStringList fixSentence(const QString &err)
+{
+    for (const QString &line : err.split('\n'))
+        if (line.startsWith("nmea $GPGGA,") && line.section(',', 6, 6).toInt() > 0)
+            return line.mid(5).split(',');
+    return {};
+}
+
+struct Place
+{
+    const char *label;
+    QStringList simOptions;
+    double latitude, longitude, altitude; // where the simulator sits
+};
+
+const Place places[] = {
+    {"Madrid, the simulator's default (north, west)", {}, 40.41694, -3.70361, 657.0},
+    {"Sydney (south, east)", {"--position", "-33.8568,151.2153,58"}, -33.8568, 151.2153, 58.0},
+};
+
+// The simulator scatters fixes by a metre or two around its position.
+constexpr double NearDegrees = 0.0005;
+constexpr double NearMetres = 15;
+
+} // namespace
+
+TEST(Locate, TextFixIsLatitudeLongitudeAltitudeOnOneLine)
+{
+    struct Case { const char *label; QStringList options; };
+    const Case modes[] = {
+        {"standalone", {}},
+        {"assisted", {"--assisted", "--apn", "internet", "--supl-server", "supl.example.org:7276"}},
+    };
+    for (const Place &place : places) {
+        for (const Case &mode : modes) {
+            SCOPED_TRACE(std::string(place.label) + ", " + mode.label);
+            Simulator sim(QStringList{"--interval", "0.2", "--ttff", "0.6"} + place.simOptions);
+            ASSERT_FALSE(sim.control.isEmpty());
+            Locate run(sim.ports() + mode.options);
+            ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
+
+            const QStringList fields = run.out().split(' ');
+            ASSERT_TRUE(QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} -?\d+(\.\d+)?\n$)")
+                            .match(run.out()).hasMatch())
+                << run.out().toStdString();
+            EXPECT_NEAR(fields[0].toDouble(), place.latitude, NearDegrees);
+            EXPECT_NEAR(fields[1].toDouble(), place.longitude, NearDegrees);
+            EXPECT_NEAR(fields[2].toDouble(), place.altitude, NearMetres);
+            EXPECT_TRUE(run.err().isEmpty()) << run.err().toStdString();
+        }
+    }
+}
+
+// Every field against the GGA the simulator sent (shown by --verbose) and
+// against where the simulator sits.
+TEST(Locate, JsonFixHoldsEveryFieldOfTheSentence)
+{
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.label);
+        // One sentence per write, so the GGA is one line of the verbose log.
+        Simulator sim(QStringList{"--interval", "0.2", "--ttff", "0.6", "--chunking", "line"}
+                      + place.simOptions);
+        ASSERT_FALSE(sim.control.isEmpty());
+        const QDateTime before = QDateTime::currentDateTime();
+        Locate run(sim.ports() + QStringList{"--format", "json", "--verbose"});
+        ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
+        const QDateTime after = QDateTime::currentDateTime();
+
+        ASSERT_TRUE(run.out().endsWith('\n'));
+        ASSERT_EQ(run.out().count('\n'), 1) << run.out().toStdString();
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(run.out().toUtf8(), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out().toStdString();
+        const QJsonObject fix = doc.object();
+        EXPECT_EQ(fix.size(), 12);
+
+        // $GPGGA,time,lat,N,lon,W,quality,satellites,hdop,alt,M,...
+        const QStringList gga = fixSentence(run.err());
+        ASSERT_GE(gga.size(), 11) << run.err().toStdString();
+        const QString latitudeText = gga[2] + ' ' + gga[3], longitudeText = gga[4] + ' ' + gga[5];
+        EXPECT_EQ(fix["latitudeText"].toString(), latitudeText);
+        EXPECT_EQ(fix["longitudeText"].toString(), longitudeText);
+        EXPECT_EQ(fix["position"].toString(), gga[3] + gga[2] + ',' + gga[5] + gga[4]);
+        EXPECT_EQ(fix["fixQuality"].toDouble(), gga[6].toDouble());
+        EXPECT_EQ(fix["satellites"].toDouble(), gga[7].toDouble());
+        EXPECT_EQ(fix["hdop"].toDouble(), gga[8].toDouble());
+        EXPECT_EQ(fix["altitude"].toDouble(), gga[9].toDouble());
+        EXPECT_EQ(fix["altitudeUnit"].toString(), gga[10]);
+        for (const char *name : {"latitude", "longitude", "altitude", "fixQuality", "satellites",
+                                 "hdop", "timeToFirstFix"})
+            EXPECT_TRUE(fix[name].isDouble()) << name;
+
+        EXPECT_NEAR(fix["latitude"].toDouble(), degreesOf(latitudeText), 0.0000005);
+        EXPECT_NEAR(fix["longitude"].toDouble(), degreesOf(longitudeText), 0.0000005);
+        EXPECT_NEAR(fix["latitude"].toDouble(), place.latitude, NearDegrees);
+        EXPECT_NEAR(fix["longitude"].toDouble(), place.longitude, NearDegrees);
+        EXPECT_NEAR(fix["altitude"].toDouble(), place.altitude, NearMetres);
+        EXPECT_EQ(fix["fixQuality"].toDouble(), 1);
+
+        // The simulator fixes 0.6 s after "AT_OGPS=1", at its next burst.
+        EXPECT_GE(fix["timeToFirstFix"].toDouble(), 0.5);
+        EXPECT_LT(fix["timeToFirstFix"].toDouble(), 10);
+
+        const QString time = fix["time"].toString();
+        EXPECT_TRUE(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$)")
+                        .match(time).hasMatch())
+            << time.toStdString();
+        const QDateTime at = QDateTime::fromString(time, Qt::ISODateWithMs);
+        EXPECT_GE(at, before.addMSecs(-1));
+        EXPECT_LE(at, after);
+        EXPECT_EQ(at.offsetFromUtc(), before.offsetFromUtc());
+    }
+}
+
+// Only the fix on standard output; the whole dialogue on standard error, each
+// line saying what it is.
+TEST(Locate, VerboseShowsTheDialogueOnStandardError)
+{
+    Simulator sim({"--interval", "0.2", "--ttff", "0.6"});
+    ASSERT_FALSE(sim.control.isEmpty());
+    Locate run(sim.ports() + QStringList{"--verbose"});
+    ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
+
+    EXPECT_TRUE(QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} \d+\.\d\n$)").match(run.out()).hasMatch())
+        << run.out().toStdString();
+    QStringList lines = run.err().split('\n');
+    ASSERT_EQ(lines.takeLast(), "");
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.startsWith("# ") || line.startsWith("> ") || line.startsWith("< ")
+                    || line.startsWith("nmea "))
+            << line.toStdString();
+    EXPECT_EQ(lines.first(), "# Modem control and data ports opened.");
+    EXPECT_EQ(lines.last(), "# Modem control and data ports closed.");
+    for (const char *line : {"# Switching to Standalone GPS (S-GPS) mode.", "> AT_OGPSP=7,1",
+                             "< AT_OGPSP=7,1", "> AT_OGPS=1", "< OK", "> AT_OGPS=0"})
+        EXPECT_TRUE(lines.contains(line)) << line;
+    EXPECT_TRUE(lines.indexOf("> AT_OGPS=1") < lines.indexOf("> AT_OGPS=0"));
+    EXPECT_FALSE(lines.filter(QRegularExpression("^nmea \\$GPGGA,.*,[1-8],")).isEmpty());
+}
+
+// No fix in time: "AT_OGPS=0" reaches the modem, exit 1, and the message
+// says what to try, depending on what the session saw.
+TEST(Locate, NoFixWithinTheTimeOutSwitchesTheReceiverOff)
+{
+    struct Case { const char *label; QByteArray answerToOn; QByteArray nmea; QString hint; };
+    const Case cases[] = {
+        {"the receiver searches", "\r\nOK\r\n", Searching, "A cold start can take many minutes"},
+        {"nothing on the data port", "\r\nOK\r\n", "", "are the two ports swapped?"},
+        {"the modem refuses AT_OGPS=1", "\r\nERROR\r\n", "", "answered ERROR to \"AT_OGPS=1\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Modem modem;
+        modem.control.answers["AT_OGPS=1"] = c.answerToOn;
+        modem.whenSent("AT_OGPS=1", c.nmea);
+        Locate run(modem.ports() + QStringList{"--timeout", "2"});
+        ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
+        ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=0\r\n"));
+        EXPECT_EQ(modem.control.commands.last(), "AT_OGPS=0");
+        EXPECT_TRUE(run.out().isEmpty()) << run.out().toStdString();
+        EXPECT_TRUE(run.err().contains("quarlen-gps: No fix within 2 seconds; the receiver is switched off.\n"))
+            << run.err().toStdString();
+        EXPECT_TRUE(run.err().contains(c.hint)) << run.err().toStdString();
+    }
+}
+
+// The same against the simulator, searching for longer than the time-out.
+TEST(Locate, NoFixFromTheSimulatorWithinTheTimeOut)
+{
+    Simulator sim({"--interval", "0.2", "--ttff", "30"});
+    ASSERT_FALSE(sim.control.isEmpty());
+    Locate run(sim.ports() + QStringList{"--timeout", "2", "--verbose"});
+    ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
+    EXPECT_TRUE(run.out().isEmpty());
+    EXPECT_TRUE(run.err().contains("> AT_OGPS=0\n# Modem control and data ports closed.\n"))
+        << run.err().toStdString();
+}
+
+// A signal mid-search: the receiver is switched off, the ports closed, and
+// the status says which signal. A second signal while the first one's stop
+// waits for a stalled modem does not cut it short.
+TEST(Locate, SignalsSwitchTheReceiverOffBeforeTheProgramEnds)
+{
+    struct Case { const char *label; int signal; int status; int second; };
+    const Case cases[] = {
+        {"SIGINT", SIGINT, 130, 0},
+        {"SIGTERM", SIGTERM, 143, 0},
+        {"SIGHUP", SIGHUP, 143, 0},
+        {"SIGTERM, then SIGINT during the stop", SIGTERM, 143, SIGINT},
+        {"SIGINT, then SIGINT during the stop", SIGINT, 130, SIGINT},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Modem modem;
+        modem.whenSent("AT_OGPS=1", Searching);
+        Locate run(modem.ports() + QStringList{"--verbose"});
+        ASSERT_TRUE(run.started);
+        ASSERT_TRUE(WaitUntil([&] { return run.err().contains("nmea $GPGGA"); }))
+            << run.err().toStdString();
+
+        if (c.second)
+            modem.control.holdOutput(true); // "AT_OGPS=0" will wait in the write
+        ::kill(pid_t(run.process.processId()), c.signal);
+        if (c.second) {
+            ASSERT_TRUE(WaitUntil([&] { return run.err().contains("> AT_OGPS=0"); }));
+            ::kill(pid_t(run.process.processId()), c.second);
+            // The program is inside the write; it handles the signal after it.
+            ASSERT_FALSE(WaitUntil([&] { return run.process.state() == QProcess::NotRunning; }, 500));
+            EXPECT_FALSE(modem.control.received().contains("AT_OGPS=0"));
+            modem.control.holdOutput(false);
+        }
+
+        ASSERT_EQ(run.wait(), c.status) << run.err().toStdString();
+        ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=0\r\n"));
+        EXPECT_EQ(modem.control.commands.last(), "AT_OGPS=0");
+        EXPECT_EQ(modem.control.received().count("AT_OGPS=0"), 1);
+        EXPECT_TRUE(run.err().endsWith("> AT_OGPS=0\n# Modem control and data ports closed.\n"))
+            << run.err().toStdString();
+        EXPECT_TRUE(run.out().isEmpty());
+    }
+}
+
+// Refused before any port opens: nothing reaches the modem.
+TEST(Locate, UsageErrorsSendNothing)
+{
+    struct Case { const char *label; QStringList arguments; QString said; };
+    const Case cases[] = {
+        {"unknown option", {"--fast"}, "Unknown option 'fast'."},
+        {"an argument", {"/dev/ttyUSB2"}, "Unexpected argument '/dev/ttyUSB2'."},
+        {"another mode", {"--list-ports"}, "--list-ports and --locate cannot be used together."},
+        {"zero timeout", {"--timeout", "0"}, "--timeout takes a number of seconds above 0 (at most 1000000), not '0'."},
+        {"negative timeout", {"--timeout", "-5"}, "--timeout takes a number of seconds above 0 (at most 1000000), not '-5'."},
+        {"timeout not a number", {"--timeout", "ten"}, "--timeout takes a number of seconds above 0 (at most 1000000), not 'ten'."},
+        {"timeout nan", {"--timeout", "nan"}, "--timeout takes a number of seconds above 0 (at most 1000000), not 'nan'."},
+        {"timeout too long", {"--timeout", "1e7"}, "--timeout takes a number of seconds above 0 (at most 1000000), not '1e7'."},
+        {"format", {"--format", "xml"}, "--format takes text or json, not 'xml'."},
+        {"apn without assisted", {"--apn", "internet"}, "--apn has no use without --assisted."},
+        {"supl without assisted", {"--supl-server", "x"}, "--supl-server has no use without --assisted."},
+        {"empty apn", {"--assisted", "--apn", ""}, "--apn is empty: Assisted GPS needs it."},
+        {"empty supl server", {"--assisted", "--supl-server", ""}, "--supl-server is empty: Assisted GPS needs it."},
+        {"quote in apn", {"--assisted", "--apn", "a\"+CFUN=0"},
+         "--apn may only hold printable ASCII characters without double quotes or backslashes."},
+        {"backslash in apn", {"--assisted", "--apn", "a\\b"},
+         "--apn may only hold printable ASCII characters without double quotes or backslashes."},
+        {"control character in supl server", {"--assisted", "--supl-server", "supl\rAT+CFUN=0"},
+         "--supl-server may only hold printable ASCII characters without double quotes or backslashes."},
+        {"non-ASCII supl server", {"--assisted", "--supl-server", "süpl.example.org"},
+         "--supl-server may only hold printable ASCII characters without double quotes or backslashes."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Modem modem;
+        Locate run(modem.ports() + c.arguments);
+        ASSERT_EQ(run.wait(), 2) << run.err().toStdString();
+        EXPECT_EQ(run.err(), "quarlen-gps: " + c.said + "\nTry \"quarlen-gps --help\" for the options.\n");
+        EXPECT_TRUE(run.out().isEmpty());
+        EXPECT_FALSE(WaitUntil([&] { return !modem.control.received().isEmpty(); }, 300))
+            << modem.control.received().toStdString();
+    }
+    // Options of --locate are no use without it.
+    for (const char *option : {"--timeout=5", "--verbose", "--assisted", "--format=json"}) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            env.remove(name);
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QUARLEN_GPS), {option});
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitCode(), 2) << option;
+        EXPECT_TRUE(process.readAllStandardError().contains("has no use without --locate.")) << option;
+    }
+}
+
+// A port that will not open: the window's reason, exit 3, nothing sent.
+TEST(Locate, APortThatWillNotOpenEndsWithItsReason)
+{
+    Modem modem;
+    struct Case { const char *label; QStringList ports; QString said; };
+    const Case cases[] = {
+        {"control port", {"--control-port", "/dev/quarlen-no-such-port", "--data-port", modem.data.path()},
+         "quarlen-gps: Could not open device /dev/quarlen-no-such-port.\nThis is the modem's control port."},
+        {"data port", {"--control-port", modem.control.path(), "--data-port", "/dev/quarlen-no-such-port"},
+         "quarlen-gps: Could not open device /dev/quarlen-no-such-port.\nThis is the modem's data port."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Locate run(c.ports);
+        ASSERT_EQ(run.wait(), 3) << run.err().toStdString();
+        EXPECT_TRUE(run.err().startsWith(c.said)) << run.err().toStdString();
+        EXPECT_TRUE(run.err().contains("The device does not exist")) << run.err().toStdString();
+        EXPECT_TRUE(run.out().isEmpty());
+    }
+    EXPECT_FALSE(WaitUntil([&] { return !modem.control.received().isEmpty(); }, 300));
+}
+
+TEST(Locate, AModemUnpluggedMidSearchEndsWithStatus4)
+{
+    Simulator sim({"--interval", "0.2", "--ttff", "600", "--unplug-after", "1.5"});
+    ASSERT_FALSE(sim.control.isEmpty());
+    Locate run(sim.ports());
+    ASSERT_EQ(run.wait(), 4) << run.err().toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^quarlen-gps: The modem's (control|data) port \(/dev/pts/\d+\) went away: )"
+                                   R"(the device was unplugged or stopped answering\.\n$)")
+                    .match(run.err()).hasMatch())
+        << run.err().toStdString();
+    EXPECT_TRUE(run.out().isEmpty());
+}
