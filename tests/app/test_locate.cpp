@@ -247,7 +247,8 @@ TEST(Locate, JsonFixHoldsEveryFieldOfTheSentence)
 // line saying what it is.
 TEST(Locate, VerboseShowsTheDialogueOnStandardError)
 {
-    Simulator sim({"--interval", "0.2", "--ttff", "0.6"});
+    // Whole sentences per write, so the fix's sentence is one line to look for.
+    Simulator sim({"--interval", "0.2", "--ttff", "0.6", "--chunking", "line"});
     ASSERT_FALSE(sim.control.isEmpty());
     Locate run(sim.ports() + QStringList{"--verbose"});
     ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
