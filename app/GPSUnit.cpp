@@ -2,7 +2,9 @@
 #include "ui_GPSUnit.h"
 
 #include "app/ErrorBox.h"
+#include "app/PositionMenu.h"
 #include "modem/Locator.h"
+#include "modem/StatusLine.h"
 #include "position/LogExport.h"
 
 #include <QCloseEvent>
@@ -64,6 +66,10 @@ TMainForm::TMainForm(QWidget *parent)
     connect(m_locator, &Locator::fixFound, this, &TMainForm::showFix);
     connect(m_locator, &Locator::startedChanged, this, &TMainForm::showSessionState);
     connect(m_locator, &Locator::queryRunningChanged, this, &TMainForm::showQueryState);
+    connect(m_locator->status(), &StatusLine::textChanged, m_ui->lblStatus, &QLabel::setText);
+    auto *positionMenu = new PositionMenu({m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt}, this);
+    positionMenu->setObjectName(QStringLiteral("positionMenu"));
+    connect(m_locator, &Locator::fixFound, positionMenu, &PositionMenu::setFix);
 }
 
 TMainForm::~TMainForm() = default;

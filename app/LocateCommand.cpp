@@ -7,6 +7,7 @@
 #include "app/WriteAll.h"
 #include "modem/DevicePath.h"
 #include "modem/SerialPort.h"
+#include "modem/StatusLine.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -50,6 +51,7 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
     connect(m_locator, &Locator::fixFound, this, &LocateCommand::onFix);
     connect(m_locator, &Locator::receiverRefused, this, &LocateCommand::onReceiverRefused);
     connect(m_locator, &Locator::sessionEnded, this, &LocateCommand::onSessionEnded);
+    connect(m_locator->status(), &StatusLine::textChanged, this, &LocateCommand::showStatus);
     // The loss line has just been logged.
     connect(m_locator, &Locator::portLost, this,
             [this] { decide(DeviceLost, QString::fromUtf8(m_lastStatus)); });

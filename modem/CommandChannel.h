@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include <utility>
+
 class SerialPort;
 
 // The one way AT commands leave the program, and the modem's answers come
@@ -14,7 +16,10 @@ class SerialPort;
 //
 // The modem answers commands in the order it got them, each answer ended by
 // a final result code ("OK", "ERROR", "+CME ERROR: 3"...); the channel pairs
-// each such code with the oldest command written that has none yet.
+// each such code with the oldest command written that has none yet. With
+// echo on, the modem sends each command line back as it takes it: a command
+// not echoed before the echo of a later one never reached it and gets no
+// answer. What was written before the port closed is never answered.
 class CommandChannel : public QObject
 {
     Q_OBJECT
@@ -31,8 +36,6 @@ public:
 
 signals:
     void logEntry(const QByteArray &entry, DebugEntryKind kind);
-    // A command line written by SendCommand(), without CR LF.
-    void commandSent(const QByteArray &command);
     // A chunk from the control port, as received, after it was logged.
     void answerReceived(const QByteArray &chunk);
     // The final result code that ends the answer to `command`, trimmed.
@@ -41,10 +44,20 @@ signals:
 private:
     void srControlRxData();
     void forgetAnswers();
+    void answerLine(const QByteArray &line, QList<std::pair<QByteArray, QByteArray>> &answered);
 
     static constexpr qsizetype MaxLine = 1024;
+    // Past this many unanswered commands the modem is not answering in
+    // order: the oldest is forgotten.
+    static constexpr qsizetype MaxAwaiting = 32;
 
     SerialPort *m_control;
-    QList<QByteArray> m_awaiting; // written to the open port, not answered yet
+    struct Awaiting
+    {
+        QByteArray command;
+        bool echoed = false;
+    };
+    QList<Awaiting> m_awaiting; // written to the open port, not answered yet
     QByteArray m_line;            // the answer's line that has not ended yet
+    bool m_discarding = false;    // inside an overlong line: skip to its end
 };

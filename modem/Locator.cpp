@@ -5,6 +5,7 @@
 #include "modem/GpsSession.h"
 #include "modem/ModemQuery.h"
 #include "modem/SerialPort.h"
+#include "modem/StatusLine.h"
 #include "modem/TrimBytes.h"
 
 Locator::Locator(QObject *parent)
@@ -13,7 +14,8 @@ Locator::Locator(QObject *parent)
       m_data(new SerialPort(QStringLiteral("COM4"), this)),
       m_channel(new CommandChannel(m_control, this)),
       m_session(new GpsSession(m_channel, m_control, m_data, this)),
-      m_query(new ModemQuery(m_channel, m_control, m_session, this))
+      m_query(new ModemQuery(m_channel, m_control, m_session, this)),
+      m_status(new StatusLine(this))
 {
     m_control->setObjectName(QStringLiteral("srControl"));
     m_data->setObjectName(QStringLiteral("srData"));
@@ -28,6 +30,26 @@ Locator::Locator(QObject *parent)
     connect(m_channel, &CommandChannel::commandAnswered, this, &Locator::onCommandAnswered);
     connect(m_session, &GpsSession::startedChanged, this, &Locator::startedChanged);
     connect(m_query, &ModemQuery::runningChanged, this, &Locator::queryRunningChanged);
+
+    m_status->setObjectName(QStringLiteral("status"));
+    connect(this, &Locator::sessionStarted, m_status, &StatusLine::sessionStarted);
+    connect(this, &Locator::dataReceived, m_status, &StatusLine::dataReceived);
+    connect(this, &Locator::skyChanged, m_status, &StatusLine::skyChanged);
+    connect(this, &Locator::fixFound, m_status, &StatusLine::fixFound);
+    connect(this, &Locator::receiverRefused, m_status, &StatusLine::receiverRefused);
+    auto statusPortLost = [this] {
+        m_status->portLost(m_lostPort == Port::Control ? SearchStatus::Port::Control
+                                                       : SearchStatus::Port::Data);
+    };
+    connect(this, &Locator::portLost, m_status, statusPortLost);
+    connect(this, &Locator::sessionEnded, m_status, [this, statusPortLost](End why) {
+        if (why == End::Stopped)
+            m_status->stopped();
+        // A port lost while Start wrote its commands went before the session
+        // began; the status hears of it again as the session ends.
+        if (why == End::PortLost)
+            statusPortLost();
+    });
 }
 
 // The ports close with their objects; whoever listened may be gone by then.
@@ -93,7 +115,10 @@ void Locator::srDataRxData()
     emit dataReceived(chunk);
 
     TGPSInfo fix;
-    if (!m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())), fix))
+    const bool found = m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())), fix);
+    if (m_feed.takeSkyChange())
+        emit skyChanged(m_feed.sky().satellitesInView(), m_feed.sky().bestSnr());
+    if (!found)
         return;
     emit fixFound(fix);
     endSession(End::Fix);
@@ -111,6 +136,7 @@ void Locator::onCommandAnswered(const QByteArray &command, const QByteArray &res
 void Locator::onPortLost(Port port)
 {
     SerialPort *lost = port == Port::Control ? m_control : m_data;
+    m_lostPort = port;
     m_channel->log(QByteArray("The modem's ") + (port == Port::Control ? "control" : "data")
                    + " port (" + DevicePath(lost->device()).toUtf8()
                    + ") went away: the device was unplugged or stopped answering.");

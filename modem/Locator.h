@@ -13,6 +13,7 @@ class CommandChannel;
 class GpsSession;
 class ModemQuery;
 class SerialPort;
+class StatusLine;
 
 // The modem's GPS receiver as one thing: its two ports ("srControl" and
 // "srData"), the command channel, the session, the queries and the feed that
@@ -45,6 +46,12 @@ public:
     bool Started() const;
     bool isQueryRunning() const;
 
+    // The session's one-line status as the user reads it ("Searching 1:42 ·
+    // 9 satellites in view · best signal 38 dB-Hz", "Fix after 1:52 · ...",
+    // "Stopped after 3:10 without a fix"); its textChanged() says every new
+    // text. Fed by this Locator's own events; listeners only read it.
+    StatusLine *status() const { return m_status; }
+
     // Opens the control port, then the data port, sends the mode's commands
     // and "AT_OGPS=1". Does nothing while a session runs. Throws
     // std::runtime_error when a port cannot be opened (a control port opened
@@ -69,6 +76,9 @@ signals:
     void dataEntry(const QByteArray &entry);
     // The same chunk as received, after its entry.
     void dataReceived(const QByteArray &chunk);
+    // A chunk completed a GSV cycle: the satellites in view (summed over the
+    // talkers) and the strongest signal in dB-Hz, -1 when none was sent.
+    void skyChanged(int satellitesInView, int bestSnr);
     // The first fix of the data port's text, before the session stops.
     void fixFound(const TGPSInfo &fix);
     // "AT_OGPS=1" has been sent: the receiver searches from now on.
@@ -97,5 +107,7 @@ private:
     CommandChannel *m_channel;
     GpsSession *m_session;
     ModemQuery *m_query;
+    StatusLine *m_status;
     PositionFeed m_feed;
+    Port m_lostPort = Port::Data;
 };

@@ -1,7 +1,6 @@
 #include "modem/ModemQuery.h"
 
 #include "modem/CommandChannel.h"
-#include "modem/FinalResultCode.h"
 #include "modem/GpsSession.h"
 #include "modem/SerialPort.h"
 
@@ -12,7 +11,7 @@ ModemQuery::ModemQuery(CommandChannel *channel, SerialPort *control, GpsSession 
     m_timer.setSingleShot(true);
     m_timer.setInterval(3000);
     connect(&m_timer, &QTimer::timeout, this, &ModemQuery::onTimeout);
-    connect(m_channel, &CommandChannel::answerReceived, this, &ModemQuery::onAnswer);
+    connect(m_channel, &CommandChannel::commandAnswered, this, &ModemQuery::onAnswered);
     connect(m_control, &SerialPort::closed, this, &ModemQuery::onPortClosed);
 }
 
@@ -25,30 +24,18 @@ void ModemQuery::run(const QByteArray &command)
         m_control->setActive(true);
         m_channel->log("Modem control port opened.");
     }
-    m_line.clear();
+    m_command = command;
     m_running = true;
     emit runningChanged(true);
     m_channel->SendCommand(command);
     m_timer.start();
 }
 
-// The answer may come in any number of pieces; only whole lines are judged.
-void ModemQuery::onAnswer(const QByteArray &chunk)
+// The answers to commands before it (a session's) do not end the query.
+void ModemQuery::onAnswered(const QByteArray &command)
 {
-    if (!m_running)
-        return;
-    m_line += chunk;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < m_line.size(); ++i) {
-        if (m_line[i] != '\r' && m_line[i] != '\n')
-            continue;
-        if (IsFinalResultCode(m_line.mid(start, i - start))) {
-            finish();
-            return;
-        }
-        start = i + 1;
-    }
-    m_line.remove(0, start);
+    if (m_running && command == m_command)
+        finish();
 }
 
 void ModemQuery::onTimeout()

@@ -10,7 +10,8 @@ class SerialPort;
 
 // Asks the modem one thing ("ATI", "AT_OIFACE?") and keeps the control port
 // open until the whole answer is in the debug log: up to the final result
-// code, or until the modem has been silent for too long.
+// code the channel pairs with the query's command, or until the modem has
+// been silent for too long.
 //
 // A query borrows the port when a session has it open and then leaves it
 // open; otherwise it opens the port and closes it again at the end, unless a
@@ -36,7 +37,7 @@ signals:
     void runningChanged(bool running);
 
 private:
-    void onAnswer(const QByteArray &chunk);
+    void onAnswered(const QByteArray &command);
     void onTimeout();
     void onPortClosed();
     void finish();
@@ -45,7 +46,7 @@ private:
     SerialPort *m_control;
     GpsSession *m_session;
     QTimer m_timer;
-    QByteArray m_line; // the answer's line that has not ended yet
+    QByteArray m_command;
     bool m_running = false;
     bool m_openedPort = false;
 };

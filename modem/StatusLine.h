@@ -2,8 +2,6 @@
 
 #include "position/SearchStatus.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -16,10 +14,6 @@ struct TGPSInfo;
 // 9 satellites in view · best signal 38 dB-Hz", "Fix after 1:52 · ...").
 // Fed by the session's events, it keeps the clock and says textChanged()
 // whenever the text reads differently, also when only time has passed.
-//
-// It also watches the control port's dialogue for the modem's final result
-// code to "AT_OGPS=1", so that an ERROR there is said instead of a search
-// that can never succeed.
 class StatusLine : public QObject
 {
     Q_OBJECT
@@ -51,11 +45,9 @@ public slots:
     // then never read.
     void stopped();
     void portLost(SearchStatus::Port port);
-
-    // Every command written to the control port, without CR LF.
-    void commandSent(const QByteArray &command);
-    // A chunk from the control port, as received.
-    void answerReceived(const QByteArray &chunk);
+    // The modem answered "AT_OGPS=1" with an error: the receiver is off, and
+    // that is said instead of a search that cannot succeed.
+    void receiverRefused();
 
     // Reads the clock again, says the text if it changed, and sets the timer
     // for the next change.
@@ -65,16 +57,10 @@ signals:
     void textChanged(const QString &text);
 
 private:
-    void answerLine(const QByteArray &line);
-
     SearchStatus m_status;
     Clock m_clock;
     QTimer m_timer;
     QString m_text;
     qint64 m_lastDataMs = 0;
     bool m_dataSeen = false;
-
-    // Commands whose final result code has not come yet, oldest first.
-    QList<QByteArray> m_pending;
-    QByteArray m_line; // the answer's line that has not ended yet
 };

@@ -5,6 +5,7 @@ void PositionFeed::reset()
     m_pending.clear();
     m_discarding = false;
     m_sky.reset();
+    m_skyChanged = false;
 }
 
 bool PositionFeed::feed(std::string_view chunk, TGPSInfo &fix)
@@ -52,7 +53,8 @@ bool PositionFeed::decodeLine(std::string_view line, TGPSInfo &fix)
     const std::string_view sentence = line.substr(dollar);
     // $GPGSV,... : only GSV lines go on to the sky view.
     if (sentence.size() > 6 && sentence.compare(3, 3, "GSV") == 0) {
-        m_sky.feed(sentence);
+        if (m_sky.feed(sentence))
+            m_skyChanged = true;
         return false;
     }
     return ParseNMEA(sentence, fix);

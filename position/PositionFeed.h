@@ -30,6 +30,14 @@ public:
 
     // Satellites in view, from the GSV lines read so far.
     const SkyView &sky() const { return m_sky; }
+    // Whether a GSV cycle was completed since the last call: sky() may read
+    // differently.
+    bool takeSkyChange()
+    {
+        const bool changed = m_skyChanged;
+        m_skyChanged = false;
+        return changed;
+    }
 
 private:
     bool decodeLine(std::string_view line, TGPSInfo &fix);
@@ -37,4 +45,5 @@ private:
     std::string m_pending;  // start of a line whose end has not arrived yet
     bool m_discarding = false; // inside an overlong line: skip to its end
     SkyView m_sky;
+    bool m_skyChanged = false;
 };

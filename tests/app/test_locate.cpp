@@ -16,6 +16,10 @@
 #include <cmath>
 #include <csignal>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
 namespace {
 
 // A GGA without a fix, as a receiver sends while it searches.
@@ -26,8 +30,11 @@ const QByteArray Searching = "$GPGGA,105722.10,,,,,0,,,,M,,M,,*4A\r\n";
 class Locate
 {
 public:
-    explicit Locate(const QStringList &arguments)
+    // `stderrPath`: a file (a terminal) for standard error instead of a pipe.
+    explicit Locate(const QStringList &arguments, const QString &stderrPath = {})
     {
+        if (!stderrPath.isEmpty())
+            process.setStandardErrorFile(stderrPath);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(name);
@@ -268,6 +275,40 @@ TEST(Locate, VerboseShowsTheDialogueOnStandardError)
         EXPECT_TRUE(lines.contains(line)) << line;
     EXPECT_TRUE(lines.indexOf("> AT_OGPS=1") < lines.indexOf("> AT_OGPS=0"));
     EXPECT_FALSE(lines.filter(QRegularExpression("^nmea \\$GPGGA,.*,[1-8],")).isEmpty());
+}
+
+// On a terminal, standard error shows the session's status on one line that
+// redraws itself: the same text as the window's status line.
+TEST(Locate, ATerminalShowsTheSearchAsItGoes)
+{
+    int master = -1, slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    const QString terminal = QString::fromLocal8Bit(::ttyname(slave));
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+
+    Simulator sim({"--interval", "0.2", "--ttff", "1.5"});
+    ASSERT_FALSE(sim.control.isEmpty());
+    Locate run(sim.ports(), terminal);
+    QByteArray screen;
+    const auto readScreen = [&] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            screen.append(buffer, n);
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        readScreen();
+        return run.process.state() == QProcess::NotRunning;
+    }, 60000));
+    readScreen();
+    ::close(slave);
+    ::close(master);
+
+    EXPECT_EQ(run.wait(), 0);
+    EXPECT_TRUE(screen.contains("\rSearching 0:0")) << screen.toStdString();
+    EXPECT_TRUE(screen.contains("satellites in view")) << screen.toStdString();
+    EXPECT_TRUE(screen.contains("\rFix after ")) << screen.toStdString();
+    EXPECT_TRUE(QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} \d+\.\d\n$)").match(run.out()).hasMatch())
+        << "only the fix on standard output: " << run.out().toStdString();
 }
 
 // No fix in time: "AT_OGPS=0" reaches the modem, exit 1, and the message

@@ -102,6 +102,25 @@ TEST_F(ModemQueries, AQueryDuringASessionLeavesThePortAndTheSessionAlone)
     EXPECT_FALSE(active("srControl"));
 }
 
+// The answer to the session's "AT_OGPS=1" comes while a query waits: it is
+// not the query's answer, and the query goes on until its own final code.
+TEST_F(ModemQueries, AQueryDuringASessionWaitsForItsOwnAnswer)
+{
+    control.answers["AT_OGPS=1"] = ""; // the echo only; the test sends the rest
+    control.answers["ATI"] = "";
+    click("btnStart");
+    ASSERT_TRUE(WaitUntil([&] { return debugLog().contains("AT_OGPS=1"); }));
+    click("getModemInfo");
+    ASSERT_TRUE(WaitUntil([&] { return debugLog().contains("ATI"); }));
+    control.send("\r\nOK\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return debugLog().count("OK") == 2; }));
+    EXPECT_FALSE(queryEnded()) << "ended by the answer to AT_OGPS=1";
+    control.send("\r\nQuarlen Test Modem\r\n\r\nOK\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return queryEnded(); }));
+    EXPECT_TRUE(debugLog().contains("Quarlen Test Modem"));
+    EXPECT_TRUE(active("srControl"));
+}
+
 TEST_F(ModemQueries, ASessionStartedDuringAQueryKeepsThePort)
 {
     control.answers["ATI"] = "";

@@ -1,7 +1,13 @@
+#include "app/PositionMenu.h"
 #include "position/nmea.h"
 #include "tests/app/MainFormFixture.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
+#include <QMenu>
+#include <QUrl>
 #include <QRegularExpression>
 
 #include <random>
@@ -153,4 +159,60 @@ TEST_F(PositionFeedWindow, AnUnfinishedLineIsForgottenWhenTheDataPortOpensAgain)
     ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }));
     EXPECT_EQ(get<QLineEdit>("txtLat")->text(), "5321.6802 N");
     EXPECT_EQ(get<QLineEdit>("txtAlt")->text(), "61.7 M");
+}
+
+// The right-click menu of the fix's fields, in the window: disabled before a
+// fix; after one, "Copy position" gives the decimal position and "Open in
+// map" the map's address, both from the decoded fix.
+TEST_F(PositionFeedWindow, TheFieldsMenuGivesTheFixInDecimalDegrees)
+{
+    auto *menu = form->findChild<PositionMenu *>("positionMenu");
+    ASSERT_NE(menu, nullptr);
+    QList<QUrl> opened;
+    menu->setUrlOpener([&](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    QApplication::clipboard()->setText("before");
+    // Right-click on a field; the entry of the menu that pops up.
+    auto entry = [](QLineEdit *field, const QString &text) -> QAction * {
+        const QPoint pos = field->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, field->mapToGlobal(pos));
+        QApplication::sendEvent(field, &event);
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup)
+            return nullptr;
+        for (QAction *action : popup->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    };
+    auto close = [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    };
+
+    QAction *copy = entry(get<QLineEdit>("txtLat"), "Copy position");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isEnabled()) << "before a fix";
+    close();
+
+    click("btnStart");
+    data.send("$GPGGA,064753.89,4025.0160,N,00342.2164,W,1,08,0.9,656.2,M,51.6,M,,*78\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }));
+    EXPECT_EQ(get<QLineEdit>("txtLat")->text(), "4025.0160 N");
+    EXPECT_EQ(get<QLineEdit>("txtAlt")->toolTip(), "40.416933° N, 3.703607° W");
+
+    copy = entry(get<QLineEdit>("txtLong"), "Copy position");
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    close();
+    EXPECT_EQ(QApplication::clipboard()->text(), "40.416933, -3.703607");
+
+    QAction *map = entry(get<QLineEdit>("txtAlt"), "Open in map");
+    ASSERT_NE(map, nullptr);
+    map->trigger();
+    close();
+    EXPECT_EQ(opened, QList<QUrl>({QUrl("https://www.openstreetmap.org/?mlat=40.416933&mlon=-3.703607"
+                                        "#map=17/40.416933/-3.703607")}));
 }

@@ -1,5 +1,9 @@
+#include "modem/StatusLine.h"
+#include "position/Coordinates.h"
+#include "position/nmea.h"
 #include "tests/app/MainFormFixture.h"
 
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -36,7 +40,54 @@ protected:
 
     bool sessionEnded() { return get("btnStart")->isEnabled(); }
 
+    // The status line runs on a clock the test sets: `now` milliseconds.
+    void setStatusClock()
+    {
+        status = form->findChild<StatusLine *>("status");
+        ASSERT_NE(status, nullptr);
+        status->setClock([this] { return now; });
+    }
+    void setClock(qint64 ms)
+    {
+        now = ms;
+        status->refresh();
+    }
+    QString statusText() const { return get<QLabel>("lblStatus")->text(); }
+
+    // What the latest complete GSV cycle in the data log says, as the status
+    // line puts it: "9 satellites in view · best signal 45 dB-Hz". Empty
+    // before the first cycle.
+    QString skyFromDataLog() const
+    {
+        QStringList lines;
+        for (const QString &entry : dataLog())
+            lines += entry.split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts);
+        for (qsizetype last = lines.size() - 1; last >= 0; --last) {
+            const QStringList end = lines[last].section('*', 0, 0).split(',');
+            if (!lines[last].startsWith("$GPGSV") || end.value(1) != end.value(2))
+                continue;
+            const int count = end.value(1).toInt();
+            if (count < 1 || last + 1 < count)
+                return {};
+            int best = -1;
+            for (qsizetype i = last + 1 - count; i <= last; ++i) {
+                const QStringList fields = lines[i].section('*', 0, 0).split(',');
+                for (qsizetype f = 7; f < fields.size(); f += 4)
+                    if (!fields[f].isEmpty())
+                        best = std::max(best, fields[f].toInt());
+            }
+            const int inView = end.value(3).toInt();
+            QString text = QString::number(inView) + (inView == 1 ? " satellite in view" : " satellites in view");
+            if (best >= 0)
+                text += " · best signal " + QString::number(best) + " dB-Hz";
+            return text;
+        }
+        return {};
+    }
+
     QProcess sim;
+    StatusLine *status = nullptr;
+    qint64 now = 0;
 };
 
 TEST_F(WithSimulator, StandaloneStartShowsTheFixAndStopsByItself)
@@ -121,4 +172,70 @@ TEST_F(WithSimulator, AnUnpluggedModemIsReportedAndTheWindowGoesOn)
     click("btnStop");
     EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
     EXPECT_TRUE(get("btnStart")->isEnabled());
+}
+
+// The status line through a whole session: the search time grows, the
+// satellites in view are those the receiver sent, then the time to the fix
+// and the position.
+TEST_F(WithSimulator, TheStatusLineFollowsTheSearchToTheFix)
+{
+    startSimulator({"--interval", "0.2", "--ttff", "4", "--seed", "7", "--chunking", "line"});
+    setStatusClock();
+    EXPECT_EQ(statusText(), "");
+    click("btnStart");
+    EXPECT_EQ(statusText(), "Searching 0:00 · waiting for data");
+    ASSERT_TRUE(WaitUntil([&] { return statusText() == "Searching 0:00"
+                                    || statusText().startsWith("Searching 0:00 · "); }));
+    setClock(1'000);
+    EXPECT_TRUE(statusText().startsWith("Searching 0:01")) << statusText().toStdString();
+    setClock(65'000);
+    ASSERT_TRUE(WaitUntil([&] { return statusText().startsWith("Searching 1:05"); }))
+        << statusText().toStdString();
+
+    // The satellites rise while the receiver searches; the line says the
+    // latest cycle once it has a signal in it.
+    QString sky;
+    ASSERT_TRUE(WaitUntil([&] {
+        sky = skyFromDataLog();
+        return sky.contains("best signal") && statusText() == "Searching 1:05 · " + sky;
+    }, 20000)) << statusText().toStdString() << " / " << sky.toStdString();
+
+    setClock(97'000);
+    ASSERT_TRUE(WaitUntil([&] { return sessionEnded(); }, 20000));
+    TGPSInfo fix; // the first in the data log
+    const QStringList lines = dataLog().join("\r\n").split(QRegularExpression("[\\r\\n]+"));
+    ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+        return line.startsWith("$GPGGA") && ParseNMEA(line.toStdString(), fix);
+    }));
+    EXPECT_EQ(statusText(), "Fix after 1:37 · " + QString::fromStdString(DecimalPosition(fix.Latitude, fix.Longitude))
+                                + " · " + QString::number(std::stoi(fix.Satellites)) + " satellites · HDOP "
+                                + QString::fromStdString(fix.HDOP));
+    EXPECT_TRUE(statusText().startsWith("Fix after 1:37 · 40.41")) << statusText().toStdString();
+    setClock(200'000);
+    EXPECT_TRUE(statusText().startsWith("Fix after 1:37")) << "the fix stays on show";
+}
+
+TEST_F(WithSimulator, TheStatusLineTellsAStopWithoutAFix)
+{
+    startSimulator({"--interval", "0.2", "--ttff", "600"});
+    setStatusClock();
+    click("btnStart");
+    ASSERT_TRUE(WaitUntil([&] { return !dataLog().isEmpty(); }));
+    setClock(190'700);
+    click("btnStop");
+    EXPECT_EQ(statusText(), "Stopped after 3:10 without a fix");
+}
+
+TEST_F(WithSimulator, TheStatusLineTellsAnUnpluggedModem)
+{
+    startSimulator({"--interval", "0.2", "--ttff", "600", "--unplug-after", "1"});
+    setStatusClock();
+    click("btnStart");
+    ASSERT_TRUE(WaitUntil([&] { return sessionEnded(); }, 20000));
+    EXPECT_TRUE(QRegularExpression("^The (data|control) port went away: reconnect the modem, then press Start$")
+                    .match(statusText())
+                    .hasMatch())
+        << statusText().toStdString();
+    status->refresh();
+    EXPECT_FALSE(status->ticking());
 }

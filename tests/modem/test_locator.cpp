@@ -2,6 +2,7 @@
 #include "modem/Locator.h"
 #include "modem/ModemQuery.h"
 #include "modem/SerialPort.h"
+#include "modem/StatusLine.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/QtPrinters.h"
 
@@ -192,8 +193,9 @@ TEST_F(LocatorTest, StopWhileIdleAndStartWhileRunningDoNothing)
     EXPECT_EQ(events->last(), "ended: stopped");
 }
 
-// The answer to "AT_OGPS=1" is told when it is an error, however it arrives;
-// an error to another command is not the receiver's refusal.
+// The answer to "AT_OGPS=1" is told when it is an error, however it arrives,
+// and the status says it; an error to another command is not the receiver's
+// refusal.
 TEST(LocatorAnswers, AnErrorToTheSwitchOnIsTold)
 {
     struct Case
@@ -242,5 +244,10 @@ TEST(LocatorAnswers, AnErrorToTheSwitchOnIsTold)
         EXPECT_EQ(answered, QStringList({"AT_OGPSP=7,1 -> " + c.modeCode, "AT_OGPS=1 -> " + c.onCode}));
         EXPECT_EQ(refused, c.refused);
         EXPECT_TRUE(locator.Started());
+        const QString status = locator.status()->text();
+        if (c.refused.isEmpty())
+            EXPECT_TRUE(status.startsWith("Searching 0:")) << status.toStdString();
+        else
+            EXPECT_EQ(status, "The modem answered ERROR to AT_OGPS=1: see the debug log");
     }
 }

@@ -1,5 +1,3 @@
-#include "modem/CommandChannel.h"
-#include "modem/SerialPort.h"
 #include "modem/StatusLine.h"
 #include "position/nmea.h"
 #include "tests/support/FakeDevice.h"
@@ -9,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
 
 namespace {
 
@@ -125,85 +122,19 @@ TEST_F(StatusLineTest, SilentDataPortAfterTenSeconds)
     EXPECT_EQ(line.text(), "No NMEA from the data port for 0:10: are the two ports swapped?");
 }
 
-// The final result code that belongs to "AT_OGPS=1" is found among the
-// answers to the commands sent before and after it.
-TEST_F(StatusLineTest, ErrorToSwitchingOnIsFoundInTheDialogue)
+// Told that the modem refused "AT_OGPS=1", the line says so instead of
+// waiting for data, until data comes after all.
+TEST_F(StatusLineTest, SaysTheRefusalUntilDataComes)
 {
-    const QByteArray ccl = "AT+CCLK=\"24/05/17,09:05:03\"";
-    const struct {
-        const char *label;
-        std::vector<QByteArray> commands;
-        std::vector<QByteArray> chunks;
-        bool refused;
-    } cases[] = {
-        {"echo, one chunk", {"AT_OGPSP=7,1", "AT_OGPS=1"},
-         {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r\r\nERROR\r\n"}, true},
-        {"split inside the lines", {"AT_OGPSP=7,1", "AT_OGPS=1"},
-         {"AT_OGPSP=7,1\r\r\nO", "K\r\nAT_OG", "PS=1\r\r\nERR", "OR", "\r", "\n"}, true},
-        {"no echo", {"AT_OGPSP=7,1", "AT_OGPS=1"}, {"\r\nOK\r\n\r\nERROR\r\n"}, true},
-        {"+CME ERROR", {"AT_OGPSP=7,1", "AT_OGPS=1"},
-         {"AT_OGPSP=7,1\r\r\nOK\r\n", "AT_OGPS=1\r\r\n+CME ERROR: 3\r\n"}, true},
-        {"assisted", {ccl, "AT_OGPSP=7,2", "AT_OGPSCONT=1,\"IP\", \"internet\"",
-                      "AT_OGPSLS=1,\"supl.example.net:7275\"", "AT_OGPS=1"},
-         {"\r\nOK\r\n\r\nOK\r\n\r\nOK\r\n\r\nOK\r\n", "\r\nERROR\r\n"}, true},
-        {"the mode command's answer never came", {"AT_OGPSP=7,1", "AT_OGPS=1"},
-         {"AT_OGPS=1\r\r\nERROR\r\n"}, true},
-        {"switched on", {"AT_OGPSP=7,1", "AT_OGPS=1"},
-         {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r\r\nOK\r\n"}, false},
-        {"ERROR to the mode command", {"AT_OGPSP=7,1", "AT_OGPS=1"},
-         {"AT_OGPSP=7,1\r\r\nERROR\r\nAT_OGPS=1\r\r\nOK\r\n"}, false},
-        {"ERROR to the mode command, no echo", {"AT_OGPSP=7,1", "AT_OGPS=1"},
-         {"\r\nERROR\r\n", "\r\nOK\r\n"}, false},
-        {"ERROR to a query after it", {"AT_OGPSP=7,1", "AT_OGPS=1", "AT_OIFACE?"},
-         {"\r\nOK\r\n\r\nOK\r\n", "AT_OIFACE?\r\r\nERROR\r\n"}, false},
-        {"ERROR in the text of an answer", {"AT_OGPSP=7,1", "AT_OGPS=1"},
-         {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r\r\nERROR LOG EMPTY\r\nOK\r\n"}, false},
-        {"no answer yet", {"AT_OGPSP=7,1", "AT_OGPS=1"}, {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r"}, false},
-    };
-    for (const auto &c : cases) {
-        StatusLine line;
-        qint64 clock = 0;
-        line.setClock([&clock] { return clock; });
-        for (const QByteArray &command : c.commands) {
-            line.commandSent(command);
-            if (command == "AT_OGPS=1")
-                line.sessionStarted();
-        }
-        clock = 1000;
-        for (const QByteArray &chunk : c.chunks)
-            line.answerReceived(chunk);
-        line.refresh();
-        EXPECT_EQ(line.text(), c.refused ? refused : "Searching 0:01 · waiting for data") << c.label;
-    }
-}
-
-TEST_F(StatusLineTest, CommandsLeftUnansweredByAClosedPortDoNotCount)
-{
-    // Stop closes the port right after "AT_OGPS=0": its OK is never read.
-    line.commandSent("AT_OGPSP=7,1");
-    line.commandSent("AT_OGPS=1");
     startSession();
-    line.answerReceived("\r\nOK\r\n\r\nOK\r\n");
-    line.commandSent("AT_OGPS=0");
-    line.stopped();
-
-    line.commandSent("AT_OGPSP=7,1");
-    line.commandSent("AT_OGPS=1");
-    startSession();
-    line.answerReceived("\r\nOK\r\n\r\nERROR\r\n");
-    EXPECT_EQ(line.text(), refused) << "after Stop";
-
-    // The control port went away before the answer to "AT_OGPS=1".
-    line.commandSent("AT_OGPSP=7,1");
-    line.commandSent("AT_OGPS=1");
-    startSession();
-    line.answerReceived("\r\nOK\r\n");
-    line.portLost(SearchStatus::Port::Control);
-    line.commandSent("AT_OGPSP=7,1");
-    line.commandSent("AT_OGPS=1");
-    startSession();
-    line.answerReceived("\r\nOK\r\n\r\nERROR\r\n");
-    EXPECT_EQ(line.text(), refused) << "after a lost control port";
+    line.receiverRefused();
+    EXPECT_EQ(said.last(), refused);
+    at(30);
+    EXPECT_EQ(line.text(), refused);
+    line.dataReceived();
+    EXPECT_EQ(line.text(), "Searching 0:30");
+    line.sessionStarted();
+    EXPECT_EQ(line.text(), "Searching 0:00 · waiting for data") << "a new session forgets it";
 }
 
 TEST_F(StatusLineTest, FixStopAndLoss)
@@ -262,35 +193,6 @@ TEST_F(StatusLineTest, TimerSaysTheTimeAsItPasses)
     // Longer than the longest tick: a timer left running would have said something.
     WaitUntil([&] { return said.size() > count; }, 1500);
     EXPECT_EQ(said.size(), count) << said.last().toStdString();
-}
-
-// The real dialogue: commands through the channel to a modem on a pty.
-TEST(StatusLineDialogue, SeesTheModemRefuseThroughTheChannel)
-{
-    const struct { const char *label; QByteArray modeAnswer, onAnswer; bool refused; } cases[] = {
-        {"ERROR to switching on", "\r\nOK\r\n", "\r\nERROR\r\n", true},
-        {"ERROR to the mode command", "\r\nERROR\r\n", "\r\nOK\r\n", false},
-    };
-    for (const auto &c : cases) {
-        ScriptedModem modem;
-        modem.answers["AT_OGPSP=7,1"] = c.modeAnswer;
-        modem.answers["AT_OGPS=1"] = c.onAnswer;
-        SerialPort control(modem.path());
-        CommandChannel channel(&control);
-        StatusLine line;
-        QObject::connect(&channel, &CommandChannel::commandSent, &line, &StatusLine::commandSent);
-        QObject::connect(&channel, &CommandChannel::answerReceived, &line, &StatusLine::answerReceived);
-        QByteArray heard;
-        QObject::connect(&channel, &CommandChannel::answerReceived, [&](const QByteArray &chunk) { heard += chunk; });
-
-        control.setActive(true);
-        channel.SendCommand("AT_OGPSP=7,1");
-        channel.SendCommand("AT_OGPS=1");
-        line.sessionStarted();
-        ASSERT_TRUE(WaitUntil([&] { return heard.endsWith(c.onAnswer); })) << c.label << ": " << heard.toStdString();
-        EXPECT_EQ(line.text() == refused, c.refused) << c.label << ": " << line.text().toStdString();
-        control.setActive(false);
-    }
 }
 
 } // namespace

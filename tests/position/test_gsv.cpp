@@ -211,7 +211,8 @@ TEST(SkyView, SeveralTalkersOfARecordedCapture)
 }
 
 // The feed hands every complete line to the sky view, however the port
-// cuts the stream, and forgets it all on reset.
+// cuts the stream, and forgets it all on reset. The sky view never reads
+// differently after a chunk without the feed saying so.
 TEST(PositionFeedSky, SeesTheCyclesOfAStreamCutAnywhere)
 {
     const std::vector<std::string> lines = CaptureLines("quectel-eg25-g.log");
@@ -229,17 +230,29 @@ TEST(PositionFeedSky, SeesTheCyclesOfAStreamCutAnywhere)
         std::mt19937 random(seed);
         PositionFeed feed;
         TGPSInfo fix;
+        auto seen = [&feed] { return std::make_pair(feed.sky().satellitesInView(), feed.sky().bestSnr()); };
+        auto last = seen();
+        int changes = 0;
         for (std::size_t at = 0; at < text.size();) {
             const std::size_t length = 1 + random() % 300;
             ASSERT_FALSE(feed.feed(std::string_view(text).substr(at, length), fix));
             at += length;
+            if (feed.takeSkyChange())
+                ++changes;
+            else
+                ASSERT_EQ(seen(), last) << "changed unsaid at " << at;
+            EXPECT_FALSE(feed.takeSkyChange()) << "said twice";
+            last = seen();
         }
+        EXPECT_GT(changes, 10) << seed;
         EXPECT_TRUE(feed.sky().known()) << seed;
         EXPECT_EQ(feed.sky().satellitesInView(), expected.satellitesInView()) << seed;
         EXPECT_EQ(feed.sky().bestSnr(), expected.bestSnr()) << seed;
+        feed.feed(GP1 + "\r\n", fix); // a cycle begun, then the port reopens
         feed.reset();
         EXPECT_FALSE(feed.sky().known());
         EXPECT_EQ(feed.sky().satellitesInView(), 0);
+        EXPECT_FALSE(feed.takeSkyChange());
     }
 }
 
