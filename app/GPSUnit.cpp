@@ -2,7 +2,10 @@
 #include "ui_GPSUnit.h"
 
 #include "app/ErrorBox.h"
+#include "app/PortSettings.h"
+#include "app/PortsDialog.h"
 #include "modem/Locator.h"
+#include "modem/SerialPort.h"
 #include "position/LogExport.h"
 
 #include <QCloseEvent>
@@ -21,11 +24,12 @@ void tabStopWhenChecked(QAbstractButton *button)
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent)
+TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::TMainForm>()),
       m_locator(new Locator(this)),
-      dlgSave(new QFileDialog(this, QStringLiteral("Save file as")))
+      dlgSave(new QFileDialog(this, QStringLiteral("Save file as"))),
+      m_settingsFile(settingsFile)
 {
     Q_INIT_RESOURCE(icons);
     m_ui->setupUi(this);
@@ -54,6 +58,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(m_ui->btnGetModemCapabilities, &QToolButton::clicked, this,
             guard(&TMainForm::btnGetModemCapabilitiesClick));
     connect(m_ui->getModemInfo, &QToolButton::clicked, this, guard(&TMainForm::getModemInfoClick));
+    connect(m_ui->btnModemPorts, &QToolButton::clicked, this, guard(&TMainForm::btnModemPortsClick));
     connect(m_ui->rbStandalone, &QRadioButton::toggled, this, guard(&TMainForm::rbStandaloneChange));
     connect(m_ui->rbAssisted, &QRadioButton::toggled, this, guard(&TMainForm::rbAssistedChange));
     tabStopWhenChecked(m_ui->rbStandalone);
@@ -64,6 +69,11 @@ TMainForm::TMainForm(QWidget *parent)
     connect(m_locator, &Locator::fixFound, this, &TMainForm::showFix);
     connect(m_locator, &Locator::startedChanged, this, &TMainForm::showSessionState);
     connect(m_locator, &Locator::queryRunningChanged, this, &TMainForm::showQueryState);
+    connect(m_locator, &Locator::startedChanged, m_ui->btnModemPorts,
+            [this](bool started) { m_ui->btnModemPorts->setEnabled(!started); });
+
+    const PortNames remembered = LoadPortChoice(m_settingsFile);
+    m_locator->setDevices(remembered.control, remembered.data);
 }
 
 TMainForm::~TMainForm() = default;
@@ -110,6 +120,17 @@ void TMainForm::btnGetModemCapabilitiesClick()
 void TMainForm::getModemInfoClick()
 {
     m_locator->query("ATI");
+}
+
+// The choice is used at once and remembered for the next start.
+void TMainForm::btnModemPortsClick()
+{
+    PortsDialog dialog(ListSerialDevices(),
+                       {m_locator->controlPort()->device(), m_locator->dataPort()->device()}, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_locator->setDevices(dialog.ports().control, dialog.ports().data);
+    SavePortChoice(m_settingsFile, dialog.ports());
 }
 
 void TMainForm::rbStandaloneChange()
