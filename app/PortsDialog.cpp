@@ -147,6 +147,7 @@ PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &cu
     txtFind->setFixedHeight(fontMetrics().lineSpacing() * 6 + 12);
     lblProblem->setTextFormat(Qt::PlainText);
     lblProblem->setWordWrap(true);
+    lblProblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblProblem->setStyleSheet(QStringLiteral("color: #b00020"));
     lblProblem->hide();
 
@@ -161,7 +162,8 @@ PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &cu
     layout->addLayout(find);
     layout->addWidget(lblProblem);
     layout->addWidget(buttonBox);
-    setMinimumWidth(520);
+    // As big as its contents, and growing with a reason that takes lines.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(buttonBox, &QDialogButtonBox::accepted, this, &PortsDialog::accept);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &PortsDialog::reject);
@@ -296,4 +298,6 @@ void PortsDialog::showFound()
     txtFind->appendPlainText(QStringLiteral("\n") + summary);
     btnFind->setEnabled(true);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(true);
+    // Disabling Find moved the focus on to Cancel; Enter now means OK.
+    buttonBox->button(QDialogButtonBox::Ok)->setFocus();
 }

@@ -59,6 +59,20 @@ QString problemShown(QWidget *dialog)
     return label && label->isVisible() ? label->text() : QString();
 }
 
+// The reason shown is not squeezed: the label has the height its lines
+// need, below the probe's results and above the buttons.
+bool reasonFits(QWidget *dialog)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblProblem"));
+    auto *results = dialog->findChild<QWidget *>(QStringLiteral("txtFind"));
+    auto *buttons = dialog->findChild<QWidget *>(QStringLiteral("buttonBox"));
+    const QRect place = label->geometry();
+    return label->isVisible() && place.height() >= label->heightForWidth(place.width())
+        && place.top() > results->geometry().bottom() && place.bottom() < buttons->geometry().top()
+        && place.bottom() < dialog->height();
+}
+
 // What happened to the dialog a click opened.
 struct DialogRun
 {
@@ -275,8 +289,15 @@ TEST_F(ModemPorts, BadNamesAreRefusedWithTheirReasonAndNothingIsStored)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.control + " / " + c.data).toStdString());
-        const DialogRun run = choose(c.control, c.data);
+        bool fits = false;
+        const DialogRun run = inDialog([&](QWidget *dialog) {
+            type(list(dialog, "cbControlPort"), c.control);
+            type(list(dialog, "cbDataPort"), c.data);
+            dialogButton(dialog, QDialogButtonBox::Ok)->click();
+            fits = reasonFits(dialog);
+        });
         ASSERT_TRUE(run.opened);
+        EXPECT_TRUE(fits) << "the reason has room of its own";
         EXPECT_TRUE(run.stayedOpen);
         EXPECT_TRUE(run.problem.contains(c.reason)) << run.problem.toStdString();
         EXPECT_EQ(devices(), (PortNames{"COM5", "COM4"}));
@@ -447,6 +468,8 @@ TEST_F(PortsDialogTest, FindAsksEachPortAndFillsInWhatItFound)
     // Named the wrong way round, as a user might guess.
     PortsDialog dialog({}, {receiver.path(), modem.path()});
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     auto *find = dialog.findChild<QPushButton *>("btnFind");
     auto *results = dialog.findChild<QPlainTextEdit *>("txtFind");
     ASSERT_NE(find, nullptr);
@@ -467,6 +490,7 @@ TEST_F(PortsDialogTest, FindAsksEachPortAndFillsInWhatItFound)
     EXPECT_TRUE(text.contains(receiver.path() + ": sends NMEA: the receiver is on")) << text.toStdString();
     EXPECT_TRUE(text.contains("Found both ports")) << text.toStdString();
     EXPECT_TRUE(dialogButton(&dialog, QDialogButtonBox::Ok)->isEnabled());
+    EXPECT_TRUE(dialogButton(&dialog, QDialogButtonBox::Ok)->hasFocus()) << "Enter means OK, not Cancel";
     EXPECT_EQ(modem.commands, QList<QByteArray>{"ATI"}) << "no GPS command";
 
     // Both ports are free again.
