@@ -185,6 +185,9 @@ void PortsDialog::fillList(QComboBox *list, const QString &current)
 {
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    // No completion while typing: a name that begins another ("/dev/tty",
+    // "/dev/ttyUSB1") must stay as typed when Enter presses OK.
+    list->setCompleter(nullptr);
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(36);
     int preselected = -1;

@@ -27,6 +27,12 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <ostream>
+
+void PrintTo(const PortNames &ports, std::ostream *os)
+{
+    *os << "{control \"" << ports.control.toStdString() << "\", data \"" << ports.data.toStdString() << "\"}";
+}
 
 namespace {
 
@@ -442,6 +448,26 @@ TEST_F(PortsDialogTest, ListsTheDevicesByIdFirstAndAnEntryPutsItsDeviceInTheFiel
     EXPECT_EQ(dialog.ports().control, "/dev/ttyS0");
     controlList->setEditText("  /dev/pts/7 ");
     EXPECT_EQ(dialog.ports().control, "/dev/pts/7");
+}
+
+// Enter presses OK with the name as typed, even where it begins a listed one.
+TEST_F(PortsDialogTest, EnterTakesTheNameAsTyped)
+{
+    FakeDevice modem;
+    FakeDevice receiver;
+    SerialDevice longer;
+    longer.name = "pts/" + modem.path().section('/', -1) + "0";
+    longer.path = modem.path() + "0";
+    PortsDialog dialog({longer}, {"COM5", receiver.path()});
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QComboBox *controlList = list(&dialog, "cbControlPort");
+    controlList->setFocus();
+    type(controlList, modem.path());
+    QTest::keyClick(controlList->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << problemShown(&dialog).toStdString();
+    EXPECT_EQ(dialog.ports(), (PortNames{modem.path(), receiver.path()}));
 }
 
 // A receiver that is on: a GGA sentence every 100 ms.
