@@ -2,8 +2,11 @@
 #include "ui_GPSUnit.h"
 
 #include "app/ErrorBox.h"
+#include "app/PortSettings.h"
+#include "app/PortsDialog.h"
 #include "app/PositionMenu.h"
 #include "modem/Locator.h"
+#include "modem/SerialPort.h"
 #include "modem/StatusLine.h"
 #include "position/LogExport.h"
 
@@ -23,11 +26,12 @@ void tabStopWhenChecked(QAbstractButton *button)
 
 } // namespace
 
-TMainForm::TMainForm(QWidget *parent)
+TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::TMainForm>()),
       m_locator(new Locator(this)),
-      dlgSave(new QFileDialog(this, QStringLiteral("Save file as")))
+      dlgSave(new QFileDialog(this, QStringLiteral("Save file as"))),
+      m_settingsFile(settingsFile)
 {
     Q_INIT_RESOURCE(icons);
     m_ui->setupUi(this);
@@ -56,6 +60,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(m_ui->btnGetModemCapabilities, &QToolButton::clicked, this,
             guard(&TMainForm::btnGetModemCapabilitiesClick));
     connect(m_ui->getModemInfo, &QToolButton::clicked, this, guard(&TMainForm::getModemInfoClick));
+    connect(m_ui->btnModemPorts, &QToolButton::clicked, this, guard(&TMainForm::btnModemPortsClick));
     connect(m_ui->rbStandalone, &QRadioButton::toggled, this, guard(&TMainForm::rbStandaloneChange));
     connect(m_ui->rbAssisted, &QRadioButton::toggled, this, guard(&TMainForm::rbAssistedChange));
     tabStopWhenChecked(m_ui->rbStandalone);
@@ -70,6 +75,9 @@ TMainForm::TMainForm(QWidget *parent)
     auto *positionMenu = new PositionMenu({m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt}, this);
     positionMenu->setObjectName(QStringLiteral("positionMenu"));
     connect(m_locator, &Locator::fixFound, positionMenu, &PositionMenu::setFix);
+
+    const PortNames remembered = LoadPortChoice(m_settingsFile);
+    m_locator->setDevices(remembered.control, remembered.data);
 }
 
 TMainForm::~TMainForm() = default;
@@ -118,6 +126,17 @@ void TMainForm::getModemInfoClick()
     m_locator->query("ATI");
 }
 
+// The choice is used at once and remembered for the next start.
+void TMainForm::btnModemPortsClick()
+{
+    PortsDialog dialog(ListSerialDevices(),
+                       {m_locator->controlPort()->device(), m_locator->dataPort()->device()}, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_locator->setDevices(dialog.ports().control, dialog.ports().data);
+    SavePortChoice(m_settingsFile, dialog.ports());
+}
+
 void TMainForm::rbStandaloneChange()
 {
     m_ui->gbSettings->setEnabled(!m_ui->rbStandalone->isChecked());
@@ -141,6 +160,7 @@ void TMainForm::showSessionState(bool started)
 {
     m_ui->btnStart->setEnabled(!started);
     m_ui->btnStop->setEnabled(started);
+    m_ui->btnModemPorts->setEnabled(!started); // the ports stay as they are during a session
 }
 
 void TMainForm::showQueryState(bool running)

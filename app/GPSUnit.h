@@ -18,10 +18,15 @@ class TMainForm : public QWidget
     Q_OBJECT
 
 public:
-    explicit TMainForm(QWidget *parent = nullptr);
+    // `settingsFile` is where the modem ports chosen in the window are
+    // remembered (DefaultSettingsFile() for the program); empty remembers
+    // nothing. A choice remembered there replaces the default device names.
+    explicit TMainForm(QWidget *parent = nullptr, const QString &settingsFile = QString());
     ~TMainForm() override;
 
-    // Replaces the default device names ("COM5", "COM4"); empty keeps them.
+    // Replaces the device names for this run, without remembering them (the
+    // command line's); an empty name keeps the remembered one, or else the
+    // default ("COM5", "COM4").
     void setDevices(const QString &control, const QString &data);
 
 protected:
@@ -35,6 +40,7 @@ private:
     void btnExportClick();
     void btnGetModemCapabilitiesClick();
     void getModemInfoClick();
+    void btnModemPortsClick();
     void rbStandaloneChange();
     void rbAssistedChange();
     void FormClose();
@@ -46,4 +52,5 @@ private:
     std::unique_ptr<Ui::TMainForm> m_ui;
     Locator *m_locator;
     QFileDialog *dlgSave;
+    QString m_settingsFile;
 };

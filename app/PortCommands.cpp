@@ -15,7 +15,9 @@ int ListPortsCommand(QTextStream &out)
 
 namespace {
 
-QString outcomeText(const ProbeResult &r)
+} // namespace
+
+QString ProbeOutcomeText(const ProbeResult &r)
 {
     switch (r.outcome) {
     case ProbeResult::Outcome::AnswersAt:
@@ -34,6 +36,8 @@ QString outcomeText(const ProbeResult &r)
     }
     return {};
 }
+
+namespace {
 
 void printAdvice(const PortChoice &choice, QTextStream &out)
 {
@@ -93,7 +97,7 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
     PortProbe probe;
     QEventLoop loop;
     QObject::connect(&probe, &PortProbe::probed, &probe, [&out](const ProbeResult &r) {
-        out << (r.device.isEmpty() ? QStringLiteral("\"\"") : r.device) << ": " << outcomeText(r) << '\n';
+        out << (r.device.isEmpty() ? QStringLiteral("\"\"") : r.device) << ": " << ProbeOutcomeText(r) << '\n';
         out.flush();
     });
     QObject::connect(&probe, &PortProbe::finished, &loop, &QEventLoop::quit);

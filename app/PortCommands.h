@@ -3,6 +3,7 @@
 #include <QStringList>
 
 class QTextStream;
+struct ProbeResult;
 
 // --list-ports: prints this machine's serial devices; returns the exit status.
 int ListPortsCommand(QTextStream &out);
@@ -11,3 +12,7 @@ int ListPortsCommand(QTextStream &out);
 // device, and prints what each did and the options to use. Runs the event
 // loop until done; returns the exit status.
 int ProbePortsCommand(const QStringList &devices, QTextStream &out);
+
+// What a probed port did, as one line ("answers AT commands: ..."); a port
+// that could not be opened is followed by the reason on indented lines.
+QString ProbeOutcomeText(const ProbeResult &result);

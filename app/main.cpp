@@ -3,6 +3,7 @@
 #include "app/GPSUnit.h"
 #include "app/LocateCommand.h"
 #include "app/PortCommands.h"
+#include "app/PortSettings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ int runWindow(int argc, char *argv[], const CommandLine &commandLine)
     QApplication app(argc, argv);
     nameApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
-    TMainForm form;
+    TMainForm form(nullptr, DefaultSettingsFile());
     form.setDevices(commandLine.controlPort(), commandLine.dataPort());
     form.show();
     return app.exec();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The two device names the window uses for the modem.
+struct PortNames
+{
+    QString control;
+    QString data;
+
+    bool operator==(const PortNames &other) const
+    {
+        return control == other.control && data == other.data;
+    }
+};
+
+// Where the modem ports chosen in the window are remembered: an ini file in
+// the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
+QString DefaultSettingsFile();
+
+// The ports remembered in `file`; empty names where nothing is (or `file` is
+// empty).
+PortNames LoadPortChoice(const QString &file);
+
+// Remembers both names in `file`. Throws std::runtime_error, saying where and
+// what to do, when the file cannot be written.
+void SavePortChoice(const QString &file, const PortNames &ports);
