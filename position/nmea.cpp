@@ -2,6 +2,7 @@
 
 #include "position/Trim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -132,28 +133,38 @@ constexpr long double kMinuteScale[] = {
 // decimal degrees.
 long double ReadAngle(std::string_view text, std::size_t degreeDigits, bool negative)
 {
-    // What receivers send, digits with one full stop among the minutes, in
-    // one pass; to the bit the value of the general reading below.
+    // What receivers send, digits with a full stop among the minutes, in one
+    // pass; to the bit the value of the general reading below.
     constexpr std::size_t kMostDigits = 18; // 10^18 fits in 63 bits
-    if (text.size() > degreeDigits && text.size() - degreeDigits <= kMostDigits) {
+    const std::size_t n = text.size();
+    if (n >= degreeDigits && n - degreeDigits <= kMostDigits) {
         long degrees = 0;
-        std::uint64_t mantissa = 0;
-        std::size_t stop = 0; // where the full stop is, 0 for none
         std::size_t i = 0;
-        for (; i < degreeDigits && IsDigit(text[i]); ++i)
-            degrees = degrees * 10 + (text[i] - '0');
-        if (i == degreeDigits) {
-            for (; i < text.size(); ++i) {
-                if (IsDigit(text[i]))
-                    mantissa = mantissa * 10 + (text[i] - '0');
-                else if (text[i] == '.' && stop == 0)
-                    stop = i;
-                else
+        for (; i < degreeDigits; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+            if (digit > 9)
+                break;
+            degrees = degrees * 10 + digit;
+        }
+        std::uint64_t mantissa = 0;
+        std::size_t decimals = 0;
+        auto readDigits = [&] {
+            for (; i < n; ++i) {
+                const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+                if (digit > 9)
                     break;
+                mantissa = mantissa * 10 + digit;
+            }
+        };
+        if (i == degreeDigits) {
+            readDigits();
+            if (i < n && text[i] == '.') {
+                const std::size_t stop = i++;
+                readDigits();
+                decimals = n - 1 - stop;
             }
         }
-        const std::size_t decimals = stop == 0 ? 0 : text.size() - 1 - stop;
-        if (i == text.size() && text.size() - degreeDigits > (stop != 0)) {
+        if (i == n) {
             const long double value =
                 degrees + static_cast<long double>(static_cast<std::int64_t>(mantissa)) / kMinuteScale[decimals];
             return negative ? -value : value;
@@ -345,9 +356,13 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
             return false;
     }
 
-    info.Position.clear();
-    info.Position.reserve(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
-    info.Position.append(northSouth).append(latitude).append(1, ',').append(eastWest).append(longitude);
+    // N4807.038,E01131.000
+    info.Position.resize(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
+    char *out = std::copy(northSouth.begin(), northSouth.end(), &info.Position[0]);
+    out = std::copy(latitude.begin(), latitude.end(), out);
+    *out++ = ',';
+    out = std::copy(eastWest.begin(), eastWest.end(), out);
+    std::copy(longitude.begin(), longitude.end(), out);
     AssignPair(info.LatitudeText, latitude, northSouth);
     AssignPair(info.LongitudeText, longitude, eastWest);
     info.Latitude = ReadAngle(latitude, 2, northSouth == "S");
