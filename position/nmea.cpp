@@ -296,8 +296,19 @@ unsigned XorOf(std::string_view s)
         std::memcpy(&next, s.data() + i, 8);
         word ^= next;
     }
-    for (; i < s.size(); ++i)
-        word ^= static_cast<unsigned char>(s[i]);
+    if (s.size() >= 8) {
+        // The last eight bytes, less those already taken: no loop whose
+        // length changes from one sentence to the next.
+        static const unsigned char kNew[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                               0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+        std::uint64_t last, isNew;
+        std::memcpy(&last, s.data() + s.size() - 8, 8);
+        std::memcpy(&isNew, kNew + (s.size() - i), 8);
+        word ^= last & isNew;
+    } else {
+        for (; i < s.size(); ++i)
+            word ^= static_cast<unsigned char>(s[i]);
+    }
     word ^= word >> 32;
     word ^= word >> 16;
     word ^= word >> 8;
