@@ -131,7 +131,8 @@ constexpr long double kMinuteScale[] = {
 
 // Degrees and minutes as received ("4807.038", two degree digits) in
 // decimal degrees.
-long double ReadAngle(std::string_view text, std::size_t degreeDigits, bool negative)
+template <std::size_t degreeDigits>
+long double ReadAngle(std::string_view text, bool negative)
 {
     // What receivers send, digits with a full stop among the minutes, in one
     // pass; to the bit the value of the general reading below.
@@ -376,8 +377,8 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
     std::copy(longitude.begin(), longitude.end(), out);
     AssignPair(info.LatitudeText, latitude, northSouth);
     AssignPair(info.LongitudeText, longitude, eastWest);
-    info.Latitude = ReadAngle(latitude, 2, northSouth == "S");
-    info.Longitude = ReadAngle(longitude, 3, eastWest == "W");
+    info.Latitude = ReadAngle<2>(latitude, northSouth == "S");
+    info.Longitude = ReadAngle<3>(longitude, eastWest == "W");
     info.Timestamp = LocalNow();
     info.FixQuality.assign(quality.data(), quality.size());
     info.Satellites.assign(satellites.data(), satellites.size());
