@@ -129,8 +129,8 @@ constexpr long double kMinuteScale[] = {
     60e0L,  60e1L,  60e2L,  60e3L,  60e4L,  60e5L,  60e6L,  60e7L,  60e8L,  60e9L,
     60e10L, 60e11L, 60e12L, 60e13L, 60e14L, 60e15L, 60e16L, 60e17L, 60e18L};
 
-// Degrees and minutes as received ("4807.038", two degree digits) in
-// decimal degrees.
+// Degrees and minutes as received ("4807.038", the degrees in the first
+// `degreeDigits` characters) in decimal degrees.
 template <std::size_t degreeDigits>
 long double ReadAngle(std::string_view text, bool negative)
 {
@@ -368,7 +368,7 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
             return false;
     }
 
-    // N4807.038,E01131.000
+    // N4807.038,E01131.000, written in place at its final size.
     info.Position.resize(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
     char *out = std::copy(northSouth.begin(), northSouth.end(), &info.Position[0]);
     out = std::copy(latitude.begin(), latitude.end(), out);
