@@ -2,6 +2,7 @@
 
 #include "position/Trim.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -123,10 +124,53 @@ long double ReadMinutesAsDegrees(std::string_view s)
     return negative ? -value : value;
 }
 
-// Degrees and minutes as received ("4807.038", two degree digits) in
-// decimal degrees.
-long double ReadAngle(std::string_view text, std::size_t degreeDigits, bool negative)
+// 60 * 10^k, exact.
+constexpr long double kMinuteScale[] = {
+    60e0L,  60e1L,  60e2L,  60e3L,  60e4L,  60e5L,  60e6L,  60e7L,  60e8L,  60e9L,
+    60e10L, 60e11L, 60e12L, 60e13L, 60e14L, 60e15L, 60e16L, 60e17L, 60e18L};
+
+// Degrees and minutes as received ("4807.038", the degrees in the first
+// `degreeDigits` characters) in decimal degrees.
+template <std::size_t degreeDigits>
+long double ReadAngle(std::string_view text, bool negative)
 {
+    // What receivers send, digits with a full stop among the minutes, in one
+    // pass; to the bit the value of the general reading below.
+    constexpr std::size_t kMostDigits = 18; // 10^18 fits in 63 bits
+    const std::size_t n = text.size();
+    if (n >= degreeDigits && n - degreeDigits <= kMostDigits) {
+        long degrees = 0;
+        std::size_t i = 0;
+        for (; i < degreeDigits; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+            if (digit > 9)
+                break;
+            degrees = degrees * 10 + digit;
+        }
+        std::uint64_t mantissa = 0;
+        std::size_t decimals = 0;
+        auto readDigits = [&] {
+            for (; i < n; ++i) {
+                const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+                if (digit > 9)
+                    break;
+                mantissa = mantissa * 10 + digit;
+            }
+        };
+        if (i == degreeDigits) {
+            readDigits();
+            if (i < n && text[i] == '.') {
+                const std::size_t stop = i++;
+                readDigits();
+                decimals = n - 1 - stop;
+            }
+        }
+        if (i == n) {
+            const long double value =
+                degrees + static_cast<long double>(static_cast<std::int64_t>(mantissa)) / kMinuteScale[decimals];
+            return negative ? -value : value;
+        }
+    }
     const std::size_t cut = text.size() < degreeDigits ? text.size() : degreeDigits;
     const long double value =
         ReadDegrees(text.substr(0, cut)) + ReadMinutesAsDegrees(text.substr(cut));
@@ -188,6 +232,7 @@ double LocalNow()
 // What the field reader looks for.
 constexpr unsigned char kSeparator = 1;
 constexpr unsigned char kQuote = 2;
+constexpr unsigned char kStar = 3;
 struct CharKinds {
     unsigned char kind[256] = {};
     constexpr CharKinds() : kind{}
@@ -197,54 +242,48 @@ struct CharKinds {
         kind[static_cast<unsigned char>('\n')] = kSeparator;
         kind[static_cast<unsigned char>('\'')] = kQuote;
         kind[static_cast<unsigned char>('"')] = kQuote;
+        kind[static_cast<unsigned char>('*')] = kStar;
     }
 };
 constexpr CharKinds kCharKinds;
 
-// Hands out the fields of a sentence one after the other, empty ones
-// included. Commas, CRs and LFs separate them. A ' or " opens a quoted
-// stretch up to the next same quote in which separators do not split; the
-// quotes stay in the field. (A doubled quote inside a stretch closes and at
-// once reopens it, so the stretch goes on.)
+// Hands out the fields of a sentence up to its first "*" one after the
+// other, empty ones included. Commas, CRs and LFs separate them. A ' or "
+// opens a quoted stretch up to the next same quote in which separators do
+// not split; the quotes stay in the field. (A doubled quote inside a stretch
+// closes and at once reopens it, so the stretch goes on.)
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view text) : text_(text) {}
+    // `star` points at the first "*" at or after `begin`.
+    FieldReader(const char *begin, const char *star) : next_(begin), star_(star) {}
 
     // The next field; empty, without counting, once all are taken.
     std::string_view Next()
     {
-        const std::size_t n = text_.size();
-        if (next_ > n)
+        if (next_ > star_)
             return {};
-        std::size_t i = next_;
-        for (; i < n; ++i) {
-            const unsigned char kind = kCharKinds.kind[static_cast<unsigned char>(text_[i])];
-            if (kind != 0) {
-                if (kind == kSeparator)
-                    break;
-                i = QuoteEnd(i);
-            }
+        const char *begin = next_;
+        const char *end = begin;
+        for (;;) {
+            // The star stops this at the latest.
+            while (kCharKinds.kind[static_cast<unsigned char>(*end)] == 0)
+                ++end;
+            if (kCharKinds.kind[static_cast<unsigned char>(*end)] != kQuote)
+                break;
+            const void *close = std::memchr(end + 1, *end, static_cast<std::size_t>(star_ - end - 1));
+            end = close != nullptr ? static_cast<const char *>(close) + 1 : star_;
         }
-        const std::string_view field(text_.data() + next_, i - next_);
-        next_ = i + 1;
+        next_ = end + 1;
         ++count_;
-        return field;
+        return std::string_view(begin, static_cast<std::size_t>(end - begin));
     }
 
     // How many fields Next() has handed out.
     int Count() const { return count_; }
 
 private:
-    // Where the quoted stretch opened at `open` ends: its closing quote, or
-    // the last character.
-    std::size_t QuoteEnd(std::size_t open) const
-    {
-        const std::size_t close = text_.find(text_[open], open + 1);
-        return close == std::string_view::npos ? text_.size() - 1 : close;
-    }
-
-    std::string_view text_;
-    std::size_t next_ = 0;
+    const char *next_;
+    const char *star_;
     int count_ = 0;
 };
 
@@ -258,8 +297,19 @@ unsigned XorOf(std::string_view s)
         std::memcpy(&next, s.data() + i, 8);
         word ^= next;
     }
-    for (; i < s.size(); ++i)
-        word ^= static_cast<unsigned char>(s[i]);
+    if (s.size() >= 8) {
+        // The last eight bytes, less those already taken: no loop whose
+        // length changes from one sentence to the next.
+        static const unsigned char kNew[16] = {0, 0, 0, 0, 0, 0, 0, 0,
+                                               0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+        std::uint64_t last, isNew;
+        std::memcpy(&last, s.data() + s.size() - 8, 8);
+        std::memcpy(&isNew, kNew + (s.size() - i), 8);
+        word ^= last & isNew;
+    } else {
+        for (; i < s.size(); ++i)
+            word ^= static_cast<unsigned char>(s[i]);
+    }
     word ^= word >> 32;
     word ^= word >> 16;
     word ^= word >> 8;
@@ -289,7 +339,7 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
     if (star == std::string_view::npos)
         return false;
 
-    FieldReader fields(text.substr(3, star - 3));
+    FieldReader fields(text.data() + 3, text.data() + star);
     if (fields.Next() != "GGA")
         return false;
     fields.Next(); // UTC time
@@ -318,13 +368,17 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
             return false;
     }
 
-    info.Position.clear();
-    info.Position.reserve(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
-    info.Position.append(northSouth).append(latitude).append(1, ',').append(eastWest).append(longitude);
+    // N4807.038,E01131.000, written in place at its final size.
+    info.Position.resize(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
+    char *out = std::copy(northSouth.begin(), northSouth.end(), &info.Position[0]);
+    out = std::copy(latitude.begin(), latitude.end(), out);
+    *out++ = ',';
+    out = std::copy(eastWest.begin(), eastWest.end(), out);
+    std::copy(longitude.begin(), longitude.end(), out);
     AssignPair(info.LatitudeText, latitude, northSouth);
     AssignPair(info.LongitudeText, longitude, eastWest);
-    info.Latitude = ReadAngle(latitude, 2, northSouth == "S");
-    info.Longitude = ReadAngle(longitude, 3, eastWest == "W");
+    info.Latitude = ReadAngle<2>(latitude, northSouth == "S");
+    info.Longitude = ReadAngle<3>(longitude, eastWest == "W");
     info.Timestamp = LocalNow();
     info.FixQuality.assign(quality.data(), quality.size());
     info.Satellites.assign(satellites.data(), satellites.size());

@@ -136,8 +136,10 @@ TEST_P(CaptureTest, EveryLineDecodesAsExpected)
         EXPECT_EQ(info.Position, e.position);
         EXPECT_EQ(info.LatitudeText, e.latitudeText);
         EXPECT_EQ(info.LongitudeText, e.longitudeText);
-        EXPECT_LT(std::fabs(static_cast<double>(info.Latitude - e.latitude)), 1e-9);
-        EXPECT_LT(std::fabs(static_cast<double>(info.Longitude - e.longitude)), 1e-9);
+        // Well below the last digit a receiver sends (1e-8 minutes is
+        // 1.7e-10 degrees), so that a digit read wrong or lost shows.
+        EXPECT_LT(std::fabs(static_cast<double>(info.Latitude - e.latitude)), 1e-12);
+        EXPECT_LT(std::fabs(static_cast<double>(info.Longitude - e.longitude)), 1e-12);
         EXPECT_EQ(info.FixQuality, e.fixQuality);
         EXPECT_EQ(info.Satellites, e.satellites);
         EXPECT_EQ(info.HDOP, e.hdop);
