@@ -1,5 +1,6 @@
 #include "position/LogExport.h"
 #include "tests/app/MainFormFixture.h"
+#include "tests/support/AsNobody.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -15,11 +16,8 @@
 #include <optional>
 #include <string>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -372,38 +370,13 @@ TEST(ExportLogFile, AReadOnlyFileIsRefusedAndKeepsItsContent)
             refusal = e.what();
         }
     } else {
-        const struct passwd *nobody = getpwnam("nobody");
-        const uid_t uid = nobody ? nobody->pw_uid : 65534;
-        const gid_t gid = nobody ? nobody->pw_gid : 65534;
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
-                _exit(3);
-            std::string text = "(no error)";
-            try {
-                ExportLog(target, {"A"});
-            } catch (const std::exception &e) {
-                text = e.what();
-            }
-            const ssize_t written = write(pipeFds[1], text.data(), text.size());
-            _exit(written == ssize_t(text.size()) ? 0 : 4);
-        }
-        close(pipeFds[1]);
-        char buffer[512];
-        ssize_t n;
-        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-            refusal.append(buffer, size_t(n));
-        close(pipeFds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 3)
+        const std::optional<std::string> said = RunAsNobody([&] {
+            ExportLog(target, {"A"});
+            return std::string("(no error)");
+        });
+        if (!said)
             GTEST_SKIP() << "cannot switch to the user nobody to run without root's rights";
-        ASSERT_EQ(WEXITSTATUS(status), 0);
+        refusal = *said;
     }
 
     EXPECT_EQ(refusal, "Unable to create file \"" + target.toStdString() + "\": Permission denied");

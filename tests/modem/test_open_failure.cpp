@@ -1,5 +1,6 @@
 #include "modem/OpenFailure.h"
 #include "modem/SerialPort.h"
+#include "tests/support/AsNobody.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/QtPrinters.h"
 
@@ -9,10 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -146,40 +144,15 @@ TEST(OpenFailure, ADeviceTheUserMayNotOpenSaysWhichGroupToJoin)
     } else {
         ASSERT_EQ(chown(path.constData(), 0, 0), 0);
         ASSERT_EQ(chmod(path.constData(), 0600), 0);
-        const struct passwd *nobody = getpwnam("nobody");
-        const uid_t uid = nobody ? nobody->pw_uid : 65534;
-        const gid_t gid = nobody ? nobody->pw_gid : 65534;
-        int pipeFds[2];
-        ASSERT_EQ(pipe(pipeFds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(pipeFds[0]);
-            if (setgroups(0, nullptr) != 0 || setgid(gid) != 0 || setuid(uid) != 0)
-                _exit(3);
-            std::string text = "(opened)";
+        const std::optional<std::string> said = RunAsNobody([&] {
             SerialPort port(device.path());
             port.setRole(PortRole::Control);
-            try {
-                port.setActive(true);
-            } catch (const std::exception &e) {
-                text = e.what();
-            }
-            const ssize_t written = write(pipeFds[1], text.data(), text.size());
-            _exit(written == ssize_t(text.size()) ? 0 : 4);
-        }
-        close(pipeFds[1]);
-        char buffer[2048];
-        ssize_t n;
-        while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0)
-            message.append(buffer, size_t(n));
-        close(pipeFds[0]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) == 3)
+            port.setActive(true);
+            return std::string("(opened)");
+        });
+        if (!said)
             GTEST_SKIP() << "cannot switch to the user nobody to run without root's rights";
-        ASSERT_EQ(WEXITSTATUS(status), 0);
+        message = *said;
     }
     const std::string first = "Could not open device " + device.path().toStdString() + ".\n"
         "This is the modem's control port. The system says: Permission denied.\n"
