@@ -1,19 +1,10 @@
 #include "position/gsv.h"
 
+#include "position/Checksum.h"
+
 #include <cstddef>
 
 namespace {
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // A small whole number of one to three digits; -1 for anything else.
 int ReadCount(std::string_view s)
@@ -52,17 +43,8 @@ bool ParseGSV(std::string_view sentence, GsvSentence &out)
     const std::size_t star = sentence.find('*');
     if (star == std::string_view::npos)
         return false;
-    if (sentence.size() - star > 2) {
-        const int high = HexValue(sentence[star + 1]);
-        const int low = HexValue(sentence[star + 2]);
-        if (high >= 0 && low >= 0) {
-            unsigned sum = 0;
-            for (std::size_t i = 1; i < star; ++i)
-                sum ^= static_cast<unsigned char>(sentence[i]);
-            if (static_cast<unsigned>(high * 16 + low) != sum)
-                return false;
-        }
-    }
+    if (!ChecksumHolds(sentence, star))
+        return false;
 
     std::string_view rest = sentence.substr(7, star - 7);
     GsvSentence read;

@@ -1,5 +1,6 @@
 #include "position/nmea.h"
 
+#include "position/Checksum.h"
 #include "position/Trim.h"
 
 #include <algorithm>
@@ -12,17 +13,6 @@ namespace {
 
 // Fields up to the altitude unit; later ones are never read.
 constexpr int kGgaFields = 11;
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 bool IsDigit(char c)
 {
@@ -287,35 +277,6 @@ private:
     int count_ = 0;
 };
 
-// Exclusive-or of all bytes, eight at a time.
-unsigned XorOf(std::string_view s)
-{
-    std::uint64_t word = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= s.size(); i += 8) {
-        std::uint64_t next;
-        std::memcpy(&next, s.data() + i, 8);
-        word ^= next;
-    }
-    if (s.size() >= 8) {
-        // The last eight bytes, less those already taken: no loop whose
-        // length changes from one sentence to the next.
-        static const unsigned char kNew[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                               0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
-        std::uint64_t last, isNew;
-        std::memcpy(&last, s.data() + s.size() - 8, 8);
-        std::memcpy(&isNew, kNew + (s.size() - i), 8);
-        word ^= last & isNew;
-    } else {
-        for (; i < s.size(); ++i)
-            word ^= static_cast<unsigned char>(s[i]);
-    }
-    word ^= word >> 32;
-    word ^= word >> 16;
-    word ^= word >> 8;
-    return static_cast<unsigned>(word & 0xff);
-}
-
 // Two neighbouring fields of a sentence joined by a blank: their text with
 // the separator between them turned into the blank.
 void AssignPair(std::string &out, std::string_view first, std::string_view second)
@@ -358,15 +319,8 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
         || northSouth.empty() || longitude.empty() || eastWest.empty())
         return false;
 
-    // When two hex digits follow the "*" they must be the exclusive-or of
-    // everything between "$" and "*".
-    if (text.size() - star > 2) {
-        const int high = HexValue(text[star + 1]);
-        const int low = HexValue(text[star + 2]);
-        if (high >= 0 && low >= 0
-            && static_cast<unsigned>(high * 16 + low) != XorOf(text.substr(1, star - 1)))
-            return false;
-    }
+    if (!ChecksumHolds(text, star))
+        return false;
 
     // N4807.038,E01131.000, written in place at its final size.
     info.Position.resize(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
