@@ -1,4 +1,5 @@
 #include "tests/support/FakeDevice.h" // WaitUntil
+#include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QFile>
@@ -118,20 +119,9 @@ TEST(CommandLine, ProbePortsWithoutUsbDevicesSaysSo)
 // streams NMEA. Bad names in between are reported and the probe goes on.
 TEST(CommandLine, ProbePortsFindsTheSimulatorsPorts)
 {
-    QProcess sim;
-    sim.start(QStringLiteral(QUARLEN_MODEM_SIM), {"--interval", "0.2"});
-    ASSERT_TRUE(sim.waitForStarted(10000));
-    QString control, data;
-    ASSERT_TRUE(WaitUntil([&] {
-        while (sim.canReadLine()) {
-            const QStringList words = QString::fromLocal8Bit(sim.readLine()).trimmed().split(' ');
-            if (words.value(0) == "control")
-                control = words.value(1);
-            if (words.value(0) == "data")
-                data = words.value(1);
-        }
-        return !control.isEmpty() && !data.isEmpty();
-    }));
+    ModemSimulator sim({"--interval", "0.2"});
+    ASSERT_TRUE(sim.started());
+    const QString control = sim.control, data = sim.data;
 
     const Outcome off = quarlenGps({"--probe-ports", control, "/dev/quarlen-no-such-port", data});
     EXPECT_EQ(off.status, 0) << off.err.toStdString();
@@ -175,7 +165,4 @@ TEST(CommandLine, ProbePortsFindsTheSimulatorsPorts)
     EXPECT_TRUE(on.out.endsWith("\nUse:\n  quarlen-gps --control-port " + control + " --data-port " + data + "\n"))
         << on.out.toStdString();
 
-    sim.closeWriteChannel();
-    if (!sim.waitForFinished(10000))
-        sim.kill();
 }

@@ -2,6 +2,7 @@
 // display, against the modem simulator or a scripted modem on pseudo-terminals.
 
 #include "tests/support/FakeDevice.h"
+#include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDateTime>
@@ -77,37 +78,6 @@ private:
     QString m_out, m_err;
 };
 
-// The simulator, its two pseudo-terminals read from its first two lines.
-class Simulator
-{
-public:
-    explicit Simulator(const QStringList &options)
-    {
-        process.start(QStringLiteral(QUARLEN_MODEM_SIM), options);
-        process.waitForStarted(10000);
-        WaitUntil([&] {
-            while (process.canReadLine()) {
-                const QStringList words = QString::fromLocal8Bit(process.readLine()).trimmed().split(' ');
-                if (words.value(0) == "control")
-                    control = words.value(1);
-                if (words.value(0) == "data")
-                    data = words.value(1);
-            }
-            return !control.isEmpty() && !data.isEmpty();
-        });
-    }
-    ~Simulator()
-    {
-        process.closeWriteChannel(); // it ends when its input closes
-        if (!process.waitForFinished(10000))
-            process.kill();
-    }
-    QStringList ports() const { return {"--control-port", control, "--data-port", data}; }
-
-    QProcess process;
-    QString control, data;
-};
-
 // A scripted control port and a data port that sends what the test says.
 struct Modem
 {
@@ -172,8 +142,8 @@ TEST(Locate, TextFixIsLatitudeLongitudeAltitudeOnOneLine)
     for (const Place &place : places) {
         for (const Case &mode : modes) {
             SCOPED_TRACE(std::string(place.label) + ", " + mode.label);
-            Simulator sim(QStringList{"--interval", "0.2", "--ttff", "0.6"} + place.simOptions);
-            ASSERT_FALSE(sim.control.isEmpty());
+            ModemSimulator sim(QStringList{"--interval", "0.2", "--ttff", "0.6"} + place.simOptions);
+            ASSERT_TRUE(sim.started());
             Locate run(sim.ports() + mode.options);
             ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
 
@@ -196,9 +166,9 @@ TEST(Locate, JsonFixHoldsEveryFieldOfTheSentence)
     for (const Place &place : places) {
         SCOPED_TRACE(place.label);
         // One sentence per write, so the GGA is one line of the verbose log.
-        Simulator sim(QStringList{"--interval", "0.2", "--ttff", "0.6", "--chunking", "line"}
+        ModemSimulator sim(QStringList{"--interval", "0.2", "--ttff", "0.6", "--chunking", "line"}
                       + place.simOptions);
-        ASSERT_FALSE(sim.control.isEmpty());
+        ASSERT_TRUE(sim.started());
         const QDateTime before = QDateTime::currentDateTime();
         Locate run(sim.ports() + QStringList{"--format", "json", "--verbose"});
         ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
@@ -255,8 +225,8 @@ TEST(Locate, JsonFixHoldsEveryFieldOfTheSentence)
 TEST(Locate, VerboseShowsTheDialogueOnStandardError)
 {
     // Whole sentences per write, so the fix's sentence is one line to look for.
-    Simulator sim({"--interval", "0.2", "--ttff", "0.6", "--chunking", "line"});
-    ASSERT_FALSE(sim.control.isEmpty());
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "0.6", "--chunking", "line"});
+    ASSERT_TRUE(sim.started());
     Locate run(sim.ports() + QStringList{"--verbose"});
     ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
 
@@ -286,8 +256,8 @@ TEST(Locate, ATerminalShowsTheSearchAsItGoes)
     const QString terminal = QString::fromLocal8Bit(::ttyname(slave));
     ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
 
-    Simulator sim({"--interval", "0.2", "--ttff", "1.5"});
-    ASSERT_FALSE(sim.control.isEmpty());
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "1.5"});
+    ASSERT_TRUE(sim.started());
     Locate run(sim.ports(), terminal);
     QByteArray screen;
     const auto readScreen = [&] {
@@ -340,8 +310,8 @@ TEST(Locate, NoFixWithinTheTimeOutSwitchesTheReceiverOff)
 // The same against the simulator, searching for longer than the time-out.
 TEST(Locate, NoFixFromTheSimulatorWithinTheTimeOut)
 {
-    Simulator sim({"--interval", "0.2", "--ttff", "30"});
-    ASSERT_FALSE(sim.control.isEmpty());
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "30"});
+    ASSERT_TRUE(sim.started());
     Locate run(sim.ports() + QStringList{"--timeout", "2", "--verbose"});
     ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
     EXPECT_TRUE(run.out().isEmpty());
@@ -468,8 +438,8 @@ TEST(Locate, APortThatWillNotOpenEndsWithItsReason)
 
 TEST(Locate, AModemUnpluggedMidSearchEndsWithStatus4)
 {
-    Simulator sim({"--interval", "0.2", "--ttff", "600", "--unplug-after", "1.5"});
-    ASSERT_FALSE(sim.control.isEmpty());
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "600", "--unplug-after", "1.5"});
+    ASSERT_TRUE(sim.started());
     Locate run(sim.ports());
     ASSERT_EQ(run.wait(), 4) << run.err().toStdString();
     EXPECT_TRUE(QRegularExpression(R"(^quarlen-gps: The modem's (control|data) port \(/dev/pts/\d+\) went away: )"

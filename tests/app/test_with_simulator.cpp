@@ -2,9 +2,9 @@
 #include "position/Coordinates.h"
 #include "position/nmea.h"
 #include "tests/app/MainFormFixture.h"
+#include "tests/support/ModemSimulator.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QRegularExpression>
 
 // The program against the modem simulator, as a user would try it.
@@ -13,29 +13,16 @@ class WithSimulator : public MainFormTest
 protected:
     void startSimulator(const QStringList &options)
     {
-        sim.start(QStringLiteral(QUARLEN_MODEM_SIM), options);
-        ASSERT_TRUE(sim.waitForStarted(10000));
-        QString control, data;
-        ASSERT_TRUE(WaitUntil([&] {
-            while (sim.canReadLine()) {
-                const QStringList words = QString::fromLocal8Bit(sim.readLine()).trimmed().split(' ');
-                if (words.value(0) == "control")
-                    control = words.value(1);
-                if (words.value(0) == "data")
-                    data = words.value(1);
-            }
-            return !control.isEmpty() && !data.isEmpty();
-        }));
-        port("srControl")->setProperty("Device", control);
-        port("srData")->setProperty("Device", data);
+        sim = std::make_unique<ModemSimulator>(options);
+        ASSERT_TRUE(sim->started());
+        port("srControl")->setProperty("Device", sim->control);
+        port("srData")->setProperty("Device", sim->data);
     }
 
     void TearDown() override
     {
         MainFormTest::TearDown();
-        sim.closeWriteChannel(); // the simulator ends when its input closes
-        if (!sim.waitForFinished(10000))
-            sim.kill();
+        sim.reset();
     }
 
     bool sessionEnded() { return get("btnStart")->isEnabled(); }
@@ -85,7 +72,7 @@ protected:
         return {};
     }
 
-    QProcess sim;
+    std::unique_ptr<ModemSimulator> sim;
     StatusLine *status = nullptr;
     qint64 now = 0;
 };
