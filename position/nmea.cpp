@@ -277,11 +277,20 @@ private:
     int count_ = 0;
 };
 
+// `text` into `out`: the same as assign(), with less checking on the way
+// to the copy.
+void Write(std::string &out, std::string_view text)
+{
+    out.clear();
+    out.append(text.data(), text.size());
+}
+
 // Two neighbouring fields of a sentence joined by a blank: their text with
 // the separator between them turned into the blank.
 void AssignPair(std::string &out, std::string_view first, std::string_view second)
 {
-    out.assign(first.data(), static_cast<std::size_t>(second.data() + second.size() - first.data()));
+    const char *end = second.data() + second.size();
+    Write(out, std::string_view(first.data(), static_cast<std::size_t>(end - first.data())));
     out[first.size()] = ' ';
 }
 
@@ -334,9 +343,9 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
     info.Latitude = ReadAngle<2>(latitude, northSouth == "S");
     info.Longitude = ReadAngle<3>(longitude, eastWest == "W");
     info.Timestamp = LocalNow();
-    info.FixQuality.assign(quality.data(), quality.size());
-    info.Satellites.assign(satellites.data(), satellites.size());
-    info.HDOP.assign(hdop.data(), hdop.size());
+    Write(info.FixQuality, quality);
+    Write(info.Satellites, satellites);
+    Write(info.HDOP, hdop);
     AssignPair(info.Altitude, altitude, altitudeUnit);
     return true;
 }
