@@ -254,15 +254,11 @@ public:
             return {};
         const char *begin = next_;
         const char *end = begin;
-        for (;;) {
-            // The star stops this at the latest.
-            while (kCharKinds.kind[static_cast<unsigned char>(*end)] == 0)
-                ++end;
-            if (kCharKinds.kind[static_cast<unsigned char>(*end)] != kQuote)
-                break;
-            const void *close = std::memchr(end + 1, *end, static_cast<std::size_t>(star_ - end - 1));
-            end = close != nullptr ? static_cast<const char *>(close) + 1 : star_;
-        }
+        // The star stops this at the latest.
+        while (kCharKinds.kind[static_cast<unsigned char>(*end)] == 0)
+            ++end;
+        if (kCharKinds.kind[static_cast<unsigned char>(*end)] == kQuote)
+            end = EndOfQuoted(end);
         next_ = end + 1;
         ++count_;
         return std::string_view(begin, static_cast<std::size_t>(end - begin));
@@ -272,6 +268,21 @@ public:
     int Count() const { return count_; }
 
 private:
+    // The end of the field whose quoted stretch opens at `quote`. Out of
+    // Next()'s way, so that its loop stays short.
+    const char *EndOfQuoted(const char *quote) const
+    {
+        const char *end = quote;
+        for (;;) {
+            const void *close = std::memchr(end + 1, *end, static_cast<std::size_t>(star_ - end - 1));
+            end = close != nullptr ? static_cast<const char *>(close) + 1 : star_;
+            while (kCharKinds.kind[static_cast<unsigned char>(*end)] == 0)
+                ++end;
+            if (kCharKinds.kind[static_cast<unsigned char>(*end)] != kQuote)
+                return end;
+        }
+    }
+
     const char *next_;
     const char *star_;
     int count_ = 0;
