@@ -342,13 +342,26 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
     if (!ChecksumHolds(text, star))
         return false;
 
-    // N4807.038,E01131.000, written in place at its final size.
-    info.Position.resize(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
-    char *out = std::copy(northSouth.begin(), northSouth.end(), &info.Position[0]);
-    out = std::copy(latitude.begin(), latitude.end(), out);
-    *out++ = ',';
-    out = std::copy(eastWest.begin(), eastWest.end(), out);
-    std::copy(longitude.begin(), longitude.end(), out);
+    if (northSouth.size() == 1 && eastWest.size() == 1) {
+        // N4807.038,E01131.000 from the sentence's 4807.038,N,01131.000 of
+        // the same length, whose longitude is already in place: the
+        // latitude moves up by one, the letters go around it.
+        const char *end = longitude.data() + longitude.size();
+        Write(info.Position, std::string_view(latitude.data(), static_cast<std::size_t>(end - latitude.data())));
+        char *out = &info.Position[0];
+        std::memmove(out + 1, out, latitude.size());
+        out[0] = northSouth[0];
+        out[latitude.size() + 1] = ',';
+        out[latitude.size() + 2] = eastWest[0];
+    } else {
+        // N4807.038,E01131.000, written in place at its final size.
+        info.Position.resize(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
+        char *out = std::copy(northSouth.begin(), northSouth.end(), &info.Position[0]);
+        out = std::copy(latitude.begin(), latitude.end(), out);
+        *out++ = ',';
+        out = std::copy(eastWest.begin(), eastWest.end(), out);
+        std::copy(longitude.begin(), longitude.end(), out);
+    }
     AssignPair(info.LatitudeText, latitude, northSouth);
     AssignPair(info.LongitudeText, longitude, eastWest);
     info.Latitude = ReadAngle<2>(latitude, northSouth == "S");

@@ -99,6 +99,12 @@ const Case kCases[] = {
      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
      "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
      true, kMunich},
+    {"hemispheres spelt out",
+     "$GPGGA,123519,4807.038,North,01131.000,West,1,08,0.9,545.4,M,46.9,M,,*36", true,
+     {"North4807.038,West01131.000", "4807.038 North", "01131.000 West", 48 + 7.038L / 60,
+      11 + 31.0L / 60, "1", "08", "0.9", "545.4 M"}},
+    {"line breaks between the position fields",
+     "$GPGGA,123519,4807.038\rN\n01131.000\rE,1,08,0.9,545.4,M,46.9,M,,*61", true, kMunich},
     {"quoted comma does not split",
      "$GPGGA,'12,35',4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*63", true, kMunich},
     {"doubled quote keeps the stretch going",
