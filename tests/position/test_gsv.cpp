@@ -1,6 +1,7 @@
 #include "position/PositionFeed.h"
 #include "position/SkyView.h"
 #include "position/gsv.h"
+#include "tests/position/WithChecksum.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,6 @@
 
 namespace {
 
-// "$" + body + "*" + its checksum.
-std::string Sentence(const std::string &body)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    unsigned sum = 0;
-    for (char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    return "$" + body + "*" + kHex[sum >> 4] + kHex[sum & 15];
-}
 
 struct GsvCase {
     const char *label;
@@ -35,25 +27,25 @@ TEST(ParseGSV, SentenceTable)
     const GsvCase cases[] = {
         {"four satellites", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46*71", true, "GP", 1, 1, 4, 46},
         {"empty SNRs among others", "$GPGSV,3,1,12,2,15,123,,5,45,347,45,6,58,198,,7,45,212,*77", true, "GP", 3, 1, 12, 45},
-        {"no SNR at all", Sentence("GPGSV,3,3,12,24,58,220,,26,17,053,,29,20,063,,30,60,311,"), true, "GP", 3, 3, 12, -1},
+        {"no SNR at all", WithChecksum("GPGSV,3,3,12,24,58,220,,26,17,053,,29,20,063,,30,60,311,"), true, "GP", 3, 3, 12, -1},
         {"no satellites listed", "$GPGSV,1,1,00*79", true, "GP", 1, 1, 0, -1},
         {"empty satellite fields", "$GPGSV,1,1,00,,,,,,,,,,,,,,,,*79", true, "GP", 1, 1, 0, -1},
-        {"fewer than four satellites", Sentence("GLGSV,2,2,05,78,12,301,33"), true, "GL", 2, 2, 5, 33},
-        {"signal field after the last satellite", Sentence("GAGSV,1,1,02,05,40,290,38,09,20,110,41,7"), true, "GA", 1, 1, 2, 41},
-        {"SNR 00 is reported", Sentence("GBGSV,1,1,01,11,40,290,00"), true, "GB", 1, 1, 1, 0},
+        {"fewer than four satellites", WithChecksum("GLGSV,2,2,05,78,12,301,33"), true, "GL", 2, 2, 5, 33},
+        {"signal field after the last satellite", WithChecksum("GAGSV,1,1,02,05,40,290,38,09,20,110,41,7"), true, "GA", 1, 1, 2, 41},
+        {"SNR 00 is reported", WithChecksum("GBGSV,1,1,01,11,40,290,00"), true, "GB", 1, 1, 1, 0},
         {"lower-case checksum", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,47*70", true, "GP", 1, 1, 4, 47},
         {"nothing after the star", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46*", true, "GP", 1, 1, 4, 46},
-        {"other talker", Sentence("PQGSV,1,1,01,11,40,290,30"), true, "PQ", 1, 1, 1, 30},
+        {"other talker", WithChecksum("PQGSV,1,1,01,11,40,290,30"), true, "PQ", 1, 1, 1, 30},
 
         {"wrong checksum", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46*70", false, "", 0, 0, 0, 0},
         {"no star", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46", false, "", 0, 0, 0, 0},
-        {"another sentence", Sentence("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1"), false, "", 0, 0, 0, 0},
-        {"GSV without fields", Sentence("GPGSV"), false, "", 0, 0, 0, 0},
-        {"number beyond total", Sentence("GPGSV,2,3,05,78,12,301,33"), false, "", 0, 0, 0, 0},
-        {"total 0", Sentence("GPGSV,0,0,05"), false, "", 0, 0, 0, 0},
-        {"empty in-view count", Sentence("GPGSV,1,1,,78,12,301,33"), false, "", 0, 0, 0, 0},
-        {"negative count", Sentence("GPGSV,1,1,-5,78,12,301,33"), false, "", 0, 0, 0, 0},
-        {"SNR not a number", Sentence("GPGSV,1,1,01,78,12,301,3x"), false, "", 0, 0, 0, 0},
+        {"another sentence", WithChecksum("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1"), false, "", 0, 0, 0, 0},
+        {"GSV without fields", WithChecksum("GPGSV"), false, "", 0, 0, 0, 0},
+        {"number beyond total", WithChecksum("GPGSV,2,3,05,78,12,301,33"), false, "", 0, 0, 0, 0},
+        {"total 0", WithChecksum("GPGSV,0,0,05"), false, "", 0, 0, 0, 0},
+        {"empty in-view count", WithChecksum("GPGSV,1,1,,78,12,301,33"), false, "", 0, 0, 0, 0},
+        {"negative count", WithChecksum("GPGSV,1,1,-5,78,12,301,33"), false, "", 0, 0, 0, 0},
+        {"SNR not a number", WithChecksum("GPGSV,1,1,01,78,12,301,3x"), false, "", 0, 0, 0, 0},
         {"garbage", "\x01\xff$GPGSV\x80,,*", false, "", 0, 0, 0, 0},
         {"no dollar", "GPGSV,1,1,00*79", false, "", 0, 0, 0, 0},
         {"empty", "", false, "", 0, 0, 0, 0},
@@ -74,16 +66,16 @@ TEST(ParseGSV, SentenceTable)
     }
 }
 
-const std::string GP1 = Sentence("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45");
-const std::string GP2 = Sentence("GPGSV,3,2,11,15,10,100,30,17,30,200,,19,50,050,48,22,05,300,");
-const std::string GP3 = Sentence("GPGSV,3,3,11,24,45,045,33,25,12,125,,31,80,080,40");
-const std::string GL1 = Sentence("GLGSV,2,1,06,65,40,083,20,66,17,308,49,67,07,344,,68,22,228,");
-const std::string GL2 = Sentence("GLGSV,2,2,06,75,10,100,30,76,30,200,");
-const std::string GPNone = Sentence("GPGSV,1,1,03,01,40,083,,02,17,308,,12,07,344,");
-const std::string GA1 = Sentence("GAGSV,1,1,02,05,40,290,38,09,20,110,41,7");
-const std::string GN1 = Sentence("GNGSV,1,1,01,05,40,290,52");
-const std::string GB1 = Sentence("GBGSV,1,1,03,05,40,290,,06,10,100,12,07,11,101,");
-const std::string BD1 = Sentence("BDGSV,1,1,09,05,40,290,60");
+const std::string GP1 = WithChecksum("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45");
+const std::string GP2 = WithChecksum("GPGSV,3,2,11,15,10,100,30,17,30,200,,19,50,050,48,22,05,300,");
+const std::string GP3 = WithChecksum("GPGSV,3,3,11,24,45,045,33,25,12,125,,31,80,080,40");
+const std::string GL1 = WithChecksum("GLGSV,2,1,06,65,40,083,20,66,17,308,49,67,07,344,,68,22,228,");
+const std::string GL2 = WithChecksum("GLGSV,2,2,06,75,10,100,30,76,30,200,");
+const std::string GPNone = WithChecksum("GPGSV,1,1,03,01,40,083,,02,17,308,,12,07,344,");
+const std::string GA1 = WithChecksum("GAGSV,1,1,02,05,40,290,38,09,20,110,41,7");
+const std::string GN1 = WithChecksum("GNGSV,1,1,01,05,40,290,52");
+const std::string GB1 = WithChecksum("GBGSV,1,1,03,05,40,290,,06,10,100,12,07,11,101,");
+const std::string BD1 = WithChecksum("BDGSV,1,1,09,05,40,290,60");
 const std::string Gga = "$GPGGA,123518,,,,,0,00,,,M,,M,,*66";
 
 TEST(SkyView, CycleTable)
@@ -111,7 +103,7 @@ TEST(SkyView, CycleTable)
         {"two talkers add up", {GP1, GL1, GP2, GL2, GP3}, {3, 4}, true, 17, 49},
         {"one talker known, the other cut", {GL1, GL2, GP1, GP2}, {1}, true, 6, 49},
         {"GP, GL, GA, GB and GN all count", {GP1, GP2, GP3, GL1, GL2, GA1, GB1, GN1}, {2, 4, 5, 6, 7}, true, 23, 52},
-        {"other talkers do not count", {BD1, Sentence("PQGSV,1,1,15,05,40,290,60"), GPNone}, {2}, true, 3, -1},
+        {"other talkers do not count", {BD1, WithChecksum("PQGSV,1,1,15,05,40,290,60"), GPNone}, {2}, true, 3, -1},
         {"the latest cycle replaces the one before", {GP1, GP2, GP3, GPNone}, {2, 3}, true, 3, -1},
         {"a cut cycle keeps the one before", {GPNone, GP1, GP2}, {0}, true, 3, -1},
     };

@@ -1,4 +1,5 @@
 #include "position/nmea.h"
+#include "tests/position/WithChecksum.h"
 
 #include <gtest/gtest.h>
 
@@ -237,15 +238,6 @@ TEST(ParseNMEA, WorkedExample)
     EXPECT_EQ(info.Altitude, "545.4 M");
 }
 
-// "$" + body + "*" + its checksum.
-std::string WithChecksum(const std::string &body)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    unsigned sum = 0;
-    for (char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    return "$" + body + "*" + kHex[sum >> 4] + kHex[sum & 15];
-}
 
 // Sets LC_NUMERIC to a locale whose decimal separator is a comma for as long
 // as it lives. Where the system has none installed, one is made from the
