@@ -10,7 +10,7 @@ static void BM_DataReceived(benchmark::State &state)
     status.sessionStarted(0);
     std::int64_t now = 0;
     for (auto _ : state) {
-        status.dataReceived(++now);
+        benchmark::DoNotOptimize(status.dataReceived(++now));
         benchmark::ClobberMemory();
     }
 }

@@ -25,21 +25,12 @@ void StatusLine::sessionStarted()
 {
     const qint64 now = m_clock();
     m_status.sessionStarted(now);
-    m_lastDataMs = now;
-    m_dataSeen = false;
     refresh();
 }
 
 void StatusLine::dataReceived()
 {
-    const qint64 now = m_clock();
-    // Only the first chunk, or one after a silence, changes the text at once;
-    // otherwise the next tick shows the new time.
-    const bool changesText = !m_dataSeen || now - m_lastDataMs >= SearchStatus::silenceMs;
-    m_status.dataReceived(now);
-    m_lastDataMs = now;
-    m_dataSeen = true;
-    if (changesText)
+    if (m_status.dataReceived(m_clock()))
         refresh();
 }
 

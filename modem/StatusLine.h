@@ -61,6 +61,4 @@ private:
     Clock m_clock;
     QTimer m_timer;
     QString m_text;
-    qint64 m_lastDataMs = 0;
-    bool m_dataSeen = false;
 };

@@ -76,10 +76,12 @@ void SearchStatus::sessionStarted(std::int64_t nowMs)
     m_lastDataMs = nowMs;
 }
 
-void SearchStatus::dataReceived(std::int64_t nowMs)
+bool SearchStatus::dataReceived(std::int64_t nowMs)
 {
+    const bool changesText = !m_dataSeen || nowMs - m_lastDataMs >= silenceMs;
     m_lastDataMs = nowMs;
     m_dataSeen = true;
+    return changesText;
 }
 
 void SearchStatus::skyChanged(int satellitesInView, int bestSnr)

@@ -22,8 +22,10 @@ public:
     // "AT_OGPS=1" has just been sent. Forgets the previous session.
     void sessionStarted(std::int64_t nowMs);
     // A chunk arrived on the data port. Only keeps the time: cheap enough
-    // to call for every chunk.
-    void dataReceived(std::int64_t nowMs);
+    // to call for every chunk. True when the text reads differently at once
+    // (the first data of the session, or data after a silence); otherwise
+    // the next tick of the clock shows it.
+    bool dataReceived(std::int64_t nowMs);
     // The latest complete satellite view: satellites in view (negative when
     // not known yet) and the strongest signal in dB-Hz (negative when none
     // was sent).
