@@ -66,10 +66,9 @@ void SerialPort::close()
     if (!isActive())
         return;
     drainOutput();
-    if (isActive())
-        m_port.clear(QSerialPort::Input);
     if (!isActive()) // the device went away meanwhile and has been closed
         return;
+    m_port.clear(QSerialPort::Input);
     m_port.close();
     m_notifyQueued = false;
     emit closed();
