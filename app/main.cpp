@@ -1,9 +1,9 @@
-#include "app/CommandLine.h"
-#include "app/ErrorBox.h"
-#include "app/GPSUnit.h"
-#include "app/LocateCommand.h"
-#include "app/PortCommands.h"
-#include "app/PortSettings.h"
+#include "app/cli/CommandLine.h"
+#include "app/window/ErrorBox.h"
+#include "app/window/GPSUnit.h"
+#include "app/cli/LocateCommand.h"
+#include "app/cli/PortCommands.h"
+#include "modem/ports/PortSettings.h"
 
 #include <QApplication>
 #include <QCoreApplication>

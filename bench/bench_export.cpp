@@ -11,8 +11,8 @@
 //
 // The file goes to the system's temporary folder; set TMPDIR to measure
 // another disk.
-#include "position/LogExport.h"
-#include "position/LogStore.h"
+#include "position/log/LogExport.h"
+#include "position/log/LogStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,9 +6,9 @@
 //
 // --seconds sets how long the line-rate run lasts (default 60).
 
-#include "app/GPSUnit.h"
-#include "app/LogPane.h"
-#include "modem/TrimBytes.h"
+#include "app/window/GPSUnit.h"
+#include "app/window/LogPane.h"
+#include "modem/link/TrimBytes.h"
 #include "tests/support/FakeDevice.h"
 
 #include <QAbstractButton>

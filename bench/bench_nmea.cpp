@@ -2,7 +2,7 @@
 // does for each chunk (the reported time per iteration is per sentence), and
 // the position feed's cost per line and byte of a recorded stream.
 #include "position/PositionFeed.h"
-#include "position/nmea.h"
+#include "position/nmea/TGPSInfo.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The status line's cost: recording a data-port chunk happens for every
 // chunk, building the text once a second while a session runs.
-#include "position/SearchStatus.h"
+#include "modem/session/SearchStatus.h"
 
 #include <benchmark/benchmark.h>
 

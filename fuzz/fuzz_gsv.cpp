@@ -2,7 +2,7 @@
 // decoder and the sky view. Neither may crash nor read outside the line, and
 // what they report must stay within what a GSV cycle can say.
 #include "position/SkyView.h"
-#include "position/gsv.h"
+#include "position/nmea/GsvSentence.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as a data-port chunk. ParseNMEA must neither
 // crash nor read outside the chunk, and a decoded record must hold what a
 // fix always holds.
-#include "position/nmea.h"
+#include "position/nmea/TGPSInfo.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "position/SkyView.h"
-#include "position/nmea.h"
+#include "position/nmea/TGPSInfo.h"
 
 #include <string>
 #include <string_view>

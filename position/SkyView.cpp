@@ -1,6 +1,6 @@
 #include "position/SkyView.h"
 
-#include "position/gsv.h"
+#include "position/nmea/GsvSentence.h"
 
 namespace {
 

@@ -1,0 +1,218 @@
+#include "app/cli/CommandLine.h"
+
+#include "modem/session/GpsSession.h"
+
+#include <cmath>
+
+namespace {
+
+// Options the Qt toolkit itself takes for a window (-platform, -style, ...):
+// the window's application object reads them, so they are no errors.
+const char *const ToolkitValueOptions[] = {"platform", "platformpluginpath", "platformtheme",
+                                           "plugin", "qwindowgeometry", "qwindowicon",
+                                           "qwindowtitle", "style", "stylesheet", "display",
+                                           "geometry", "session"};
+const char *const ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// What the window's assisted-mode fields hold when it opens.
+const char *const DefaultApn = "prointernet";
+const char *const DefaultSuplServer = "http://supl.google.com:7276";
+
+// QTimer counts milliseconds in an int: about 24 days. Nobody waits that long.
+constexpr double LongestTimeout = 1000000;
+
+} // namespace
+
+CommandLine::CommandLine()
+    : m_help({QStringLiteral("h"), QStringLiteral("help")},
+             QStringLiteral("Shows these options and exits.")),
+      m_version({QStringLiteral("v"), QStringLiteral("version")},
+                QStringLiteral("Shows the version and exits.")),
+      m_controlPort(QStringLiteral("control-port"),
+                    QStringLiteral("Serial device of the modem's AT command port (default COM5)."),
+                    QStringLiteral("device")),
+      m_dataPort(QStringLiteral("data-port"),
+                 QStringLiteral("Serial device on which the modem sends NMEA (default COM4)."),
+                 QStringLiteral("device")),
+      m_listPorts(QStringLiteral("list-ports"),
+                  QStringLiteral("Lists this machine's serial devices, with their USB names and "
+                                 "stable links, and exits. Opens none of them.")),
+      m_probePorts(QStringLiteral("probe-ports"),
+                   QStringLiteral("Finds the modem's control and data ports: sends \"ATI\" to each "
+                                  "device named (default: every USB serial device), one at a time, "
+                                  "listens for NMEA, and prints the options to use. Sends no GPS "
+                                  "command.")),
+      m_locateOption(QStringLiteral("locate"),
+                     QStringLiteral("Switches the receiver on without a window, prints the first fix "
+                                    "on standard output, switches the receiver off and exits. Exit "
+                                    "status: 0 fix printed, 1 no fix within the time-out, 2 usage "
+                                    "error, 3 a port could not be opened, 4 the modem went away, "
+                                    "130/143 interrupted.")),
+      m_assisted(QStringLiteral("assisted"),
+                 QStringLiteral("With --locate: assisted GPS, with --apn and --supl-server "
+                                "(standalone otherwise).")),
+      m_apn(QStringLiteral("apn"),
+            QStringLiteral("With --assisted: the APN of the packet-data connection (default %1).")
+                .arg(QLatin1String(DefaultApn)),
+            QStringLiteral("apn")),
+      m_suplServer(QStringLiteral("supl-server"),
+                   QStringLiteral("With --assisted: the SUPL location server (default %1).")
+                       .arg(QLatin1String(DefaultSuplServer)),
+                   QStringLiteral("url")),
+      m_timeout(QStringLiteral("timeout"),
+                QStringLiteral("With --locate: give up after this many seconds without a fix "
+                               "(default 600)."),
+                QStringLiteral("seconds")),
+      m_format(QStringLiteral("format"),
+               QStringLiteral("With --locate: \"text\" prints \"latitude longitude altitude\" "
+                              "(the default), \"json\" one JSON object with every field of the fix."),
+               QStringLiteral("text|json")),
+      m_verbose(QStringLiteral("verbose"),
+                QStringLiteral("With --locate: shows the dialogue with the modem on standard error "
+                               "(\"> \" commands, \"< \" answers, \"nmea \" data, \"# \" the "
+                               "program's own lines)."))
+{
+    m_parser.setApplicationDescription(
+        QStringLiteral("Finds where you are with the GPS receiver of a 3G modem."));
+    m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    m_parser.addOption(m_help);
+    m_parser.addOption(m_version);
+    m_parser.addOption(m_controlPort);
+    m_parser.addOption(m_dataPort);
+    m_parser.addOption(m_listPorts);
+    m_parser.addOption(m_probePorts);
+    for (const QCommandLineOption &option : {m_locateOption, m_assisted, m_apn, m_suplServer,
+                                             m_timeout, m_format, m_verbose})
+        m_parser.addOption(option);
+    m_parser.addPositionalArgument(QStringLiteral("device"),
+                                   QStringLiteral("With --probe-ports: a device to probe."),
+                                   QStringLiteral("[device...]"));
+    for (const char *name : ToolkitValueOptions) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+    for (const char *name : ToolkitFlags) {
+        QCommandLineOption option(QString::fromLatin1(name), QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        m_parser.addOption(option);
+    }
+    m_windowOptions = {QStringLiteral("control-port"), QStringLiteral("data-port")};
+    m_locateOnly = {QStringLiteral("assisted"), QStringLiteral("apn"), QStringLiteral("supl-server"),
+                    QStringLiteral("timeout"), QStringLiteral("format"), QStringLiteral("verbose")};
+}
+
+CommandLine::Mode CommandLine::usageError(const QString &text)
+{
+    m_error = text;
+    m_mode = Mode::UsageError;
+    return m_mode;
+}
+
+CommandLine::Mode CommandLine::parse(const QStringList &arguments)
+{
+    m_error.clear();
+    if (!m_parser.parse(arguments))
+        return usageError(m_parser.errorText());
+
+    if (m_parser.isSet(m_help))
+        return m_mode = Mode::Help;
+    if (m_parser.isSet(m_version))
+        return m_mode = Mode::Version;
+
+    QStringList modes;
+    if (m_parser.isSet(m_listPorts))
+        modes << QStringLiteral("--list-ports");
+    if (m_parser.isSet(m_probePorts))
+        modes << QStringLiteral("--probe-ports");
+    if (m_parser.isSet(m_locateOption))
+        modes << QStringLiteral("--locate");
+    if (modes.size() > 1)
+        return usageError(QStringLiteral("%1 cannot be used together.").arg(modes.join(QStringLiteral(" and "))));
+
+    if (m_parser.isSet(m_locateOption))
+        return parseLocate();
+    for (const QString &name : m_locateOnly)
+        if (m_parser.isSet(name))
+            return usageError(QStringLiteral("--%1 has no use without --locate.").arg(name));
+
+    if (!modes.isEmpty()) {
+        for (const QString &name : m_windowOptions)
+            if (m_parser.isSet(name))
+                return usageError(QStringLiteral("--%1 has no use with %2.").arg(name, modes.first()));
+    }
+    if (m_parser.isSet(m_probePorts))
+        return m_mode = Mode::ProbePorts;
+
+    if (!m_parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
+    if (m_parser.isSet(m_listPorts))
+        return m_mode = Mode::ListPorts;
+    return m_mode = Mode::Window;
+}
+
+CommandLine::Mode CommandLine::parseLocate()
+{
+    if (!m_parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
+
+    LocateOptions options;
+    options.controlPort = m_parser.value(m_controlPort);
+    options.dataPort = m_parser.value(m_dataPort);
+    options.verbose = m_parser.isSet(m_verbose);
+
+    if (m_parser.isSet(m_timeout)) {
+        bool ok = false;
+        const QString text = m_parser.value(m_timeout);
+        options.timeoutSeconds = text.toDouble(&ok);
+        if (!ok || !std::isfinite(options.timeoutSeconds) || options.timeoutSeconds <= 0
+            || options.timeoutSeconds > LongestTimeout)
+            return usageError(QStringLiteral("--timeout takes a number of seconds above 0 (at most "
+                                             "%1), not '%2'.").arg(qint64(LongestTimeout)).arg(text));
+    }
+
+    if (m_parser.isSet(m_format)) {
+        const QString format = m_parser.value(m_format);
+        if (format == QLatin1String("text"))
+            options.format = LocateOptions::Format::Text;
+        else if (format == QLatin1String("json"))
+            options.format = LocateOptions::Format::Json;
+        else
+            return usageError(QStringLiteral("--format takes text or json, not '%1'.").arg(format));
+    }
+
+    if (!m_parser.isSet(m_assisted)) {
+        for (const QCommandLineOption *option : {&m_apn, &m_suplServer})
+            if (m_parser.isSet(*option))
+                return usageError(QStringLiteral("--%1 has no use without --assisted.").arg(option->names().first()));
+        options.settings.mode = SessionSettings::Mode::Standalone;
+        m_locate = options;
+        return m_mode = Mode::Locate;
+    }
+
+    options.settings.mode = SessionSettings::Mode::Assisted;
+    options.settings.apn = m_parser.isSet(m_apn) ? m_parser.value(m_apn) : QLatin1String(DefaultApn);
+    options.settings.suplServer = m_parser.isSet(m_suplServer) ? m_parser.value(m_suplServer)
+                                                              : QLatin1String(DefaultSuplServer);
+    // The window's rule: these go inside quoted AT strings.
+    const std::pair<QString, QString> fields[] = {{QStringLiteral("--apn"), options.settings.apn},
+                                                  {QStringLiteral("--supl-server"), options.settings.suplServer}};
+    for (const auto &[name, value] : fields) {
+        switch (GpsSession::quotable(value)) {
+        case GpsSession::Quotable::Yes:
+            break;
+        case GpsSession::Quotable::Empty:
+            return usageError(QStringLiteral("%1 is empty: Assisted GPS needs it.").arg(name));
+        case GpsSession::Quotable::Unsafe:
+            return usageError(QStringLiteral("%1 may only hold printable ASCII characters without "
+                                             "double quotes or backslashes.").arg(name));
+        }
+    }
+    m_locate = options;
+    return m_mode = Mode::Locate;
+}
+
+QString CommandLine::usageErrorText(const QString &program) const
+{
+    return QStringLiteral("%1: %2\nTry \"%1 --help\" for the options.\n").arg(program, m_error);
+}

@@ -1,0 +1,224 @@
+#include "app/cli/LocateCommand.h"
+
+#include "app/cli/FixOutput.h"
+#include "app/cli/PrefixedLines.h"
+#include "app/cli/SignalPipe.h"
+#include "app/cli/TerminalProgress.h"
+#include "app/cli/WriteAll.h"
+#include "modem/link/DevicePath.h"
+#include "modem/link/SerialPort.h"
+#include "modem/session/StatusLine.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+QString programName()
+{
+    const QString path = QCoreApplication::applicationFilePath();
+    return path.isEmpty() ? QStringLiteral("quarlen-gps") : QFileInfo(path).fileName();
+}
+
+QString seconds(double value)
+{
+    return value == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(value);
+}
+
+} // namespace
+
+LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd, QObject *parent)
+    : QObject(parent),
+      m_options(options),
+      m_outFd(outFd),
+      m_locator(new Locator(this)),
+      m_progress(new TerminalProgress(errFd, this)),
+      m_signals(new SignalPipe({SIGINT, SIGTERM, SIGHUP}, this))
+{
+    m_locator->setDevices(options.controlPort, options.dataPort);
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(int(options.timeoutSeconds * 1000));
+
+    connect(m_locator, &Locator::debugEntry, this, &LocateCommand::onDebugEntry);
+    connect(m_locator, &Locator::dataEntry, this, &LocateCommand::onDataEntry);
+    connect(m_locator, &Locator::sessionStarted, this, [this] { m_search.start(); });
+    connect(m_locator, &Locator::fixFound, this, &LocateCommand::onFix);
+    connect(m_locator, &Locator::receiverRefused, this, &LocateCommand::onReceiverRefused);
+    connect(m_locator, &Locator::sessionEnded, this, &LocateCommand::onSessionEnded);
+    connect(m_locator->status(), &StatusLine::textChanged, this, &LocateCommand::showStatus);
+    // The loss line has just been logged.
+    connect(m_locator, &Locator::portLost, this,
+            [this] { decide(DeviceLost, QString::fromUtf8(m_lastStatus)); });
+    connect(&m_timeout, &QTimer::timeout, this, &LocateCommand::onTimeout);
+    connect(m_signals, &SignalPipe::caught, this, &LocateCommand::onSignal);
+}
+
+LocateCommand::~LocateCommand()
+{
+    // Never leave the receiver on, whatever way this ends.
+    m_locator->stop();
+}
+
+int LocateCommand::run()
+{
+    QTimer::singleShot(0, this, &LocateCommand::start);
+    return m_loop.exec();
+}
+
+void LocateCommand::showStatus(const QString &status)
+{
+    m_progress->show(status);
+}
+
+void LocateCommand::start()
+{
+    if (m_status) { // a signal came first
+        finish();
+        return;
+    }
+    m_starting = true;
+    try {
+        m_locator->start(m_options.settings);
+    } catch (const std::exception &e) {
+        m_starting = false;
+        m_locator->closePorts(); // the control port when the data port failed
+        decide(OpenFailed, QString::fromUtf8(e.what()));
+        finish();
+        return;
+    }
+    m_starting = false;
+    if (m_finished) // a port went away while the commands were written
+        return;
+    if (m_status) { // interrupted meanwhile
+        m_locator->stop();
+        return;
+    }
+    m_timeout.start();
+}
+
+void LocateCommand::onDebugEntry(const QByteArray &entry, DebugEntryKind kind)
+{
+    if (kind == DebugEntryKind::Status)
+        m_lastStatus = entry;
+    if (!m_options.verbose)
+        return;
+    switch (kind) {
+    case DebugEntryKind::Status:
+        m_progress->write(PrefixedLines("# ", entry));
+        break;
+    case DebugEntryKind::Command:
+        m_progress->write(PrefixedLines("> ", entry.startsWith("> ") ? entry.mid(2) : entry));
+        break;
+    case DebugEntryKind::Answer:
+        m_progress->write(PrefixedLines("< ", entry));
+        break;
+    }
+}
+
+void LocateCommand::onDataEntry(const QByteArray &entry)
+{
+    m_dataArrived = true;
+    if (m_options.verbose)
+        m_progress->write(PrefixedLines("nmea ", entry));
+}
+
+// The Locator switches the receiver off right after this; the fix is printed
+// once it has.
+void LocateCommand::onFix(const TGPSInfo &fix)
+{
+    if (m_options.format == LocateOptions::Format::Json) {
+        const QDateTime now = QDateTime::currentDateTime();
+        m_fixOutput = FixJson(fix, m_search.isValid() ? m_search.nsecsElapsed() / 1e9 : 0, now);
+    } else {
+        m_fixOutput = FixText(fix);
+    }
+}
+
+void LocateCommand::onReceiverRefused(const QByteArray &resultCode)
+{
+    m_refusal = resultCode;
+    say(QStringLiteral("The modem answered %1 to \"AT_OGPS=1\": the receiver may not have switched "
+                       "on. Waiting for a fix all the same.")
+            .arg(QString::fromUtf8(resultCode)));
+}
+
+void LocateCommand::onSessionEnded(Locator::End why)
+{
+    if (why == Locator::End::Fix)
+        decide(Found);
+    finish();
+}
+
+void LocateCommand::onTimeout()
+{
+    QString hint;
+    if (!m_refusal.isEmpty())
+        hint = QStringLiteral("The modem answered %1 to \"AT_OGPS=1\", so the receiver probably never "
+                              "switched on; run with --verbose to see the dialogue.")
+                   .arg(QString::fromUtf8(m_refusal));
+    else if (!m_dataArrived)
+        hint = QStringLiteral("Nothing came from the data port %1: are the two ports swapped? "
+                              "\"%2 --probe-ports\" finds them.")
+                   .arg(DevicePath(m_locator->dataPort()->device()), programName());
+    else
+        hint = QStringLiteral("A cold start can take many minutes: try again under open sky, with "
+                              "a longer --timeout, or with --assisted.");
+    decide(NoFix, QStringLiteral("No fix within %1; the receiver is switched off.\n%2")
+                      .arg(seconds(m_options.timeoutSeconds), hint));
+    m_locator->stop();
+    finish(); // when no session ran any more
+}
+
+// A second signal while the first is handled changes nothing: the stop that
+// is under way goes on.
+void LocateCommand::onSignal(int signalNumber)
+{
+    if (m_finished)
+        return;
+    decide(signalNumber == SIGINT ? Interrupted : Terminated);
+    if (m_starting) // start() stops the session once it has begun
+        return;
+    m_locator->stop();
+    finish();
+}
+
+void LocateCommand::decide(Status status, const QString &message)
+{
+    if (m_status)
+        return;
+    m_status = status;
+    m_message = message;
+}
+
+// Once the receiver is off: the progress line ends, the fix or the message
+// goes out, the loop ends.
+void LocateCommand::finish()
+{
+    if (m_finished || m_locator->Started())
+        return;
+    m_finished = true;
+    m_timeout.stop();
+    m_progress->finish();
+    if (!m_message.isEmpty())
+        say(m_message);
+    if (m_status == Found && !WriteAll(m_outFd, m_fixOutput)) {
+        say(QStringLiteral("Could not write the fix to standard output: %1.")
+                .arg(QString::fromLocal8Bit(strerror(errno))));
+        m_status = NoFix;
+    }
+    m_loop.exit(m_status.value_or(NoFix));
+}
+
+void LocateCommand::say(const QString &message)
+{
+    QString text = message;
+    if (!text.endsWith(u'\n'))
+        text += u'\n';
+    m_progress->write((programName() + QStringLiteral(": ") + text).toUtf8());
+}

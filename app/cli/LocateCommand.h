@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/cli/LocateOptions.h"
+#include "modem/session/Locator.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+#include <unistd.h>
+
+class SignalPipe;
+class TerminalProgress;
+
+// `quarlen-gps --locate`: one session of the Locator without a window. The
+// first fix goes to standard output; messages, the dialogue (--verbose) and
+// the progress line (on a terminal) go to standard error. The receiver is
+// always switched off before the program ends: after the fix, at the time-out,
+// and on SIGINT, SIGTERM or SIGHUP.
+class LocateCommand : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The exit statuses.
+    enum Status {
+        Found = 0,        // the fix is printed
+        NoFix = 1,        // no fix within the time-out
+        UsageError = 2,   // (found by CommandLine before this runs)
+        OpenFailed = 3,   // a port could not be opened
+        DeviceLost = 4,   // the modem went away during the session
+        Interrupted = 130, // SIGINT
+        Terminated = 143,  // SIGTERM, SIGHUP
+    };
+
+    explicit LocateCommand(const LocateOptions &options, int outFd = STDOUT_FILENO,
+                           int errFd = STDERR_FILENO, QObject *parent = nullptr);
+    ~LocateCommand() override;
+
+    // Runs the session in an event loop of its own; returns the exit status.
+    int run();
+
+    Locator *locator() const { return m_locator; }
+
+public slots:
+    // The session's status ("Searching 1:42 · 9 satellites in view ..."):
+    // one line redrawn in place when standard error is a terminal.
+    void showStatus(const QString &status);
+
+private:
+    void start();
+    void onDebugEntry(const QByteArray &entry, DebugEntryKind kind);
+    void onDataEntry(const QByteArray &entry);
+    void onFix(const TGPSInfo &fix);
+    void onReceiverRefused(const QByteArray &resultCode);
+    void onSessionEnded(Locator::End why);
+    void onTimeout();
+    void onSignal(int signalNumber);
+    // The first outcome decided stands.
+    void decide(Status status, const QString &message = QString());
+    void finish();
+    void say(const QString &message);
+
+    LocateOptions m_options;
+    int m_outFd;
+    Locator *m_locator;
+    TerminalProgress *m_progress;
+    SignalPipe *m_signals;
+    QTimer m_timeout;
+    QEventLoop m_loop;
+    QElapsedTimer m_search;   // since "AT_OGPS=1"
+    QByteArray m_fixOutput;   // printed once the receiver is off
+    QByteArray m_lastStatus;  // the program's last own line (a lost port's)
+    QByteArray m_refusal;     // the modem's answer to "AT_OGPS=1" when not OK
+    bool m_dataArrived = false;
+    bool m_starting = false;
+    bool m_finished = false;
+    std::optional<Status> m_status;
+    QString m_message; // for standard error, with the outcome
+};

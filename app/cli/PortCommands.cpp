@@ -1,0 +1,86 @@
+#include "app/cli/PortCommands.h"
+
+#include "modem/ports/PortList.h"
+#include "modem/ports/PortProbe.h"
+
+#include <QEventLoop>
+#include <QTextStream>
+
+int ListPortsCommand(QTextStream &out)
+{
+    out << FormatSerialDevices(ListSerialDevices());
+    out.flush();
+    return 0;
+}
+
+namespace {
+
+void printAdvice(const PortChoice &choice, QTextStream &out)
+{
+    const QString program = QStringLiteral("quarlen-gps");
+    out << '\n';
+    if (!choice.control.isEmpty() && !choice.data.isEmpty()) {
+        out << "Use:\n  " << program << " --control-port " << choice.control << " --data-port "
+            << choice.data << '\n';
+        return;
+    }
+    if (!choice.control.isEmpty()) {
+        out << "Control port: --control-port " << choice.control << '\n'
+            << "No port sent NMEA: the receiver is off, so the data port stays silent.";
+        if (!choice.silent.isEmpty()) {
+            out << " It is most likely\none of the silent ports: " << choice.silent.join(QStringLiteral(", "))
+                << ". Try\n  " << program << " --control-port " << choice.control << " --data-port "
+                << choice.silent.first() << '\n'
+                << "and click Start: NMEA in the data log means it is the right one.\n";
+        } else {
+            out << '\n';
+        }
+        return;
+    }
+    if (!choice.data.isEmpty()) {
+        out << "Data port: --data-port " << choice.data << '\n'
+            << "No port answered \"ATI\": the control port may be held by another program (see above).\n";
+        return;
+    }
+    out << "No port answered AT commands or sent NMEA. Check that these are the modem's ports\n"
+           "(\"quarlen-gps --list-ports\"), and that no other program holds them.\n";
+}
+
+} // namespace
+
+int ProbePortsCommand(const QStringList &devices, QTextStream &out)
+{
+    const QList<SerialDevice> known = ListSerialDevices();
+    QStringList targets = devices;
+    if (targets.isEmpty()) {
+        for (const SerialDevice &d : known)
+            if (d.isUsb())
+                targets << d.path;
+        if (targets.isEmpty()) {
+            out << "No USB serial devices found: there is nothing to probe.\n"
+                   "A device that is not on USB is probed when named, for example\n"
+                   "  quarlen-gps --probe-ports /dev/ttyS0\n\n"
+                << SerialDeviceChecks();
+            out.flush();
+            return 0;
+        }
+    }
+    out << "Probing " << targets.size() << (targets.size() == 1 ? " device" : " devices")
+        << " one at a time: each is sent \"ATI\", then listened to for NMEA.\n"
+           "No GPS command is sent.\n\n";
+    out.flush();
+
+    PortProbe probe;
+    QEventLoop loop;
+    QObject::connect(&probe, &PortProbe::probed, &probe, [&out](const ProbeResult &r) {
+        out << (r.device.isEmpty() ? QStringLiteral("\"\"") : r.device) << ": " << ProbeOutcomeText(r) << '\n';
+        out.flush();
+    });
+    QObject::connect(&probe, &PortProbe::finished, &loop, &QEventLoop::quit);
+    probe.start(targets);
+    loop.exec();
+
+    printAdvice(ChoosePorts(probe.results(), known), out);
+    out.flush();
+    return 0;
+}

@@ -1,0 +1,63 @@
+#include "app/cli/TerminalProgress.h"
+
+#include "app/cli/WriteAll.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+// Back to the line's start, and erase from the cursor to the line's end.
+const QByteArray Home = "\r";
+const QByteArray EraseToEnd = "\x1b[K";
+
+} // namespace
+
+TerminalProgress::TerminalProgress(int fd, QObject *parent)
+    : QObject(parent), m_fd(fd), m_terminal(::isatty(fd) == 1)
+{
+}
+
+void TerminalProgress::show(const QString &text)
+{
+    if (!m_terminal || m_finished)
+        return;
+    const QByteArray line = fitted(text);
+    if (line == m_line)
+        return;
+    m_line = line;
+    WriteAll(m_fd, Home + m_line + EraseToEnd);
+}
+
+void TerminalProgress::write(const QByteArray &lines)
+{
+    if (!m_terminal || m_finished || m_line.isEmpty()) {
+        WriteAll(m_fd, lines);
+        return;
+    }
+    WriteAll(m_fd, Home + EraseToEnd + lines + Home + m_line + EraseToEnd);
+}
+
+void TerminalProgress::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    if (m_terminal && !m_line.isEmpty())
+        WriteAll(m_fd, "\n");
+}
+
+// A line longer than the terminal would wrap, and "\r" would then redraw only
+// its last row: keep it one column short of the width. Control characters
+// would move the cursor.
+QByteArray TerminalProgress::fitted(const QString &text) const
+{
+    QString line = text;
+    for (QChar &c : line)
+        if (c.unicode() < 32 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
+            c = u' ';
+    winsize size{};
+    if (::ioctl(m_fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 1)
+        line.truncate(size.ws_col - 1);
+    return line.toUtf8();
+}

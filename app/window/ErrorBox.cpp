@@ -1,0 +1,39 @@
+#include "app/window/ErrorBox.h"
+
+#include <QMessageBox>
+
+#include <cstdlib>
+#include <exception>
+
+QString ErrorBoxText(const QString &message)
+{
+    QString text = message;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                                 "Press Abort to kill the program.");
+}
+
+static void showError(QWidget *parent, const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(ApplicationTitle),
+                    ErrorBoxText(message), QMessageBox::Ok | QMessageBox::Abort, parent);
+    box.setObjectName(QStringLiteral("errorBox"));
+    // Messages quote device names and file paths as the user typed them.
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    if (box.exec() == QMessageBox::Abort)
+        std::_Exit(EXIT_FAILURE);
+}
+
+void Guarded(QWidget *parent, const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        showError(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+        showError(parent, QStringLiteral("Unexpected error"));
+    }
+}

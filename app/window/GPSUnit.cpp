@@ -1,0 +1,204 @@
+#include "app/window/GPSUnit.h"
+#include "ui_GPSUnit.h"
+
+#include "app/window/ErrorBox.h"
+#include "modem/ports/PortSettings.h"
+#include "app/window/PortsDialog.h"
+#include "app/window/PositionMenu.h"
+#include "modem/session/Locator.h"
+#include "modem/link/SerialPort.h"
+#include "modem/session/StatusLine.h"
+#include "position/log/LogExport.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+
+namespace {
+
+// Of two radio buttons only the checked one is reached with Tab.
+void tabStopWhenChecked(QAbstractButton *button)
+{
+    QObject::connect(button, &QAbstractButton::toggled, button, [button](bool checked) {
+        button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
+    : QWidget(parent),
+      m_ui(std::make_unique<Ui::TMainForm>()),
+      m_locator(new Locator(this)),
+      dlgSave(new QFileDialog(this, QStringLiteral("Save file as"))),
+      m_settingsFile(settingsFile)
+{
+    Q_INIT_RESOURCE(icons);
+    m_ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setGeometry(240, 110, width(), height()); // the form gives no place to a top-level window
+    setFixedSize(size());
+    // Labels and radio buttons fit their text in whatever font the desktop uses.
+    for (QWidget *w : findChildren<QLabel *>())
+        w->adjustSize();
+    for (QWidget *w : findChildren<QRadioButton *>())
+        w->adjustSize();
+    dlgSave->setObjectName(QStringLiteral("dlgSave"));
+    dlgSave->setAcceptMode(QFileDialog::AcceptSave);
+    dlgSave->setOption(QFileDialog::DontUseNativeDialog);
+    dlgSave->setOption(QFileDialog::DontConfirmOverwrite);
+    dlgSave->setNameFilter(QStringLiteral("All files (*)"));
+
+    auto guard = [this](void (TMainForm::*handler)()) {
+        return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); };
+    };
+    connect(m_ui->btnStart, &QPushButton::clicked, this, guard(&TMainForm::btnStartClick));
+    connect(m_ui->btnStop, &QPushButton::clicked, this, guard(&TMainForm::btnStopClick));
+    connect(m_ui->btnClear, &QToolButton::clicked, this, guard(&TMainForm::btnClearClick));
+    connect(m_ui->btnExport, &QToolButton::clicked, this, guard(&TMainForm::btnExportClick));
+    connect(m_ui->btnGetModemCapabilities, &QToolButton::clicked, this,
+            guard(&TMainForm::btnGetModemCapabilitiesClick));
+    connect(m_ui->getModemInfo, &QToolButton::clicked, this, guard(&TMainForm::getModemInfoClick));
+    connect(m_ui->btnModemPorts, &QToolButton::clicked, this, guard(&TMainForm::btnModemPortsClick));
+    connect(m_ui->rbStandalone, &QRadioButton::toggled, this, guard(&TMainForm::rbStandaloneChange));
+    connect(m_ui->rbAssisted, &QRadioButton::toggled, this, guard(&TMainForm::rbAssistedChange));
+    tabStopWhenChecked(m_ui->rbStandalone);
+    tabStopWhenChecked(m_ui->rbAssisted);
+
+    connect(m_locator, &Locator::debugEntry, m_ui->txtDebug, &LogPane::appendEntry);
+    connect(m_locator, &Locator::dataEntry, m_ui->txtData, &LogPane::appendEntry);
+    connect(m_locator, &Locator::fixFound, this, &TMainForm::showFix);
+    connect(m_locator, &Locator::startedChanged, this, &TMainForm::showSessionState);
+    connect(m_locator, &Locator::queryRunningChanged, this, &TMainForm::showQueryState);
+    connect(m_locator->status(), &StatusLine::textChanged, m_ui->lblStatus, &QLabel::setText);
+    auto *positionMenu = new PositionMenu({m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt}, this);
+    positionMenu->setObjectName(QStringLiteral("positionMenu"));
+    connect(m_locator, &Locator::fixFound, positionMenu, &PositionMenu::setFix);
+
+    const PortNames remembered = LoadPortChoice(m_settingsFile);
+    m_locator->setDevices(remembered.control, remembered.data);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::setDevices(const QString &control, const QString &data)
+{
+    m_locator->setDevices(control, data);
+}
+
+void TMainForm::btnStartClick()
+{
+    SessionSettings settings;
+    settings.mode = m_ui->rbStandalone->isChecked() ? SessionSettings::Mode::Standalone
+                  : m_ui->rbAssisted->isChecked()   ? SessionSettings::Mode::Assisted
+                                                    : SessionSettings::Mode::None;
+    settings.apn = m_ui->edApn->text();
+    settings.suplServer = m_ui->edSuplServer->text();
+    m_locator->start(settings);
+}
+
+void TMainForm::btnStopClick()
+{
+    m_locator->stop();
+}
+
+void TMainForm::btnClearClick()
+{
+    m_ui->txtDebug->clearEntries();
+}
+
+void TMainForm::btnExportClick()
+{
+    dlgSave->selectFile(QStringLiteral("export.nmea"));
+    if (dlgSave->exec() != QDialog::Accepted)
+        return;
+    ExportLog(dlgSave->selectedFiles().value(0), m_ui->txtData->store());
+}
+
+void TMainForm::btnGetModemCapabilitiesClick()
+{
+    m_locator->query("AT_OIFACE?");
+}
+
+void TMainForm::getModemInfoClick()
+{
+    m_locator->query("ATI");
+}
+
+// The choice is used at once and remembered for the next start.
+void TMainForm::btnModemPortsClick()
+{
+    PortsDialog dialog(ListSerialDevices(),
+                       {m_locator->controlPort()->device(), m_locator->dataPort()->device()}, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_locator->setDevices(dialog.ports().control, dialog.ports().data);
+    SavePortChoice(m_settingsFile, dialog.ports());
+}
+
+void TMainForm::rbStandaloneChange()
+{
+    m_ui->gbSettings->setEnabled(!m_ui->rbStandalone->isChecked());
+}
+
+void TMainForm::rbAssistedChange()
+{
+    m_ui->gbSettings->setEnabled(m_ui->rbAssisted->isChecked());
+}
+
+// The first fix; the Locator stops the session right after, as a click on
+// Stop would.
+void TMainForm::showFix(const TGPSInfo &fix)
+{
+    m_ui->txtLat->setText(QString::fromStdString(fix.LatitudeText));
+    m_ui->txtLong->setText(QString::fromStdString(fix.LongitudeText));
+    m_ui->txtAlt->setText(QString::fromStdString(fix.Altitude));
+}
+
+void TMainForm::showSessionState(bool started)
+{
+    m_ui->btnStart->setEnabled(!started);
+    m_ui->btnStop->setEnabled(started);
+    m_ui->btnModemPorts->setEnabled(!started); // the ports stay as they are during a session
+}
+
+void TMainForm::showQueryState(bool running)
+{
+    m_ui->btnGetModemCapabilities->setEnabled(!running);
+    m_ui->getModemInfo->setEnabled(!running);
+}
+
+void TMainForm::FormClose()
+{
+    m_locator->closePorts();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    Guarded(this, [this] { FormClose(); });
+    event->accept();
+}
+
+// Enter presses the focused push button. In a one-line field, on a mode
+// button or on the bare window it presses Start, the default button. Any
+// other control keeps Enter: a read-only log pane lets the key through to
+// here, and it must not start a session.
+void TMainForm::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    QWidget *focused = focusWidget();
+    QPushButton *target = qobject_cast<QPushButton *>(focused);
+    if (!target && (!focused || focused == this || qobject_cast<QLineEdit *>(focused)
+                    || qobject_cast<QRadioButton *>(focused)))
+        target = m_ui->btnStart;
+    if (!target) {
+        event->ignore();
+        return;
+    }
+    if (target->isEnabled())
+        target->click();
+}

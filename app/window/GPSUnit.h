@@ -1,0 +1,56 @@
+#pragma once
+
+#include "position/nmea/TGPSInfo.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui { class TMainForm; }
+class Locator;
+class QFileDialog;
+
+// The one window: the mode choice, Start and Stop, the fix, the two logs.
+// Its handlers are thin: the session, the queries and the feed are one
+// Locator (modem/), which the window drives and listens to.
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `settingsFile` is where the modem ports chosen in the window are
+    // remembered (DefaultSettingsFile() for the program); empty remembers
+    // nothing. A choice remembered there replaces the default device names.
+    explicit TMainForm(QWidget *parent = nullptr, const QString &settingsFile = QString());
+    ~TMainForm() override;
+
+    // Replaces the device names for this run, without remembering them (the
+    // command line's); an empty name keeps the remembered one, or else the
+    // default ("COM5", "COM4").
+    void setDevices(const QString &control, const QString &data);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void btnStartClick();
+    void btnStopClick();
+    void btnClearClick();
+    void btnExportClick();
+    void btnGetModemCapabilitiesClick();
+    void getModemInfoClick();
+    void btnModemPortsClick();
+    void rbStandaloneChange();
+    void rbAssistedChange();
+    void FormClose();
+
+    void showFix(const TGPSInfo &fix);
+    void showSessionState(bool started);
+    void showQueryState(bool running);
+
+    std::unique_ptr<Ui::TMainForm> m_ui;
+    Locator *m_locator;
+    QFileDialog *dlgSave;
+    QString m_settingsFile;
+};

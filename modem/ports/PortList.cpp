@@ -1,0 +1,233 @@
+#include "modem/ports/PortList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSerialPortInfo>
+
+#include <algorithm>
+
+namespace {
+
+QString readAttribute(const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.read(4096)).trimmed();
+}
+
+QString linkTargetName(const QString &link)
+{
+    return QFileInfo(QFileInfo(link).canonicalFilePath()).fileName();
+}
+
+// The links in `folder` that lead to `target` (both resolved), sorted.
+QStringList linksTo(const QString &folder, const QString &target)
+{
+    QStringList links;
+    if (target.isEmpty())
+        return links;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() && entry.canonicalFilePath() == target)
+            links << entry.absoluteFilePath();
+    }
+    return links;
+}
+
+// Reads what sysfs knows about the tty `name`: its driver and, for a port on
+// USB, the interface it belongs to and the USB device above that. A ttyUSB
+// port hangs below its interface, a ttyACM port is the interface itself, so
+// the interface and the device are found by walking up.
+SerialDevice describe(const QString &name, const SystemRoots &roots)
+{
+    SerialDevice d;
+    d.name = name;
+    d.path = roots.dev + QLatin1Char('/') + name;
+    const QString ttyDir = roots.sys + QStringLiteral("/class/tty/") + name;
+    d.portType = readAttribute(ttyDir + QStringLiteral("/hsotype"));
+
+    const QString device = QFileInfo(ttyDir + QStringLiteral("/device")).canonicalFilePath();
+    if (!device.isEmpty()) {
+        d.driver = linkTargetName(device + QStringLiteral("/driver"));
+        const QString sysTop = QFileInfo(roots.sys).canonicalFilePath();
+        for (QString dir = device; dir.startsWith(sysTop) && dir.size() > sysTop.size();
+             dir = QFileInfo(dir).path()) {
+            if (d.interfaceNumber < 0 && QFile::exists(dir + QStringLiteral("/bInterfaceNumber"))) {
+                bool ok = false;
+                const int n = readAttribute(dir + QStringLiteral("/bInterfaceNumber")).toInt(&ok, 16);
+                if (ok)
+                    d.interfaceNumber = n;
+                const QString interfaceDriver = linkTargetName(dir + QStringLiteral("/driver"));
+                if (!interfaceDriver.isEmpty())
+                    d.driver = interfaceDriver;
+            }
+            if (QFile::exists(dir + QStringLiteral("/idVendor"))) {
+                d.usbDevice = dir;
+                d.vendorId = readAttribute(dir + QStringLiteral("/idVendor"));
+                d.productId = readAttribute(dir + QStringLiteral("/idProduct"));
+                d.manufacturer = readAttribute(dir + QStringLiteral("/manufacturer"));
+                d.product = readAttribute(dir + QStringLiteral("/product"));
+                d.serialNumber = readAttribute(dir + QStringLiteral("/serial"));
+                break;
+            }
+        }
+    }
+
+    const QString target = QFileInfo(d.path).canonicalFilePath();
+    d.byId = linksTo(roots.dev + QStringLiteral("/serial/by-id"), target);
+    d.byPath = linksTo(roots.dev + QStringLiteral("/serial/by-path"), target);
+    return d;
+}
+
+// "ttyS2" before "ttyS10".
+bool nameLess(const QString &a, const QString &b)
+{
+    auto split = [](const QString &s) {
+        qsizetype i = s.size();
+        while (i > 0 && s.at(i - 1).isDigit())
+            --i;
+        return std::make_pair(s.left(i), s.mid(i).toULongLong());
+    };
+    return split(a) < split(b);
+}
+
+// USB ports first, grouped by device, in interface order; then the rest.
+void sortForListing(QList<SerialDevice> &devices)
+{
+    std::stable_sort(devices.begin(), devices.end(), [](const SerialDevice &a, const SerialDevice &b) {
+        if (a.isUsb() != b.isUsb())
+            return a.isUsb();
+        if (a.usbDevice != b.usbDevice)
+            return a.usbDevice < b.usbDevice;
+        if (a.interfaceNumber != b.interfaceNumber)
+            return a.interfaceNumber < b.interfaceNumber;
+        return nameLess(a.name, b.name);
+    });
+}
+
+QString usbHeading(const SerialDevice &d, qsizetype ports)
+{
+    QString text = QStringLiteral("USB device");
+    if (!d.vendorId.isEmpty() || !d.productId.isEmpty())
+        text += QStringLiteral(" %1:%2").arg(d.vendorId, d.productId);
+    QStringList names;
+    for (const QString &s : {d.manufacturer, d.product})
+        if (!s.isEmpty())
+            names << s;
+    if (!d.serialNumber.isEmpty())
+        names << QStringLiteral("serial number %1").arg(d.serialNumber);
+    if (!names.isEmpty())
+        text += QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", ")));
+    text += ports == 1 ? QStringLiteral(", 1 serial port:") : QStringLiteral(", %1 serial ports:").arg(ports);
+    return text;
+}
+
+QString portBlock(const SerialDevice &d, const QString &indent)
+{
+    QString text = indent + d.path + QLatin1Char('\n');
+    QStringList facts;
+    if (d.interfaceNumber >= 0)
+        facts << QStringLiteral("USB interface %1").arg(d.interfaceNumber);
+    else if (!d.isUsb())
+        facts << QStringLiteral("not on USB");
+    if (!d.portType.isEmpty())
+        facts << QStringLiteral("port type %1").arg(d.portType);
+    if (d.isUsb() && !d.driver.isEmpty())
+        facts << QStringLiteral("driver %1").arg(d.driver);
+    if (!d.isUsb() && !d.description.isEmpty())
+        facts << d.description;
+    if (!facts.isEmpty())
+        text += indent + QStringLiteral("  ") + facts.join(QStringLiteral(", ")) + QLatin1Char('\n');
+    for (const QString &link : d.byId)
+        text += indent + QStringLiteral("  by-id:   ") + link + QLatin1Char('\n');
+    for (const QString &link : d.byPath)
+        text += indent + QStringLiteral("  by-path: ") + link + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+QList<SerialDevice> ListSerialDevices(const QStringList &ttyNames, const SystemRoots &roots)
+{
+    QList<SerialDevice> devices;
+    for (const QString &name : ttyNames)
+        devices << describe(name, roots);
+    sortForListing(devices);
+    return devices;
+}
+
+QList<SerialDevice> ListSerialDevices()
+{
+    QList<SerialDevice> devices;
+    QStringList seen;
+    const SystemRoots roots;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        if (seen.contains(info.portName()))
+            continue;
+        seen << info.portName();
+        SerialDevice d = describe(info.portName(), roots);
+        if (!info.systemLocation().isEmpty())
+            d.path = info.systemLocation();
+        d.description = info.description();
+        if (d.isUsb()) {
+            if (d.vendorId.isEmpty() && info.hasVendorIdentifier())
+                d.vendorId = QStringLiteral("%1").arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'));
+            if (d.productId.isEmpty() && info.hasProductIdentifier())
+                d.productId = QStringLiteral("%1").arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
+            if (d.manufacturer.isEmpty())
+                d.manufacturer = info.manufacturer();
+            if (d.product.isEmpty())
+                d.product = info.description();
+        }
+        devices << d;
+    }
+    sortForListing(devices);
+    return devices;
+}
+
+QString CanonicalDevicePath(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
+QString SerialDeviceChecks()
+{
+    return QStringLiteral(
+        "If a modem is plugged in:\n"
+        "  - check the cable, and try another USB socket;\n"
+        "  - run \"sudo dmesg\" right after plugging it in and look for lines naming\n"
+        "    ttyUSB, ttyACM or ttyHS;\n"
+        "  - none there: its driver may be missing (\"lsmod\" should show option,\n"
+        "    qcserial, cdc_acm or hso), or the modem first shows up as a CD-ROM\n"
+        "    and needs usb-modeswitch to become a modem.\n");
+}
+
+QString FormatSerialDevices(const QList<SerialDevice> &devices)
+{
+    if (devices.isEmpty())
+        return QStringLiteral("No serial devices found.\n") + SerialDeviceChecks();
+    QString text;
+    for (qsizetype i = 0; i < devices.size();) {
+        const SerialDevice &first = devices.at(i);
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        if (!first.isUsb()) {
+            text += portBlock(first, QString());
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < devices.size() && devices.at(end).usbDevice == first.usbDevice)
+            ++end;
+        text += usbHeading(first, end - i) + QLatin1Char('\n');
+        for (; i < end; ++i)
+            text += portBlock(devices.at(i), QStringLiteral("  "));
+    }
+    text += QStringLiteral("\n\"quarlen-gps --probe-ports\" finds which of them is the modem's control "
+                           "port and which its data port.\n");
+    return text;
+}

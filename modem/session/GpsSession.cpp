@@ -1,0 +1,125 @@
+#include "modem/session/GpsSession.h"
+
+#include "modem/link/CommandChannel.h"
+#include "modem/link/SerialPort.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+void checkQuotable(const QString &text, const char *field)
+{
+    switch (GpsSession::quotable(text)) {
+    case GpsSession::Quotable::Yes:
+        return;
+    case GpsSession::Quotable::Empty:
+        throw std::runtime_error(std::string("The ") + field
+                                 + " field is empty: Assisted GPS needs it");
+    case GpsSession::Quotable::Unsafe:
+        throw std::runtime_error(
+            std::string("The ") + field
+            + " may only hold printable ASCII characters without double quotes or backslashes");
+    }
+}
+
+QByteArray quoted(const QString &text)
+{
+    return text.toLatin1() + '"';
+}
+
+} // namespace
+
+GpsSession::GpsSession(CommandChannel *channel, SerialPort *control, SerialPort *data,
+                       QObject *parent)
+    : QObject(parent), m_channel(channel), m_control(control), m_data(data)
+{
+}
+
+// The APN and the SUPL server are sent inside a quoted AT string: a quote, a
+// backslash or a control character could end it and smuggle in a command.
+GpsSession::Quotable GpsSession::quotable(const QString &text)
+{
+    if (text.isEmpty())
+        return Quotable::Empty;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 32 || u >= 127 || c == u'"' || c == u'\\')
+            return Quotable::Unsafe;
+    }
+    return Quotable::Yes;
+}
+
+void GpsSession::start(const SessionSettings &settings, const QDateTime &now)
+{
+    if (m_started)
+        return;
+    if (settings.mode == SessionSettings::Mode::Assisted) {
+        checkQuotable(settings.apn, "APN");
+        checkQuotable(settings.suplServer, "SUPL server");
+    }
+
+    m_control->setActive(true);
+    m_data->setActive(true);
+
+    if (settings.mode == SessionSettings::Mode::Standalone)
+        sendStandalone();
+    else if (settings.mode == SessionSettings::Mode::Assisted)
+        sendAssisted(settings, now);
+    else
+        return;
+
+    m_started = true;
+    m_channel->SendCommand("AT_OGPS=1");
+    emit startedChanged(true);
+}
+
+void GpsSession::sendStandalone()
+{
+    m_channel->log("Modem control and data ports opened.");
+    m_channel->log("Switching to Standalone GPS (S-GPS) mode.");
+    m_channel->SendCommand("AT_OGPSP=7,1");
+}
+
+void GpsSession::sendAssisted(const SessionSettings &settings, const QDateTime &now)
+{
+    m_channel->log("Modem control and data ports opened.");
+    m_channel->log("Switching to Assisted GPS (A-GPS) mode.");
+    m_channel->SendCommand(clockCommand(now));
+    m_channel->SendCommand("AT_OGPSP=7,2");
+    m_channel->SendCommand("AT_OGPSCONT=1,\"IP\", \"" + quoted(settings.apn));
+    m_channel->SendCommand("AT_OGPSLS=1,\"" + quoted(settings.suplServer));
+}
+
+bool GpsSession::stop()
+{
+    if (!m_started || m_stopping)
+        return false;
+    m_stopping = true;
+    if (m_control->isActive())
+        m_channel->SendCommand("AT_OGPS=0");
+    m_control->setActive(false);
+    m_data->setActive(false);
+    m_started = false;
+    m_stopping = false;
+    emit startedChanged(false);
+    m_channel->log("Modem control and data ports closed.");
+    return true;
+}
+
+void GpsSession::closePorts()
+{
+    m_control->setActive(false);
+    m_data->setActive(false);
+}
+
+QByteArray GpsSession::clockCommand(const QDateTime &localTime)
+{
+    const QDate d = localTime.date();
+    const QTime t = localTime.time();
+    char text[32];
+    std::snprintf(text, sizeof text, "AT+CCLK=\"%02d/%02d/%02d,%02d:%02d:%02d\"",
+                  d.year() % 100, d.month(), d.day(), t.hour(), t.minute(), t.second());
+    return QByteArray(text);
+}

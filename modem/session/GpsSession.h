@@ -1,0 +1,61 @@
+#pragma once
+
+#include "modem/session/SessionSettings.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+
+class CommandChannel;
+class SerialPort;
+
+// Switches the modem's GPS receiver on (Start) and off (Stop).
+//
+// A session runs from a successful start() to the next stop(). Start opens
+// the control port, then the data port, and sends the mode's commands; Stop
+// sends "AT_OGPS=0" and closes both ports.
+class GpsSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    GpsSession(CommandChannel *channel, SerialPort *control, SerialPort *data,
+               QObject *parent = nullptr);
+
+    bool Started() const { return m_started; }
+
+    // Throws std::runtime_error when a port cannot be opened or an assisted
+    // mode field cannot be sent; in the latter case nothing is opened.
+    void start(const SessionSettings &settings,
+               const QDateTime &now = QDateTime::currentDateTime());
+    // Sends "AT_OGPS=0" while the control port is open (a port that went
+    // away takes no command), closes both ports and logs that. Returns whether
+    // it ended a session: not while idle, nor when nested inside another stop
+    // (a port lost while the first one writes or closes).
+    bool stop();
+    // The window closes: both ports are closed, the receiver is left as it is.
+    void closePorts();
+
+    // Whether an assisted-mode field (APN, SUPL server) can be sent inside the
+    // quoted string of an AT command: not when empty, nor with a double quote,
+    // a backslash, a control or a non-ASCII character. start() refuses such a
+    // field before it opens anything.
+    enum class Quotable { Yes, Empty, Unsafe };
+    static Quotable quotable(const QString &text);
+
+    // AT+CCLK="yy/MM/dd,hh:mm:ss" for the given local time.
+    static QByteArray clockCommand(const QDateTime &localTime);
+
+signals:
+    void startedChanged(bool started);
+
+private:
+    void sendStandalone();
+    void sendAssisted(const SessionSettings &settings, const QDateTime &now);
+
+    CommandChannel *m_channel;
+    SerialPort *m_control;
+    SerialPort *m_data;
+    bool m_started = false;
+    bool m_stopping = false;
+};

@@ -1,0 +1,149 @@
+#include "modem/session/Locator.h"
+
+#include "modem/link/CommandChannel.h"
+#include "modem/link/DevicePath.h"
+#include "modem/session/GpsSession.h"
+#include "modem/session/ModemQuery.h"
+#include "modem/link/SerialPort.h"
+#include "modem/ports/OpenFailure.h"
+#include "modem/session/StatusLine.h"
+#include "modem/link/TrimBytes.h"
+
+Locator::Locator(QObject *parent)
+    : QObject(parent),
+      m_control(new SerialPort(QStringLiteral("COM5"), this)),
+      m_data(new SerialPort(QStringLiteral("COM4"), this)),
+      m_channel(new CommandChannel(m_control, this)),
+      m_session(new GpsSession(m_channel, m_control, m_data, this)),
+      m_query(new ModemQuery(m_channel, m_control, m_session, this)),
+      m_status(new StatusLine(this))
+{
+    m_control->setObjectName(QStringLiteral("srControl"));
+    m_data->setObjectName(QStringLiteral("srData"));
+    ExplainOpenFailures(*m_control, ModemPort::Control);
+    ExplainOpenFailures(*m_data, ModemPort::Data);
+
+    m_data->OnRxData = [this] { srDataRxData(); };
+    connect(m_data, &SerialPort::opened, this, [this] { m_feed.reset(); });
+    connect(m_control, &SerialPort::deviceLost, this, [this] { onPortLost(ModemPort::Control); });
+    connect(m_data, &SerialPort::deviceLost, this, [this] { onPortLost(ModemPort::Data); });
+    connect(m_channel, &CommandChannel::logEntry, this, &Locator::debugEntry);
+    connect(m_channel, &CommandChannel::commandAnswered, this, &Locator::onCommandAnswered);
+    connect(m_session, &GpsSession::startedChanged, this, &Locator::startedChanged);
+    connect(m_query, &ModemQuery::runningChanged, this, &Locator::queryRunningChanged);
+
+    m_status->setObjectName(QStringLiteral("status"));
+    connect(this, &Locator::sessionStarted, m_status, &StatusLine::sessionStarted);
+    connect(this, &Locator::dataReceived, m_status, &StatusLine::dataReceived);
+    connect(this, &Locator::skyChanged, m_status, &StatusLine::skyChanged);
+    connect(this, &Locator::fixFound, m_status, &StatusLine::fixFound);
+    connect(this, &Locator::receiverRefused, m_status, &StatusLine::receiverRefused);
+    auto statusPortLost = [this] { m_status->portLost(m_lostPort); };
+    connect(this, &Locator::portLost, m_status, statusPortLost);
+    connect(this, &Locator::sessionEnded, m_status, [this, statusPortLost](End why) {
+        if (why == End::Stopped)
+            m_status->stopped();
+        // A port lost while Start wrote its commands went before the session
+        // began; the status hears of it again as the session ends.
+        if (why == End::PortLost)
+            statusPortLost();
+    });
+}
+
+// The ports close with their objects; whoever listened may be gone by then.
+Locator::~Locator()
+{
+    blockSignals(true);
+    m_data->OnRxData = nullptr;
+}
+
+void Locator::setDevices(const QString &control, const QString &data)
+{
+    if (!control.isEmpty())
+        m_control->setDevice(control);
+    if (!data.isEmpty())
+        m_data->setDevice(data);
+}
+
+bool Locator::Started() const
+{
+    return m_session->Started();
+}
+
+bool Locator::isQueryRunning() const
+{
+    return m_query->isRunning();
+}
+
+void Locator::start(const SessionSettings &settings, const QDateTime &now)
+{
+    if (Started())
+        return;
+    m_session->start(settings, now);
+    if (!Started())
+        return;
+    emit sessionStarted();
+    // A port that went away while the commands were written ends the session
+    // that has just begun.
+    if (!m_control->isActive() || !m_data->isActive())
+        endSession(End::PortLost);
+}
+
+void Locator::stop()
+{
+    endSession(End::Stopped);
+}
+
+void Locator::query(const QByteArray &command)
+{
+    m_query->run(command);
+}
+
+void Locator::closePorts()
+{
+    m_session->closePorts();
+}
+
+// The data port's notification: every chunk goes to the data log as one
+// entry, trimmed, and to the feed; the first fix ends the session.
+void Locator::srDataRxData()
+{
+    const QByteArray chunk = m_data->readAll();
+    emit dataEntry(TrimBytes(chunk));
+    emit dataReceived(chunk);
+
+    TGPSInfo fix;
+    const bool found = m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())), fix);
+    if (m_feed.takeSkyChange())
+        emit skyChanged(m_feed.sky().satellitesInView(), m_feed.sky().bestSnr());
+    if (!found)
+        return;
+    emit fixFound(fix);
+    endSession(End::Fix);
+}
+
+void Locator::onCommandAnswered(const QByteArray &command, const QByteArray &resultCode)
+{
+    if (command == "AT_OGPS=1" && resultCode != "OK" && Started())
+        emit receiverRefused(resultCode);
+}
+
+// The port has closed itself already (see SerialPort). This can run inside
+// QSerialPort's error signal or nested in a write to the other port; stop()
+// then goes only as far as it still can, and runs once.
+void Locator::onPortLost(ModemPort port)
+{
+    SerialPort *lost = port == ModemPort::Control ? m_control : m_data;
+    m_lostPort = port;
+    m_channel->log(QByteArray("The modem's ") + (port == ModemPort::Control ? "control" : "data")
+                   + " port (" + DevicePath(lost->device()).toUtf8()
+                   + ") went away: the device was unplugged or stopped answering.");
+    emit portLost(port);
+    endSession(End::PortLost);
+}
+
+void Locator::endSession(End why)
+{
+    if (m_session->stop())
+        emit sessionEnded(why);
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "modem/link/ModemPort.h"
+#include "modem/link/DebugEntryKind.h"
+#include "modem/session/SessionSettings.h"
+#include "position/PositionFeed.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class CommandChannel;
+class GpsSession;
+class ModemQuery;
+class SerialPort;
+class StatusLine;
+
+// The modem's GPS receiver as one thing: its two ports ("srControl" and
+// "srData"), the command channel, the session, the queries and the feed that
+// finds the first fix. The window and the command line drive it alike, so a
+// fix, a Stop and a lost device end a session the same way in both.
+//
+// It shows nothing itself: the entries of the debug and data logs, the fix
+// and every change of state come out as signals, on the caller's thread, in
+// the order things happen. A session ends in one way only, stop(): after the
+// first fix, after a click on Stop, and when either port goes away.
+class Locator : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Why a session ended.
+    enum class End { Stopped, Fix, PortLost };
+    Q_ENUM(End)
+
+    explicit Locator(QObject *parent = nullptr);
+    ~Locator() override;
+
+    // Replaces the device names ("COM5", "COM4"); an empty name keeps one.
+    void setDevices(const QString &control, const QString &data);
+    SerialPort *controlPort() const { return m_control; }
+    SerialPort *dataPort() const { return m_data; }
+
+    bool Started() const;
+    bool isQueryRunning() const;
+
+    // The session's one-line status as the user reads it ("Searching 1:42 ·
+    // 9 satellites in view · best signal 38 dB-Hz", "Fix after 1:52 · ...",
+    // "Stopped after 3:10 without a fix"); its textChanged() says every new
+    // text. Fed by this Locator's own events; listeners only read it.
+    StatusLine *status() const { return m_status; }
+
+    // Opens the control port, then the data port, sends the mode's commands
+    // and "AT_OGPS=1". Does nothing while a session runs. Throws
+    // std::runtime_error when a port cannot be opened (a control port opened
+    // before stays open) or an assisted field cannot be sent (nothing opened).
+    void start(const SessionSettings &settings,
+               const QDateTime &now = QDateTime::currentDateTime());
+    // Sends "AT_OGPS=0" and closes both ports; does nothing while idle.
+    void stop();
+    // Asks the modem one thing ("ATI", "AT_OIFACE?") and logs the whole
+    // answer; does nothing while a query runs. Throws std::runtime_error when
+    // the control port cannot be opened, and then has logged nothing.
+    void query(const QByteArray &command);
+    // Closes both ports and sends nothing (the window closes); a running
+    // session is left to the receiver.
+    void closePorts();
+
+signals:
+    // One entry of the debug log: a status line, "> " + a command, an answer;
+    // `kind` says which.
+    void debugEntry(const QByteArray &entry, DebugEntryKind kind);
+    // One entry of the data log: a chunk of the data port, trimmed.
+    void dataEntry(const QByteArray &entry);
+    // The same chunk as received, after its entry.
+    void dataReceived(const QByteArray &chunk);
+    // A chunk completed a GSV cycle: the satellites in view (summed over the
+    // talkers) and the strongest signal in dB-Hz, -1 when none was sent.
+    void skyChanged(int satellitesInView, int bestSnr);
+    // The first fix of the data port's text, before the session stops.
+    void fixFound(const TGPSInfo &fix);
+    // "AT_OGPS=1" has been sent: the receiver searches from now on.
+    void sessionStarted();
+    // The modem answered "AT_OGPS=1" of the running session with an error
+    // ("ERROR", "+CME ERROR: 3"...): the receiver has not switched on. The
+    // session goes on until it is stopped, as for any command.
+    void receiverRefused(const QByteArray &resultCode);
+    // Started() changed: true with sessionStarted(), false as a session ends.
+    void startedChanged(bool started);
+    // A session has ended, its "Modem control and data ports closed." logged.
+    void sessionEnded(Locator::End why);
+    void queryRunningChanged(bool running);
+    // A port went away (unplugged, or it stopped answering) and is closed; its
+    // line is in the debug log. A session still running ends right after.
+    void portLost(ModemPort port);
+
+private:
+    void srDataRxData();
+    void onCommandAnswered(const QByteArray &command, const QByteArray &resultCode);
+    void onPortLost(ModemPort port);
+    void endSession(End why);
+
+    SerialPort *m_control;
+    SerialPort *m_data;
+    CommandChannel *m_channel;
+    GpsSession *m_session;
+    ModemQuery *m_query;
+    StatusLine *m_status;
+    PositionFeed m_feed;
+    ModemPort m_lostPort = ModemPort::Data;
+};

@@ -1,0 +1,67 @@
+#include "modem/session/ModemQuery.h"
+
+#include "modem/link/CommandChannel.h"
+#include "modem/session/GpsSession.h"
+#include "modem/link/SerialPort.h"
+
+ModemQuery::ModemQuery(CommandChannel *channel, SerialPort *control, GpsSession *session,
+                       QObject *parent)
+    : QObject(parent), m_channel(channel), m_control(control), m_session(session)
+{
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(3000);
+    connect(&m_timer, &QTimer::timeout, this, &ModemQuery::onTimeout);
+    connect(m_channel, &CommandChannel::commandAnswered, this, &ModemQuery::onAnswered);
+    connect(m_control, &SerialPort::closed, this, &ModemQuery::onPortClosed);
+}
+
+void ModemQuery::run(const QByteArray &command)
+{
+    if (m_running)
+        return;
+    m_openedPort = !m_control->isActive();
+    if (m_openedPort) {
+        m_control->setActive(true);
+        m_channel->log("Modem control port opened.");
+    }
+    m_command = command;
+    m_running = true;
+    emit runningChanged(true);
+    m_channel->SendCommand(command);
+    m_timer.start();
+}
+
+// The answers to commands before it (a session's) do not end the query.
+void ModemQuery::onAnswered(const QByteArray &command)
+{
+    if (m_running && command == m_command)
+        finish();
+}
+
+void ModemQuery::onTimeout()
+{
+    m_channel->log("No answer from the modem within "
+                   + QByteArray::number(m_timer.interval() / 1000.0) + " seconds.");
+    finish();
+}
+
+// Someone else closed the port: nothing to wait for and nothing to close.
+void ModemQuery::onPortClosed()
+{
+    if (!m_running)
+        return;
+    m_timer.stop();
+    m_running = false;
+    emit runningChanged(false);
+}
+
+void ModemQuery::finish()
+{
+    m_timer.stop();
+    m_running = false; // closing the port below is not a close under the query
+    if (m_openedPort && !m_session->Started()) {
+        m_control->setActive(false);
+        m_channel->log("Modem control port closed.");
+    }
+    emit runningChanged(false);
+}

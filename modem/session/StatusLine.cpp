@@ -1,0 +1,80 @@
+#include "modem/session/StatusLine.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <memory>
+
+StatusLine::StatusLine(QObject *parent)
+    : QObject(parent)
+{
+    auto elapsed = std::make_shared<QElapsedTimer>();
+    elapsed->start();
+    m_clock = [elapsed] { return elapsed->elapsed(); };
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &StatusLine::refresh);
+}
+
+void StatusLine::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+}
+
+void StatusLine::sessionStarted()
+{
+    const qint64 now = m_clock();
+    m_status.sessionStarted(now);
+    refresh();
+}
+
+void StatusLine::dataReceived()
+{
+    if (m_status.dataReceived(m_clock()))
+        refresh();
+}
+
+void StatusLine::skyChanged(int satellitesInView, int bestSnr)
+{
+    m_status.skyChanged(satellitesInView, bestSnr);
+    refresh();
+}
+
+void StatusLine::fixFound(const TGPSInfo &fix)
+{
+    m_status.fixFound(fix, m_clock());
+    refresh();
+}
+
+void StatusLine::stopped()
+{
+    m_status.stopped(m_clock());
+    refresh();
+}
+
+void StatusLine::portLost(ModemPort port)
+{
+    m_status.portLost(port);
+    refresh();
+}
+
+void StatusLine::receiverRefused()
+{
+    m_status.receiverRefused();
+    refresh();
+}
+
+void StatusLine::refresh()
+{
+    const qint64 now = m_clock();
+    const QString text = QString::fromStdString(m_status.text(now));
+    const qint64 wait = m_status.msUntilChange(now);
+    if (wait >= 0)
+        m_timer.start(int(std::clamp<qint64>(wait, 1, 1000)));
+    else
+        m_timer.stop();
+    if (text != m_text) {
+        m_text = text;
+        emit textChanged(m_text);
+    }
+}

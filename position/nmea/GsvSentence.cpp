@@ -1,0 +1,75 @@
+#include "position/nmea/GsvSentence.h"
+
+#include "position/nmea/Checksum.h"
+
+#include <cstddef>
+
+namespace {
+
+// A small whole number of one to three digits; -1 for anything else.
+int ReadCount(std::string_view s)
+{
+    if (s.empty() || s.size() > 3)
+        return -1;
+    int value = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The text up to the next comma, taken off the front of `rest`.
+std::string_view NextField(std::string_view &rest)
+{
+    const std::size_t comma = rest.find(',');
+    const std::string_view field = rest.substr(0, comma);
+    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+    return field;
+}
+
+} // namespace
+
+// $GPGSV,3,1,12,2,15,123,,5,45,347,45,6,58,198,,7,45,212,*77
+//        | | |  satellite: number, elevation, azimuth, SNR (may be empty); up to four
+//        | | satellites in view
+//        | this sentence
+//        sentences in the cycle
+bool ParseGSV(std::string_view sentence, GsvSentence &out)
+{
+    if (sentence.size() < 7 || sentence[0] != '$' || sentence.substr(3, 4) != "GSV,")
+        return false;
+    const std::size_t star = sentence.find('*');
+    if (star == std::string_view::npos)
+        return false;
+    if (!ChecksumHolds(sentence, star))
+        return false;
+
+    std::string_view rest = sentence.substr(7, star - 7);
+    GsvSentence read;
+    read.talker = {sentence[1], sentence[2]};
+    read.total = ReadCount(NextField(rest));
+    read.number = ReadCount(NextField(rest));
+    read.inView = ReadCount(NextField(rest));
+    if (read.total < 1 || read.number < 1 || read.number > read.total || read.inView < 0)
+        return false;
+    // Satellites of four fields each; a newer receiver may add one field
+    // (the signal) after the last.
+    while (!rest.empty()) {
+        for (int i = 0; i < 3 && !rest.empty(); ++i)
+            NextField(rest); // satellite number, elevation, azimuth
+        if (rest.empty())
+            break;
+        const std::string_view snr = NextField(rest);
+        if (snr.empty())
+            continue;
+        const int value = ReadCount(snr);
+        if (value < 0)
+            return false;
+        if (value > read.bestSnr)
+            read.bestSnr = value;
+    }
+    out = read;
+    return true;
+}

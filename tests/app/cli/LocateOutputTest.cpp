@@ -1,0 +1,248 @@
+// The parts of --locate: its options, the fix it prints, the log lines of
+// --verbose, the progress line.
+
+#include "app/cli/CommandLine.h"
+#include "app/cli/FixOutput.h"
+#include "app/cli/PrefixedLines.h"
+#include "app/cli/TerminalProgress.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+TGPSInfo decoded(const char *gga)
+{
+    TGPSInfo fix;
+    EXPECT_TRUE(ParseNMEA(gga, fix)) << gga;
+    return fix;
+}
+
+// Everything that can be read from `fd` now.
+QByteArray drain(int fd)
+{
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+// A terminal as the far end sees it: the program writes to `slave`.
+struct Terminal
+{
+    int master = -1, slave = -1;
+    explicit Terminal(unsigned short columns = 80)
+    {
+        winsize size{};
+        size.ws_col = columns;
+        size.ws_row = 24;
+        ::openpty(&master, &slave, nullptr, nullptr, &size);
+        termios raw{};
+        ::tcgetattr(slave, &raw);
+        ::cfmakeraw(&raw); // bytes as written, no LF -> CR LF
+        ::tcsetattr(slave, TCSANOW, &raw);
+        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    }
+    ~Terminal()
+    {
+        ::close(master);
+        ::close(slave);
+    }
+    QByteArray read() { return drain(master); }
+};
+
+struct Pipe
+{
+    int fds[2] = {-1, -1};
+    Pipe()
+    {
+        if (::pipe(fds) == 0)
+            ::fcntl(fds[0], F_SETFL, ::fcntl(fds[0], F_GETFL) | O_NONBLOCK);
+    }
+    ~Pipe()
+    {
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+    QByteArray read() { return drain(fds[0]); }
+};
+
+} // namespace
+
+// Without options a locate runs as the window starts: standalone, on the
+// window's devices; --assisted alone takes the window's APN and SUPL server.
+TEST(LocateOptions, DefaultsAreTheWindows)
+{
+    CommandLine line;
+    ASSERT_EQ(line.parse({"quarlen-gps", "--locate"}), CommandLine::Mode::Locate);
+    ASSERT_FALSE(line.needsWindow());
+    LocateOptions o = line.locateOptions();
+    EXPECT_TRUE(o.controlPort.isEmpty()); // the Locator keeps COM5 and COM4
+    EXPECT_TRUE(o.dataPort.isEmpty());
+    EXPECT_EQ(o.settings.mode, SessionSettings::Mode::Standalone);
+    EXPECT_EQ(o.timeoutSeconds, 600);
+    EXPECT_EQ(o.format, LocateOptions::Format::Text);
+    EXPECT_FALSE(o.verbose);
+
+    ASSERT_EQ(line.parse({"quarlen-gps", "--locate", "--assisted", "--timeout", "2.5", "--format",
+                          "json", "--verbose", "--control-port", "ttyUSB2", "--data-port", "ttyUSB1"}),
+              CommandLine::Mode::Locate);
+    o = line.locateOptions();
+    EXPECT_EQ(o.settings.mode, SessionSettings::Mode::Assisted);
+    EXPECT_EQ(o.settings.apn, "prointernet");
+    EXPECT_EQ(o.settings.suplServer, "http://supl.google.com:7276");
+    EXPECT_EQ(o.timeoutSeconds, 2.5);
+    EXPECT_EQ(o.format, LocateOptions::Format::Json);
+    EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.controlPort, "ttyUSB2");
+    EXPECT_EQ(o.dataPort, "ttyUSB1");
+
+    // Taken as typed, blanks included, as the window sends its fields.
+    ASSERT_EQ(line.parse({"quarlen-gps", "--locate", "--assisted", "--apn", " web ", "--supl-server",
+                          "supl.example.org:7275"}),
+              CommandLine::Mode::Locate);
+    EXPECT_EQ(line.locateOptions().settings.apn, " web ");
+    EXPECT_EQ(line.locateOptions().settings.suplServer, "supl.example.org:7275");
+}
+
+TEST(FixOutput, TextIsDecimalDegreesAndTheAltitudeAsSent)
+{
+    struct Case { const char *label; const char *gga; QByteArray line; };
+    const Case cases[] = {
+        {"north east", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+         "48.117300 11.516667 545.4\n"},
+        {"south west, below sea level",
+         "$GPGGA,123519,3351.408,S,15112.918,W,1,08,0.9,-12.0,M,46.9,M,,*", "-33.856800 -151.215300 -12.0\n"},
+        {"no altitude", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,,M,46.9,M,,*",
+         "48.117300 11.516667\n"},
+        {"an altitude that is no number", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,high,M,46.9,M,,*",
+         "48.117300 11.516667\n"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FixText(decoded(c.gga)), c.line) << c.label;
+}
+
+TEST(FixOutput, JsonHasEveryFieldAndTheTimeWithItsOffset)
+{
+    const TGPSInfo fix = decoded("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
+    const QDateTime at(QDate(2024, 5, 17), QTime(9, 5, 3, 120), QTimeZone(2 * 3600));
+    const QByteArray json = FixJson(fix, 3.21749, at);
+    EXPECT_TRUE(json.endsWith("}\n"));
+    EXPECT_EQ(json.count('\n'), 1);
+    const QJsonObject o = QJsonDocument::fromJson(json).object();
+    const QJsonObject expected{
+        {"latitude", 48.1173}, {"longitude", 11.516667}, {"altitude", 545.4}, {"altitudeUnit", "M"},
+        {"position", "N4807.038,E01131.000"}, {"latitudeText", "4807.038 N"},
+        {"longitudeText", "01131.000 E"}, {"fixQuality", 1}, {"satellites", 8}, {"hdop", 0.9},
+        {"timeToFirstFix", 3.217}, {"time", "2024-05-17T09:05:03.120+02:00"},
+    };
+    EXPECT_EQ(o, expected) << json.toStdString();
+
+    struct Zone { const char *label; int offset; const char *time; };
+    const Zone zones[] = {
+        {"UTC is +00:00, not Z", 0, "2024-05-17T09:05:03.120+00:00"},
+        {"west of Greenwich, half hours", -(3 * 3600 + 1800), "2024-05-17T09:05:03.120-03:30"},
+    };
+    for (const Zone &z : zones) {
+        const QDateTime local(QDate(2024, 5, 17), QTime(9, 5, 3, 120), QTimeZone(z.offset));
+        EXPECT_EQ(QJsonDocument::fromJson(FixJson(fix, 1, local)).object()["time"].toString(), z.time)
+            << z.label;
+    }
+
+    // Fields the receiver left empty are null, not 0.
+    const TGPSInfo sparse = decoded("$GPGGA,123519,4807.038,S,01131.000,W,1,,,,,,,,*");
+    const QJsonObject s = QJsonDocument::fromJson(FixJson(sparse, 1, at)).object();
+    for (const char *name : {"satellites", "hdop", "altitude", "altitudeUnit"})
+        EXPECT_TRUE(s[name].isNull()) << name;
+    EXPECT_EQ(s["latitude"].toDouble(), -48.1173);
+    EXPECT_EQ(s["longitude"].toDouble(), -11.516667);
+}
+
+TEST(PrefixedLines, EveryLineCarriesThePrefixAndNothingControlsTheTerminal)
+{
+    struct Case { const char *label; QByteArray entry; QByteArray lines; };
+    const Case cases[] = {
+        {"one line", "OK", "< OK\n"},
+        {"CR LF, LF and CR between lines", "ATI\r\nManufacturer\nModel\rOK", "< ATI\n< Manufacturer\n< Model\n< OK\n"},
+        {"blank line inside", "AT_OGPS=1\r\n\r\nOK", "< AT_OGPS=1\n< \n< OK\n"},
+        {"empty entry", "", "< \n"},
+        {"escape sequence", "\x1b[2J\x1b]0;title\x07OK", "< ?[2J?]0;title?OK\n"},
+        {"tab stays", "a\tb", "< a\tb\n"},
+        {"bytes that are not UTF-8", "\xff\xfe" "ab", "< ??ab\n"},
+        {"UTF-8 stays", "Telit \xc3\xa9", "< Telit \xc3\xa9\n"},
+        {"C1 control", "a\xc2\x9b" "31m", "< a?31m\n"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PrefixedLines("< ", c.entry), c.lines) << c.label;
+}
+
+// On a terminal the line redraws itself in place, and other lines pass it
+// without being mixed into it.
+TEST(TerminalProgress, RedrawsOneLineOnATerminal)
+{
+    Terminal terminal;
+    TerminalProgress progress(terminal.slave);
+    ASSERT_TRUE(progress.isTerminal());
+
+    progress.show("Searching 0:01 · waiting for data");
+    EXPECT_EQ(terminal.read(), "\rSearching 0:01 · waiting for data\x1b[K");
+    progress.show("Searching 0:01 · waiting for data"); // unchanged: nothing
+    EXPECT_EQ(terminal.read(), "");
+    progress.show("Searching 0:02 · 3 satellites in view");
+    EXPECT_EQ(terminal.read(), "\rSearching 0:02 · 3 satellites in view\x1b[K");
+
+    progress.write("> AT_OGPS=0\n");
+    EXPECT_EQ(terminal.read(), "\r\x1b[K> AT_OGPS=0\n\rSearching 0:02 · 3 satellites in view\x1b[K");
+
+    // The last status stays on the screen, ended; nothing is drawn after.
+    progress.finish();
+    EXPECT_EQ(terminal.read(), "\n");
+    progress.show("Fix after 0:03");
+    progress.write("quarlen-gps: done\n");
+    EXPECT_EQ(terminal.read(), "quarlen-gps: done\n");
+}
+
+TEST(TerminalProgress, FitsTheTerminalsWidthAndShowsNoControlCharacters)
+{
+    Terminal terminal(20);
+    TerminalProgress progress(terminal.slave);
+    progress.show("Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz");
+    EXPECT_EQ(terminal.read(), "\rSearching 1:42 · 9 \x1b[K"); // 19 columns
+    progress.show("a\x1b[2Jb\nc");
+    EXPECT_EQ(terminal.read(), "\ra [2Jb c\x1b[K");
+}
+
+TEST(TerminalProgress, NothingOfItWhenNotATerminal)
+{
+    Pipe pipe;
+    TerminalProgress progress(pipe.fds[1]);
+    EXPECT_FALSE(progress.isTerminal());
+    progress.show("Searching 0:01 · waiting for data");
+    progress.write("> AT_OGPS=1\n");
+    progress.show("Searching 0:02");
+    progress.finish();
+    progress.write("quarlen-gps: No fix\n");
+    EXPECT_EQ(pipe.read(), "> AT_OGPS=1\nquarlen-gps: No fix\n");
+}
+
+// A terminal that was never shown a status gets no empty line at the end.
+TEST(TerminalProgress, FinishWithoutAStatusWritesNothing)
+{
+    Terminal terminal;
+    TerminalProgress progress(terminal.slave);
+    progress.write("# Modem control and data ports opened.\n");
+    progress.finish();
+    EXPECT_EQ(terminal.read(), "# Modem control and data ports opened.\n");
+}

@@ -1,0 +1,52 @@
+# Checks that every folder of the program includes only the folders below it.
+# Run as: cmake -DROOT=<source dir> -P CheckIncludes.cmake
+#
+# Each folder with the folders it may include (besides itself); a folder not
+# named here may include nothing of the project.
+cmake_policy(SET CMP0007 NEW)
+
+set(allowed_position_nmea "")
+set(allowed_position_log "position/nmea")
+set(allowed_position "position/nmea;position/log")
+set(allowed_modem_link "position/nmea")
+set(allowed_modem_ports "modem/link;position/nmea")
+set(allowed_modem_session "modem/ports;modem/link;position;position/log;position/nmea")
+set(allowed_app_window "modem/session;modem/ports;modem/link;position;position/log;position/nmea")
+set(allowed_app_cli "modem/session;modem/ports;modem/link;position;position/log;position/nmea")
+set(allowed_app "app/window;app/cli;modem/session;modem/ports;modem/link;position;position/log;position/nmea")
+set(allowed_tools_sim "")
+
+set(folders position/nmea position/log position modem/link modem/ports modem/session
+            app/window app/cli app tools/sim)
+set(failures "")
+foreach(folder IN LISTS folders)
+  string(REPLACE "/" "_" key "${folder}")
+  set(allowed "${folder};${allowed_${key}}")
+  file(GLOB sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.ui")
+  foreach(source IN LISTS sources)
+    file(STRINGS "${source}" lines REGEX "^#include \"|<header>")
+    foreach(line IN LISTS lines)
+      set(included "")
+      if(line MATCHES "#include \"([^\"]+)\"")
+        set(included "${CMAKE_MATCH_1}")
+      elseif(line MATCHES "<header>([^<]+)</header>")
+        set(included "${CMAKE_MATCH_1}")
+      endif()
+      if(included)
+        get_filename_component(dir "${included}" DIRECTORY)
+        if(dir STREQUAL "")
+          continue() # generated (ui_GPSUnit.h) or next to the file
+        endif()
+        list(FIND allowed "${dir}" at)
+        if(at EQUAL -1)
+          file(RELATIVE_PATH shown "${ROOT}" "${source}")
+          string(APPEND failures "  ${shown} includes ${included}\n")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "Includes that do not run downwards:\n${failures}")
+endif()
+message(STATUS "Every include runs downwards.")

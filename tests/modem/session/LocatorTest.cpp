@@ -1,0 +1,253 @@
+#include "modem/link/CommandChannel.h"
+#include "modem/session/Locator.h"
+#include "modem/session/ModemQuery.h"
+#include "modem/link/SerialPort.h"
+#include "modem/session/StatusLine.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Gsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
+const QByteArray Gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+const QString Closed = "debug Modem control and data ports closed.";
+
+// Every signal of a Locator, in the order they came.
+QStringList *record(Locator &locator)
+{
+    auto *events = new QStringList;
+    QObject::connect(&locator, &QObject::destroyed, [events] { delete events; });
+    auto add = [events](const QString &event) { events->append(event); };
+    QObject::connect(&locator, &Locator::debugEntry, [add](const QByteArray &e) { add("debug " + e); });
+    QObject::connect(&locator, &Locator::dataEntry, [add](const QByteArray &e) { add("data " + e); });
+    QObject::connect(&locator, &Locator::dataReceived,
+                     [add](const QByteArray &c) { add("received " + QString::number(c.size())); });
+    QObject::connect(&locator, &Locator::fixFound, [add](const TGPSInfo &fix) {
+        add(QString::fromStdString("fix " + fix.LatitudeText + " " + fix.LongitudeText + " " + fix.Altitude));
+    });
+    QObject::connect(&locator, &Locator::sessionStarted, [add] { add("session started"); });
+    QObject::connect(&locator, &Locator::startedChanged,
+                     [add](bool on) { add(on ? "started" : "idle"); });
+    QObject::connect(&locator, &Locator::sessionEnded, [add](Locator::End why) {
+        add(why == Locator::End::Fix ? "ended: fix" : why == Locator::End::Stopped ? "ended: stopped" : "ended: port lost");
+    });
+    QObject::connect(&locator, &Locator::queryRunningChanged,
+                     [add](bool on) { add(on ? "query running" : "query ended"); });
+    QObject::connect(&locator, &Locator::portLost, [add](ModemPort port) {
+        add(port == ModemPort::Control ? "lost control" : "lost data");
+    });
+    return events;
+}
+
+// A modem that takes every command in silence, so the only events are the
+// Locator's own.
+struct SilentModem : ScriptedModem
+{
+    SilentModem()
+    {
+        echo = false;
+        for (const char *command : {"AT_OGPSP=7,1", "AT_OGPS=1", "AT_OGPS=0", "ATI"})
+            answers[command] = "";
+    }
+};
+
+class LocatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        locator.setDevices(modem.path(), nmea.path());
+        events = record(locator);
+    }
+
+    // Starts a standalone session and forgets its events.
+    void startSession()
+    {
+        locator.start(SessionSettings{});
+        ASSERT_TRUE(locator.Started());
+        ASSERT_TRUE(modem.waitForReceived("AT_OGPS=1\r\n"));
+        events->clear();
+        modem.clearReceived();
+    }
+
+    SilentModem modem;
+    FakeDevice nmea;
+    Locator locator;
+    QStringList *events = nullptr;
+};
+
+} // namespace
+
+TEST_F(LocatorTest, ASessionRunsFromStartToTheFirstFixAndStopsItself)
+{
+    locator.start(SessionSettings{});
+    EXPECT_EQ(*events, QStringList({"debug Modem control and data ports opened.",
+                                    "debug Switching to Standalone GPS (S-GPS) mode.",
+                                    "debug > AT_OGPSP=7,1", "debug > AT_OGPS=1", "started",
+                                    "session started"}));
+    EXPECT_TRUE(locator.controlPort()->isActive());
+    EXPECT_TRUE(locator.dataPort()->isActive());
+    ASSERT_TRUE(modem.waitForReceived("AT_OGPSP=7,1\r\nAT_OGPS=1\r\n"));
+    events->clear();
+
+    nmea.send(Gsa);
+    ASSERT_TRUE(WaitUntil([&] { return events->size() == 2; }));
+    nmea.send(Gga);
+    ASSERT_TRUE(WaitUntil([&] { return !locator.Started(); }));
+    EXPECT_EQ(*events, QStringList({"data " + Gsa.trimmed(), "received " + QString::number(Gsa.size()),
+                                    "data " + Gga.trimmed(), "received " + QString::number(Gga.size()),
+                                    "fix 4807.038 N 01131.000 E 545.4 M", "debug > AT_OGPS=0", "idle",
+                                    Closed, "ended: fix"}));
+    EXPECT_FALSE(locator.controlPort()->isActive());
+    EXPECT_FALSE(locator.dataPort()->isActive());
+    ASSERT_TRUE(modem.waitForReceived("AT_OGPS=0\r\n"));
+    EXPECT_EQ(modem.received(), "AT_OGPSP=7,1\r\nAT_OGPS=1\r\nAT_OGPS=0\r\n");
+}
+
+// A port that goes away ends the session as Stop would, as far as it can:
+// the receiver is switched off only through a control port still there. A
+// modem unplugged takes both ports at once; each loss is told once, and the
+// session ends once.
+TEST_F(LocatorTest, APortThatGoesAwayEndsTheSession)
+{
+    enum Lost { Control, Data, Both };
+    struct Case { const char *label; Lost lost; };
+    for (const Case c : {Case{"control port", Control}, Case{"data port", Data}, Case{"both", Both}}) {
+        SCOPED_TRACE(c.label);
+        SilentModem lostModem;
+        FakeDevice lostNmea;
+        locator.setDevices(lostModem.path(), lostNmea.path());
+        locator.start(SessionSettings{});
+        ASSERT_TRUE(lostModem.waitForReceived("AT_OGPS=1\r\n"));
+        events->clear();
+        lostModem.clearReceived();
+
+        if (c.lost != Data)
+            lostModem.hangUp();
+        if (c.lost != Control)
+            lostNmea.hangUp();
+        ASSERT_TRUE(WaitUntil([&] { return !locator.Started(); }));
+        const auto gone = [](const char *port, const QString &path) {
+            return QString("debug The modem's %1 port (%2) went away: the device was unplugged or "
+                           "stopped answering.").arg(port, path);
+        };
+        if (c.lost == Control)
+            EXPECT_EQ(*events, QStringList({gone("control", lostModem.path()), "lost control", "idle", Closed,
+                                            "ended: port lost"}));
+        if (c.lost == Data) {
+            EXPECT_EQ(*events, QStringList({gone("data", lostNmea.path()), "lost data", "debug > AT_OGPS=0",
+                                            "idle", Closed, "ended: port lost"}));
+            EXPECT_TRUE(lostModem.waitForReceived("AT_OGPS=0\r\n"));
+        }
+        EXPECT_FALSE(locator.controlPort()->isActive());
+        EXPECT_FALSE(locator.dataPort()->isActive());
+
+        // Nothing more follows, and Stop has nothing left to do.
+        QTest::qWait(200);
+        locator.stop();
+        EXPECT_EQ(events->count(Closed), 1) << events->join('|').toStdString();
+        EXPECT_EQ(events->count("ended: port lost"), 1);
+        EXPECT_EQ(events->filter("went away").size(), c.lost == Both ? 2 : 1) << events->join('|').toStdString();
+        if (c.lost == Both) {
+            EXPECT_EQ(events->indexOf(Closed), events->size() - 2) << events->join('|').toStdString();
+            EXPECT_LE(events->count("debug > AT_OGPS=0"), 1);
+        }
+    }
+
+    // A new session starts on devices that are there.
+    locator.setDevices(modem.path(), nmea.path());
+    startSession();
+    EXPECT_TRUE(locator.dataPort()->isActive());
+}
+
+// Stop takes the port from under a query that waits for its answer: the
+// query ends with it, and says nothing more.
+TEST_F(LocatorTest, StopEndsAQueryThatWaitsForItsAnswer)
+{
+    locator.findChild<ModemQuery *>()->setAnswerTimeout(300);
+    startSession();
+    locator.query("ATI");
+    ASSERT_TRUE(modem.waitForReceived("ATI\r\n"));
+    EXPECT_TRUE(locator.isQueryRunning());
+    events->clear();
+
+    locator.stop();
+    EXPECT_FALSE(locator.isQueryRunning());
+    EXPECT_EQ(*events, QStringList({"debug > AT_OGPS=0", "query ended", "idle", Closed, "ended: stopped"}));
+    QTest::qWait(900); // three times the answer time-out
+    EXPECT_EQ(events->size(), 5) << events->join('|').toStdString();
+}
+
+TEST_F(LocatorTest, StopWhileIdleAndStartWhileRunningDoNothing)
+{
+    locator.stop();
+    EXPECT_TRUE(events->isEmpty());
+    startSession();
+    locator.start(SessionSettings{});
+    EXPECT_TRUE(events->isEmpty());
+    locator.stop();
+    EXPECT_EQ(events->last(), "ended: stopped");
+}
+
+// The answer to "AT_OGPS=1" is told when it is an error, however it arrives,
+// and the status says it; an error to another command is not the receiver's
+// refusal.
+TEST(LocatorAnswers, AnErrorToTheSwitchOnIsTold)
+{
+    struct Case
+    {
+        const char *label;
+        QByteArray modeAnswer, onAnswer; // "" for the echo alone: the test sends the rest
+        QList<QByteArray> later;
+        QString modeCode, onCode;
+        QStringList refused;
+    };
+    const Case cases[] = {
+        {"both OK", "\r\nOK\r\n", "\r\nOK\r\n", {}, "OK", "OK", {}},
+        {"ERROR", "\r\nOK\r\n", "\r\nERROR\r\n", {}, "OK", "ERROR", {"refused ERROR"}},
+        {"CME error", "\r\nOK\r\n", "\r\n+CME ERROR: 3\r\n", {}, "OK", "+CME ERROR: 3", {"refused +CME ERROR: 3"}},
+        {"mode refused, receiver on", "\r\nERROR\r\n", "\r\nOK\r\n", {}, "ERROR", "OK", {}},
+        {"in pieces", "", "", {"\r\nO", "K\r\n\r\n+CME ERR", "OR: 3\r", "\n"}, "OK", "+CME ERROR: 3",
+         {"refused +CME ERROR: 3"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedModem modem;
+        FakeDevice nmea;
+        modem.answers["AT_OGPSP=7,1"] = c.modeAnswer;
+        modem.answers["AT_OGPS=1"] = c.onAnswer;
+        Locator locator;
+        locator.setDevices(modem.path(), nmea.path());
+        QStringList refused;
+        QObject::connect(&locator, &Locator::receiverRefused,
+                         [&](const QByteArray &code) { refused << "refused " + code; });
+        int entries = 0;
+        QObject::connect(&locator, &Locator::debugEntry, [&] { ++entries; });
+        QStringList answered;
+        QObject::connect(locator.findChild<CommandChannel *>(), &CommandChannel::commandAnswered,
+                         [&](const QByteArray &command, const QByteArray &code) {
+                             answered << command + " -> " + code;
+                         });
+
+        locator.start(SessionSettings{});
+        ASSERT_TRUE(modem.waitForReceived("AT_OGPS=1\r\n"));
+        for (const QByteArray &piece : c.later) { // one chunk each
+            const int before = entries;
+            modem.send(piece);
+            ASSERT_TRUE(WaitUntil([&] { return entries > before; }));
+        }
+        ASSERT_TRUE(WaitUntil([&] { return answered.size() == 2; })) << answered.join('|').toStdString();
+        EXPECT_EQ(answered, QStringList({"AT_OGPSP=7,1 -> " + c.modeCode, "AT_OGPS=1 -> " + c.onCode}));
+        EXPECT_EQ(refused, c.refused);
+        EXPECT_TRUE(locator.Started());
+        const QString status = locator.status()->text();
+        if (c.refused.isEmpty())
+            EXPECT_TRUE(status.startsWith("Searching 0:")) << status.toStdString();
+        else
+            EXPECT_EQ(status, "The modem answered ERROR to AT_OGPS=1: see the debug log");
+    }
+}

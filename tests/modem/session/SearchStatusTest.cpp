@@ -1,0 +1,205 @@
+#include "modem/session/SearchStatus.h"
+#include "position/nmea/TGPSInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Sessions start at an arbitrary point of the monotonic clock.
+const std::int64_t t0 = 7'654'321;
+
+std::int64_t at(int minutes, int seconds, int ms = 0)
+{
+    return t0 + (minutes * 60 + seconds) * 1000 + ms;
+}
+
+TGPSInfo madridFix()
+{
+    TGPSInfo fix;
+    EXPECT_TRUE(ParseNMEA("$GPGGA,064753.89,4025.0160,N,00342.2164,W,1,08,0.9,656.2,M,51.6,M,,*78", fix));
+    return fix;
+}
+
+const char *const swapped = ": are the two ports swapped?";
+const std::string refused = "The modem answered ERROR to AT_OGPS=1: see the debug log";
+
+TEST(SearchStatus, ElapsedTime)
+{
+    const struct { std::int64_t ms; const char *text; } cases[] = {
+        {0, "0:00"},          {999, "0:00"},         {4000, "0:04"},      {102'500, "1:42"},
+        {599'999, "9:59"},    {600'000, "10:00"},    {3'599'999, "59:59"}, {3'600'000, "1:00:00"},
+        {3'661'000, "1:01:01"}, {36'000'000, "10:00:00"}, {-5, "0:00"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ElapsedText(c.ms), c.text) << c.ms;
+}
+
+TEST(SearchStatus, SaysNothingBeforeTheFirstSession)
+{
+    SearchStatus status;
+    EXPECT_EQ(status.text(t0), "");
+    EXPECT_EQ(status.msUntilChange(t0), -1);
+    status.dataReceived(t0);
+    status.skyChanged(9, 38);
+    status.stopped(t0);
+    EXPECT_EQ(status.text(at(0, 30)), "");
+}
+
+TEST(SearchStatus, SearchingShowsTimeAndWhatTheReceiverSaid)
+{
+    SearchStatus status;
+    status.sessionStarted(t0);
+    EXPECT_EQ(status.text(t0), "Searching 0:00 · waiting for data");
+    EXPECT_EQ(status.text(at(0, 4, 999)), "Searching 0:04 · waiting for data");
+    status.dataReceived(at(0, 5));
+    EXPECT_EQ(status.text(at(0, 5)), "Searching 0:05");
+
+    const struct { const char *label; int inView, snr; const char *tail; } sky[] = {
+        {"in view, no signal yet", 4, -1, " · 4 satellites in view"},
+        {"one satellite", 1, -1, " · 1 satellite in view"},
+        {"none in view", 0, -1, " · 0 satellites in view"},
+        {"full view", 9, 38, " · 9 satellites in view · best signal 38 dB-Hz"},
+        {"signal without a count", -1, 20, " · best signal 20 dB-Hz"},
+        {"zero signal", 12, 0, " · 12 satellites in view · best signal 0 dB-Hz"},
+    };
+    for (const auto &s : sky) {
+        status.skyChanged(s.inView, s.snr);
+        status.dataReceived(at(1, 41));
+        EXPECT_EQ(status.text(at(1, 42)), std::string("Searching 1:42") + s.tail) << s.label;
+    }
+    status.dataReceived(at(72, 0));
+    EXPECT_EQ(status.text(at(72, 3)), "Searching 1:12:03 · 12 satellites in view · best signal 0 dB-Hz");
+}
+
+TEST(SearchStatus, SilentDataPortAfterTenSeconds)
+{
+    SearchStatus status;
+    status.sessionStarted(t0);
+    EXPECT_EQ(status.text(at(0, 9, 999)), "Searching 0:09 · waiting for data");
+    EXPECT_EQ(status.text(at(0, 10)), std::string("No NMEA from the data port for 0:10") + swapped);
+    EXPECT_EQ(status.text(at(1, 15)), std::string("No NMEA from the data port for 1:15") + swapped);
+
+    // Data comes, then stops: counted from the last chunk.
+    status.dataReceived(at(1, 20));
+    status.skyChanged(5, 30);
+    EXPECT_EQ(status.text(at(1, 29, 999)), "Searching 1:29 · 5 satellites in view · best signal 30 dB-Hz");
+    EXPECT_EQ(status.text(at(1, 30)), std::string("No NMEA from the data port for 0:10") + swapped);
+    status.dataReceived(at(2, 0));
+    EXPECT_EQ(status.text(at(2, 1)), "Searching 2:01 · 5 satellites in view · best signal 30 dB-Hz");
+}
+
+TEST(SearchStatus, ErrorToSwitchingOnIsSaidUntilDataFlows)
+{
+    SearchStatus status;
+    status.sessionStarted(t0);
+    status.receiverRefused();
+    EXPECT_EQ(status.text(at(0, 1)), refused);
+    EXPECT_EQ(status.text(at(0, 30)), refused) << "takes the place of the silence text";
+    EXPECT_EQ(status.msUntilChange(at(0, 30)), -1) << "the clock alone does not change it";
+    // Some modems say ERROR when the receiver already runs: then the search counts.
+    status.dataReceived(at(0, 31));
+    EXPECT_EQ(status.text(at(0, 32)), "Searching 0:32");
+    EXPECT_EQ(status.msUntilChange(at(0, 32)), 1000);
+    EXPECT_EQ(status.text(at(0, 41)), refused);
+    // A new session forgets it.
+    status.sessionStarted(at(5, 0));
+    EXPECT_EQ(status.text(at(5, 1)), "Searching 0:01 · waiting for data");
+}
+
+TEST(SearchStatus, FixShowsTimeToFirstFixAndStays)
+{
+    SearchStatus status;
+    status.sessionStarted(t0);
+    status.dataReceived(at(1, 50));
+    status.skyChanged(9, 38);
+    status.fixFound(madridFix(), at(1, 52, 400));
+    const std::string fixed = "Fix after 1:52 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9";
+    EXPECT_EQ(status.text(at(1, 52, 400)), fixed);
+    EXPECT_EQ(status.text(at(30, 0)), fixed) << "no silence warning after the fix";
+    EXPECT_EQ(status.msUntilChange(at(2, 0)), -1);
+    // The session ends by itself after the fix; a late fix or a lost port changes nothing.
+    status.stopped(at(1, 53));
+    status.fixFound(madridFix(), at(1, 54));
+    status.portLost(ModemPort::Data);
+    EXPECT_EQ(status.text(at(2, 0)), fixed);
+
+    // The next session starts from scratch.
+    status.sessionStarted(at(10, 0));
+    status.dataReceived(at(10, 1));
+    EXPECT_EQ(status.text(at(10, 2)), "Searching 0:02");
+}
+
+TEST(SearchStatus, FixLeavesOutWhatTheSentenceLeftEmpty)
+{
+    const struct { const char *label; const char *satellites, *hdop; long double lat; const char *text; } cases[] = {
+        {"everything", "08", "0.9", -33.8568L, "Fix after 0:03 · -33.856800, 151.215300 · 8 satellites · HDOP 0.9"},
+        {"one satellite", "01", "9.9", 1, "Fix after 0:03 · 1.000000, 151.215300 · 1 satellite · HDOP 9.9"},
+        {"zero satellites", "00", "", 1, "Fix after 0:03 · 1.000000, 151.215300 · 0 satellites"},
+        {"twelve", "12", "1", 1, "Fix after 0:03 · 1.000000, 151.215300 · 12 satellites · HDOP 1"},
+        {"no count, no HDOP", "", "", 1, "Fix after 0:03 · 1.000000, 151.215300"},
+        {"fields moved down", "0.9", "545.4", 1, "Fix after 0:03 · 1.000000, 151.215300 · HDOP 545.4"},
+        {"garbage", "x8", "M", 1, "Fix after 0:03 · 1.000000, 151.215300"},
+        {"off the globe", "05", "2.0", 4807.038L, "Fix after 0:03 · 5 satellites · HDOP 2.0"},
+    };
+    for (const auto &c : cases) {
+        TGPSInfo fix;
+        fix.Latitude = c.lat;
+        fix.Longitude = 151.2153L;
+        fix.Satellites = c.satellites;
+        fix.HDOP = c.hdop;
+        SearchStatus status;
+        status.sessionStarted(t0);
+        status.fixFound(fix, at(0, 3));
+        EXPECT_EQ(status.text(at(0, 4)), c.text) << c.label;
+    }
+}
+
+TEST(SearchStatus, StopAndLostDevices)
+{
+    SearchStatus status;
+    status.sessionStarted(t0);
+    status.dataReceived(at(3, 0));
+    status.stopped(at(3, 10, 700));
+    EXPECT_EQ(status.text(at(3, 11)), "Stopped after 3:10 without a fix");
+    EXPECT_EQ(status.text(at(9, 0)), "Stopped after 3:10 without a fix");
+    EXPECT_EQ(status.msUntilChange(at(9, 0)), -1);
+
+    const struct { ModemPort port; const char *text; } lost[] = {
+        {ModemPort::Data, "The data port went away: reconnect the modem, then press Start"},
+        {ModemPort::Control, "The control port went away: reconnect the modem, then press Start"},
+    };
+    for (const auto &l : lost) {
+        status.sessionStarted(at(10, 0));
+        status.dataReceived(at(10, 1));
+        status.portLost(l.port);
+        EXPECT_EQ(status.text(at(10, 2)), l.text);
+        // Closing the session after the loss keeps saying why.
+        status.stopped(at(10, 3));
+        status.portLost(ModemPort::Data == l.port ? ModemPort::Control
+                                                            : ModemPort::Data);
+        EXPECT_EQ(status.text(at(11, 0)), l.text);
+    }
+}
+
+// Asked again after msUntilChange(), a caller never misses a change of text.
+TEST(SearchStatus, NextChangeIsNeverMissed)
+{
+    SearchStatus status;
+    status.sessionStarted(t0);
+    EXPECT_EQ(status.msUntilChange(t0), 1000);
+    for (std::int64_t now = t0; now < at(1, 0); now += 37) {
+        if (now > at(0, 20) && now < at(0, 35) && (now - t0) % 1500 < 37)
+            status.dataReceived(now); // data now and then, off the second's beat
+        const std::int64_t wait = status.msUntilChange(now);
+        ASSERT_GT(wait, 0);
+        ASSERT_LE(wait, 1000);
+        const std::string text = status.text(now);
+        for (std::int64_t later = now + 1; later < now + wait; ++later)
+            ASSERT_EQ(status.text(later), text) << "changed " << later - now << " ms after " << now - t0
+                                                << " ms, told to wait " << wait;
+    }
+}
+
+} // namespace

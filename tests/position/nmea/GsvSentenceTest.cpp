@@ -1,0 +1,263 @@
+#include "position/PositionFeed.h"
+#include "position/SkyView.h"
+#include "position/nmea/GsvSentence.h"
+#include "tests/support/WithChecksum.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+
+struct GsvCase {
+    const char *label;
+    std::string sentence;
+    bool decoded;
+    const char *talker;
+    int total, number, inView, bestSnr;
+};
+
+TEST(ParseGSV, SentenceTable)
+{
+    const GsvCase cases[] = {
+        {"four satellites", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46*71", true, "GP", 1, 1, 4, 46},
+        {"empty SNRs among others", "$GPGSV,3,1,12,2,15,123,,5,45,347,45,6,58,198,,7,45,212,*77", true, "GP", 3, 1, 12, 45},
+        {"no SNR at all", WithChecksum("GPGSV,3,3,12,24,58,220,,26,17,053,,29,20,063,,30,60,311,"), true, "GP", 3, 3, 12, -1},
+        {"no satellites listed", "$GPGSV,1,1,00*79", true, "GP", 1, 1, 0, -1},
+        {"empty satellite fields", "$GPGSV,1,1,00,,,,,,,,,,,,,,,,*79", true, "GP", 1, 1, 0, -1},
+        {"fewer than four satellites", WithChecksum("GLGSV,2,2,05,78,12,301,33"), true, "GL", 2, 2, 5, 33},
+        {"signal field after the last satellite", WithChecksum("GAGSV,1,1,02,05,40,290,38,09,20,110,41,7"), true, "GA", 1, 1, 2, 41},
+        {"SNR 00 is reported", WithChecksum("GBGSV,1,1,01,11,40,290,00"), true, "GB", 1, 1, 1, 0},
+        {"lower-case checksum", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,47*70", true, "GP", 1, 1, 4, 47},
+        {"nothing after the star", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46*", true, "GP", 1, 1, 4, 46},
+        {"other talker", WithChecksum("PQGSV,1,1,01,11,40,290,30"), true, "PQ", 1, 1, 1, 30},
+
+        {"wrong checksum", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46*70", false, "", 0, 0, 0, 0},
+        {"no star", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46", false, "", 0, 0, 0, 0},
+        {"another sentence", WithChecksum("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1"), false, "", 0, 0, 0, 0},
+        {"GSV without fields", WithChecksum("GPGSV"), false, "", 0, 0, 0, 0},
+        {"number beyond total", WithChecksum("GPGSV,2,3,05,78,12,301,33"), false, "", 0, 0, 0, 0},
+        {"total 0", WithChecksum("GPGSV,0,0,05"), false, "", 0, 0, 0, 0},
+        {"empty in-view count", WithChecksum("GPGSV,1,1,,78,12,301,33"), false, "", 0, 0, 0, 0},
+        {"negative count", WithChecksum("GPGSV,1,1,-5,78,12,301,33"), false, "", 0, 0, 0, 0},
+        {"SNR not a number", WithChecksum("GPGSV,1,1,01,78,12,301,3x"), false, "", 0, 0, 0, 0},
+        {"garbage", "\x01\xff$GPGSV\x80,,*", false, "", 0, 0, 0, 0},
+        {"no dollar", "GPGSV,1,1,00*79", false, "", 0, 0, 0, 0},
+        {"empty", "", false, "", 0, 0, 0, 0},
+    };
+    for (const GsvCase &c : cases) {
+        GsvSentence s;
+        s.total = 99;
+        ASSERT_EQ(ParseGSV(c.sentence, s), c.decoded) << c.label;
+        if (!c.decoded) {
+            EXPECT_EQ(s.total, 99) << c.label << ": left alone";
+            continue;
+        }
+        EXPECT_EQ(std::string(s.talker.data(), 2), c.talker) << c.label;
+        EXPECT_EQ(s.total, c.total) << c.label;
+        EXPECT_EQ(s.number, c.number) << c.label;
+        EXPECT_EQ(s.inView, c.inView) << c.label;
+        EXPECT_EQ(s.bestSnr, c.bestSnr) << c.label;
+    }
+}
+
+const std::string GP1 = WithChecksum("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45");
+const std::string GP2 = WithChecksum("GPGSV,3,2,11,15,10,100,30,17,30,200,,19,50,050,48,22,05,300,");
+const std::string GP3 = WithChecksum("GPGSV,3,3,11,24,45,045,33,25,12,125,,31,80,080,40");
+const std::string GL1 = WithChecksum("GLGSV,2,1,06,65,40,083,20,66,17,308,49,67,07,344,,68,22,228,");
+const std::string GL2 = WithChecksum("GLGSV,2,2,06,75,10,100,30,76,30,200,");
+const std::string GPNone = WithChecksum("GPGSV,1,1,03,01,40,083,,02,17,308,,12,07,344,");
+const std::string GA1 = WithChecksum("GAGSV,1,1,02,05,40,290,38,09,20,110,41,7");
+const std::string GN1 = WithChecksum("GNGSV,1,1,01,05,40,290,52");
+const std::string GB1 = WithChecksum("GBGSV,1,1,03,05,40,290,,06,10,100,12,07,11,101,");
+const std::string BD1 = WithChecksum("BDGSV,1,1,09,05,40,290,60");
+const std::string Gga = "$GPGGA,123518,,,,,0,00,,,M,,M,,*66";
+
+TEST(SkyView, CycleTable)
+{
+    struct Case {
+        const char *label;
+        std::vector<std::string> lines;
+        std::vector<int> completing; // indexes of the lines for which feed() says true
+        bool known;
+        int inView, bestSnr;
+    };
+    const Case cases[] = {
+        {"nothing yet", {}, {}, false, 0, -1},
+        {"complete cycle", {GP1, GP2, GP3}, {2}, true, 11, 48},
+        {"cycle in progress", {GP1, GP2}, {}, false, 0, -1},
+        {"sentence missing", {GP1, GP3}, {}, false, 0, -1},
+        {"new sentence 1 before the end", {GP1, GP2, GP1, GP2, GP3}, {4}, true, 11, 48},
+        {"starts in the middle of a cycle", {GP2, GP3, GP1, GP2, GP3}, {4}, true, 11, 48},
+        {"sentence repeated", {GP1, GP2, GP2, GP3}, {}, false, 0, -1},
+        {"other lines between sentences", {GP1, Gga, "junk", GP2, "", GP3}, {5}, true, 11, 48},
+        {"wrong checksum drops the cycle", {GP1, GP2.substr(0, GP2.size() - 1) + (GP2.back() == '0' ? "1" : "0"), GP3}, {}, false, 0, -1},
+        {"garbage sentence drops nothing else", {GP1, "$GPGSV,3,2,1x*", GP2, GP3}, {3}, true, 11, 48},
+        {"noise before the dollar", {"\xff\x01junk" + GP1, "x$" + GP2, "$GP" + GP3}, {2}, true, 11, 48},
+        {"all SNRs empty", {GPNone}, {0}, true, 3, -1},
+        {"two talkers add up", {GP1, GL1, GP2, GL2, GP3}, {3, 4}, true, 17, 49},
+        {"one talker known, the other cut", {GL1, GL2, GP1, GP2}, {1}, true, 6, 49},
+        {"GP, GL, GA, GB and GN all count", {GP1, GP2, GP3, GL1, GL2, GA1, GB1, GN1}, {2, 4, 5, 6, 7}, true, 23, 52},
+        {"other talkers do not count", {BD1, WithChecksum("PQGSV,1,1,15,05,40,290,60"), GPNone}, {2}, true, 3, -1},
+        {"the latest cycle replaces the one before", {GP1, GP2, GP3, GPNone}, {2, 3}, true, 3, -1},
+        {"a cut cycle keeps the one before", {GPNone, GP1, GP2}, {0}, true, 3, -1},
+    };
+    for (const Case &c : cases) {
+        SkyView sky;
+        std::vector<int> completing;
+        for (std::size_t i = 0; i < c.lines.size(); ++i)
+            if (sky.feed(c.lines[i]))
+                completing.push_back(int(i));
+        EXPECT_EQ(completing, c.completing) << c.label;
+        EXPECT_EQ(sky.known(), c.known) << c.label;
+        EXPECT_EQ(sky.satellitesInView(), c.inView) << c.label;
+        EXPECT_EQ(sky.bestSnr(), c.bestSnr) << c.label;
+        sky.reset();
+        EXPECT_FALSE(sky.known()) << c.label << " after reset";
+        EXPECT_EQ(sky.satellitesInView(), 0) << c.label << " after reset";
+        EXPECT_EQ(sky.bestSnr(), -1) << c.label << " after reset";
+    }
+}
+
+std::vector<std::string> CaptureLines(const std::string &name)
+{
+    std::ifstream in(std::string(NMEA_DIR) + "/" + name, std::ios::binary);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> Split(const std::string &text)
+{
+    std::vector<std::string> fields(1);
+    for (char c : text.substr(0, text.find('*'))) {
+        if (c == ',')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+// Every complete cycle of a recorded capture shows the in-view count the
+// receiver wrote into it and the strongest SNR among its sentences.
+TEST(SkyView, RecordedCapturesShowTheirOwnCounts)
+{
+    struct Capture { const char *name; int cycles; };
+    for (const Capture capture : {Capture{"haicom-305N.log", 26}, Capture{"telit-he910.log", 224}}) {
+        SkyView sky;
+        int cycles = 0, bestSinceFirst = -1;
+        for (const std::string &line : CaptureLines(capture.name)) {
+            const std::vector<std::string> f = Split(line);
+            const bool gsv = f[0] == "$GPGSV";
+            if (gsv && f[2] == "1")
+                bestSinceFirst = -1;
+            if (gsv)
+                for (std::size_t i = 7; i < f.size(); i += 4)
+                    if (!f[i].empty())
+                        bestSinceFirst = std::max(bestSinceFirst, std::stoi(f[i]));
+            if (!sky.feed(line))
+                continue;
+            ++cycles;
+            ASSERT_TRUE(gsv) << line;
+            EXPECT_EQ(f[1], f[2]) << "completed by its last sentence: " << line;
+            EXPECT_EQ(sky.satellitesInView(), std::stoi(f[3])) << capture.name << ": " << line;
+            EXPECT_EQ(sky.bestSnr(), bestSinceFirst) << capture.name << ": " << line;
+        }
+        EXPECT_EQ(cycles, capture.cycles) << capture.name;
+    }
+}
+
+// The quectel capture holds GP, GL and GA cycles (and a vendor "PQ" one
+// that does not count): the sky view sums the latest of each.
+TEST(SkyView, SeveralTalkersOfARecordedCapture)
+{
+    SkyView sky;
+    int cycles = 0;
+    std::string lastInView[3]; // GP, GL, GA as the capture wrote them
+    for (const std::string &line : CaptureLines("quectel-eg25-g.log")) {
+        const std::vector<std::string> f = Split(line);
+        const bool completed = sky.feed(line);
+        cycles += completed;
+        if (completed) {
+            const std::string talker = f[0].substr(1, 2);
+            lastInView[talker == "GP" ? 0 : talker == "GL" ? 1 : 2] = f[3];
+            int sum = 0;
+            for (const std::string &v : lastInView)
+                sum += v.empty() ? 0 : std::stoi(v);
+            EXPECT_EQ(sky.satellitesInView(), sum) << line;
+        }
+    }
+    EXPECT_EQ(cycles, 60 + 60 + 39);
+}
+
+// The feed hands every complete line to the sky view, however the port
+// cuts the stream, and forgets it all on reset. The sky view never reads
+// differently after a chunk without the feed saying so.
+TEST(PositionFeedSky, SeesTheCyclesOfAStreamCutAnywhere)
+{
+    const std::vector<std::string> lines = CaptureLines("quectel-eg25-g.log");
+    std::string text;
+    SkyView expected;
+    for (const std::string &line : lines) {
+        TGPSInfo ignored;
+        if (line.compare(0, 6, "$GPGGA") == 0 && ParseNMEA(line, ignored))
+            continue; // the feed would stop at a fix
+        text += line + "\r\n";
+        expected.feed(line);
+    }
+    ASSERT_TRUE(expected.known());
+    for (unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        PositionFeed feed;
+        TGPSInfo fix;
+        auto seen = [&feed] { return std::make_pair(feed.sky().satellitesInView(), feed.sky().bestSnr()); };
+        auto last = seen();
+        int changes = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t length = 1 + random() % 300;
+            ASSERT_FALSE(feed.feed(std::string_view(text).substr(at, length), fix));
+            at += length;
+            if (feed.takeSkyChange())
+                ++changes;
+            else
+                ASSERT_EQ(seen(), last) << "changed unsaid at " << at;
+            EXPECT_FALSE(feed.takeSkyChange()) << "said twice";
+            last = seen();
+        }
+        EXPECT_GT(changes, 10) << seed;
+        EXPECT_TRUE(feed.sky().known()) << seed;
+        EXPECT_EQ(feed.sky().satellitesInView(), expected.satellitesInView()) << seed;
+        EXPECT_EQ(feed.sky().bestSnr(), expected.bestSnr()) << seed;
+        feed.feed(GP1 + "\r\n", fix); // a cycle begun, then the port reopens
+        feed.reset();
+        EXPECT_FALSE(feed.sky().known());
+        EXPECT_EQ(feed.sky().satellitesInView(), 0);
+        EXPECT_FALSE(feed.takeSkyChange());
+    }
+}
+
+TEST(PositionFeedSky, ACycleCutByAReopenIsDropped)
+{
+    PositionFeed feed;
+    TGPSInfo fix;
+    feed.feed(GP1 + "\r\n" + GP2 + "\r\n", fix);
+    feed.reset();
+    feed.feed(GP3 + "\r\n", fix);
+    EXPECT_FALSE(feed.sky().known());
+    feed.feed(GPNone + "\r\n", fix);
+    EXPECT_EQ(feed.sky().satellitesInView(), 3);
+}
+
+} // namespace
