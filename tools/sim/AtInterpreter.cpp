@@ -11,23 +11,23 @@ AtOutput AtInterpreter::feed(std::string_view bytes)
         if (c == '\r')
             finishLine(out);
         else if (c != '\n')
-            line_ += c;
+            m_line += c;
     }
     return out;
 }
 
 void AtInterpreter::finishLine(AtOutput &out)
 {
-    if (echo_)
-        out.reply += line_ + '\r';
-    const bool blank = line_.find_first_not_of(' ') == std::string::npos;
+    if (m_echo)
+        out.reply += m_line + '\r';
+    const bool blank = m_line.find_first_not_of(' ') == std::string::npos;
     if (blank) { // a modem ignores an empty command line
-        line_.clear();
+        m_line.clear();
         return;
     }
 
-    const AtResult result = runAtCommand(line_);
-    line_.clear();
+    const AtResult result = runAtCommand(m_line);
+    m_line.clear();
     if (!result.information.empty()) {
         out.reply += "\r\n";
         for (const std::string &info : result.information)
@@ -36,8 +36,8 @@ void AtInterpreter::finishLine(AtOutput &out)
     out.reply += result.ok ? "\r\nOK\r\n" : "\r\nERROR\r\n";
 
     switch (result.effect) {
-    case AtEffect::EchoOn: echo_ = true; break;
-    case AtEffect::EchoOff: echo_ = false; break;
+    case AtEffect::EchoOn: m_echo = true; break;
+    case AtEffect::EchoOff: m_echo = false; break;
     case AtEffect::ReceiverOn: out.switches.push_back(ReceiverSwitch::On); break;
     case AtEffect::ReceiverOff: out.switches.push_back(ReceiverSwitch::Off); break;
     case AtEffect::None: break;

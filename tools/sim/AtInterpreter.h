@@ -22,13 +22,13 @@ struct AtOutput {
 class AtInterpreter {
 public:
     AtOutput feed(std::string_view bytes);
-    bool echo() const { return echo_; }
+    bool echo() const { return m_echo; }
 
 private:
     void finishLine(AtOutput &out);
 
-    std::string line_;
-    bool echo_ = true;
+    std::string m_line;
+    bool m_echo = true;
 };
 
 } // namespace sim

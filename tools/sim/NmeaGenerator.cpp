@@ -14,35 +14,35 @@ struct Satellite {
 };
 
 // The satellites in view; those at 15 degrees or higher are used for the fix.
-const std::vector<Satellite> sky{
+const std::vector<Satellite> Sky{
     {2, 64, 123, 45}, {5, 41, 287, 42}, {7, 23, 54, 38},  {9, 17, 201, 36}, {13, 55, 310, 44},
     {15, 32, 162, 40}, {20, 11, 88, 31}, {26, 8, 250, 28}, {29, 47, 18, 43},
 };
-const int lowestUsedElevation = 15;
-const char *const pdop = "1.9";
-const char *const hdop = "1.1";
-const char *const vdop = "1.5";
+const int LowestUsedElevation = 15;
+const char *const Pdop = "1.9";
+const char *const Hdop = "1.1";
+const char *const Vdop = "1.5";
 // Height of the geoid above the ellipsoid near Madrid; no geoid model here.
-const double geoidSeparation = 51.6;
-const double metresPerDegree = 111320.0;
-const double pi = 3.14159265358979323846;
+const double GeoidSeparation = 51.6;
+const double MetresPerDegree = 111320.0;
+const double Pi = 3.14159265358979323846;
 
 // While searching, satellites come into view from the highest down until all
 // are in view at this share of the time to first fix...
-const double allInViewAt = 0.5;
+const double AllInViewAt = 0.5;
 // ...and each is tracked from its own moment, the highest first, its signal
-// growing from weakSnr to its full strength over rampShare.
-const double firstTrackedAt = 0.1, lastTrackedAt = 0.7, rampShare = 0.3;
-const int weakSnr = 20;
+// growing from WeakSnr to its full strength over RampShare.
+const double FirstTrackedAt = 0.1, LastTrackedAt = 0.7, RampShare = 0.3;
+const int WeakSnr = 20;
 
 // The sky's indices, highest satellite first.
 std::vector<int> byElevation()
 {
-    std::vector<int> order(sky.size());
+    std::vector<int> order(Sky.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);
     std::stable_sort(order.begin(), order.end(),
-                     [](int a, int b) { return sky[a].elevation > sky[b].elevation; });
+                     [](int a, int b) { return Sky[a].elevation > Sky[b].elevation; });
     return order;
 }
 
@@ -71,7 +71,7 @@ std::string format(const char *pattern, ...)
 } // namespace
 
 NmeaGenerator::NmeaGenerator(GeoPosition centre, double ttffSeconds, std::uint32_t seed)
-    : centre_(centre), ttffSeconds_(ttffSeconds), seed_(seed), random_(seed)
+    : m_centre(centre), m_ttffSeconds(ttffSeconds), m_seed(seed), m_random(seed)
 {
 }
 
@@ -88,15 +88,15 @@ std::string NmeaGenerator::fixBurst(const UtcTime &now)
 {
     std::normal_distribution<double> horizontal(0.0, 1.5), vertical(0.0, 2.0);
     std::uniform_real_distribution<double> speed(0.0, 0.1);
-    const double lat = centre_.latitude + horizontal(random_) / metresPerDegree;
-    const double lon = centre_.longitude
-        + horizontal(random_) / (metresPerDegree * std::max(0.01, std::cos(lat * pi / 180)));
-    const double alt = centre_.altitude + vertical(random_);
+    const double lat = m_centre.latitude + horizontal(m_random) / MetresPerDegree;
+    const double lon = m_centre.longitude
+        + horizontal(m_random) / (MetresPerDegree * std::max(0.01, std::cos(lat * Pi / 180)));
+    const double alt = m_centre.altitude + vertical(m_random);
 
     std::string used;
     int usedCount = 0;
-    for (const Satellite &s : sky) {
-        if (s.elevation >= lowestUsedElevation && usedCount < 12) {
+    for (const Satellite &s : Sky) {
+        if (s.elevation >= LowestUsedElevation && usedCount < 12) {
             used += format("%02d,", s.prn);
             ++usedCount;
         }
@@ -107,11 +107,11 @@ std::string NmeaGenerator::fixBurst(const UtcTime &now)
     const std::string position = nmeaLatitude(lat) + ',' + hemisphereNS(lat) + ','
         + nmeaLongitude(lon) + ',' + hemisphereEW(lon);
     return nmeaSentence("GPGGA," + nmeaTime(now) + ',' + position
-                        + format(",1,%02d,%s,%.1f,M,%.1f,M,,", usedCount, hdop, alt, geoidSeparation))
-        + nmeaSentence("GPGSA,A,3," + used + pdop + ',' + hdop + ',' + vdop)
+                        + format(",1,%02d,%s,%.1f,M,%.1f,M,,", usedCount, Hdop, alt, GeoidSeparation))
+        + nmeaSentence("GPGSA,A,3," + used + Pdop + ',' + Hdop + ',' + Vdop)
         + gsv(fullSky())
         + nmeaSentence("GPRMC," + nmeaTime(now) + ",A," + position
-                       + format(",%.2f,,", speed(random_)) + nmeaDate(now) + ",,,A");
+                       + format(",%.2f,,", speed(m_random)) + nmeaDate(now) + ",,,A");
 }
 
 // $GPGGA,064753.39,,,,,0,,,,M,,M,,*41
@@ -130,23 +130,23 @@ std::string NmeaGenerator::searchingBurst(double secondsSinceOn, const UtcTime &
 // $GPGSV,2,2,07,13,55,310,40,15,32,162,23,29,47,018,34*4D
 std::string NmeaGenerator::searchingGsv(double secondsSinceOn) const
 {
-    const double progress = ttffSeconds_ > 0
-        ? std::min(1.0, std::max(0.0, secondsSinceOn) / ttffSeconds_)
+    const double progress = m_ttffSeconds > 0
+        ? std::min(1.0, std::max(0.0, secondsSinceOn) / m_ttffSeconds)
         : 1.0;
-    const int count = static_cast<int>(sky.size());
-    const int visible = std::min(count, static_cast<int>(count * progress / allInViewAt));
+    const int count = static_cast<int>(Sky.size());
+    const int visible = std::min(count, static_cast<int>(count * progress / AllInViewAt));
     const long long second = static_cast<long long>(std::min(1e15, std::max(0.0, secondsSinceOn)));
     static const std::vector<int> order = byElevation();
 
     std::vector<InView> inView;
     for (int rank = 0; rank < visible; ++rank) {
-        const Satellite &s = sky[order[rank]];
-        const double trackedAt = firstTrackedAt + (lastTrackedAt - firstTrackedAt) * rank / count;
+        const Satellite &s = Sky[order[rank]];
+        const double trackedAt = FirstTrackedAt + (LastTrackedAt - FirstTrackedAt) * rank / count;
         int snr = -1;
         if (progress >= trackedAt) {
-            const double ramp = std::min(1.0, (progress - trackedAt) / rampShare);
-            snr = std::min(s.snr, static_cast<int>(std::lround(weakSnr + (s.snr - weakSnr) * ramp))
-                                      + flicker(seed_, s.prn, second));
+            const double ramp = std::min(1.0, (progress - trackedAt) / RampShare);
+            snr = std::min(s.snr, static_cast<int>(std::lround(WeakSnr + (s.snr - WeakSnr) * ramp))
+                                      + flicker(m_seed, s.prn, second));
         }
         inView.push_back({order[rank], snr});
     }
@@ -159,8 +159,8 @@ std::string NmeaGenerator::searchingGsv(double secondsSinceOn) const
 std::vector<NmeaGenerator::InView> NmeaGenerator::fullSky()
 {
     std::vector<InView> all;
-    for (std::size_t i = 0; i < sky.size(); ++i)
-        all.push_back({static_cast<int>(i), sky[i].snr});
+    for (std::size_t i = 0; i < Sky.size(); ++i)
+        all.push_back({static_cast<int>(i), Sky[i].snr});
     return all;
 }
 
@@ -174,7 +174,7 @@ std::string NmeaGenerator::gsv(const std::vector<InView> &inView)
     for (int n = 0; n < sentences; ++n) {
         std::string body = format("GPGSV,%d,%d,%02d", sentences, n + 1, count);
         for (int i = n * 4; i < count && i < n * 4 + 4; ++i) {
-            const Satellite &s = sky[inView[i].satellite];
+            const Satellite &s = Sky[inView[i].satellite];
             body += format(",%02d,%02d,%03d,", s.prn, s.elevation, s.azimuth);
             if (inView[i].snr >= 0)
                 body += format("%02d", std::min(99, inView[i].snr));

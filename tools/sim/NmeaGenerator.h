@@ -19,7 +19,7 @@ class NmeaGenerator {
 public:
     NmeaGenerator(GeoPosition centre, double ttffSeconds, std::uint32_t seed);
 
-    bool hasFix(double secondsSinceOn) const { return secondsSinceOn >= ttffSeconds_; }
+    bool hasFix(double secondsSinceOn) const { return secondsSinceOn >= m_ttffSeconds; }
     std::string burst(double secondsSinceOn, const UtcTime &now);
 
 private:
@@ -34,10 +34,10 @@ private:
     static std::vector<InView> fullSky();
     static std::string gsv(const std::vector<InView> &inView);
 
-    GeoPosition centre_;
-    double ttffSeconds_;
-    std::uint32_t seed_;
-    std::mt19937 random_;
+    GeoPosition m_centre;
+    double m_ttffSeconds;
+    std::uint32_t m_seed;
+    std::mt19937 m_random;
 };
 
 } // namespace sim

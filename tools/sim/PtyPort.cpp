@@ -27,28 +27,28 @@ std::string PtyPort::open()
     ::close(slave);
     fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     fcntl(master, F_SETFD, FD_CLOEXEC);
-    master_ = master;
-    path_ = name;
+    m_master = master;
+    m_path = name;
     return {};
 }
 
 void PtyPort::close()
 {
-    if (master_ >= 0)
-        ::close(master_);
-    master_ = -1;
-    wasAttended_ = false;
+    if (m_master >= 0)
+        ::close(m_master);
+    m_master = -1;
+    m_wasAttended = false;
 }
 
 bool PtyPort::attended()
 {
-    if (master_ < 0)
+    if (m_master < 0)
         return false;
-    pollfd p{master_, POLLIN, 0};
+    pollfd p{m_master, POLLIN, 0};
     const bool attended = poll(&p, 1, 0) >= 0 && !(p.revents & POLLHUP);
-    if (wasAttended_ && !attended)
+    if (m_wasAttended && !attended)
         discardUnread();
-    wasAttended_ = attended;
+    m_wasAttended = attended;
     return attended;
 }
 
@@ -56,7 +56,7 @@ bool PtyPort::attended()
 // the device next; only the slave side can drop it.
 void PtyPort::discardUnread()
 {
-    const int slave = ::open(path_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int slave = ::open(m_path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (slave < 0)
         return;
     tcflush(slave, TCIFLUSH);
@@ -67,8 +67,8 @@ std::string PtyPort::readAll()
 {
     std::string bytes;
     char buffer[4096];
-    while (master_ >= 0) {
-        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+    while (m_master >= 0) {
+        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n > 0)
             bytes.append(buffer, static_cast<std::size_t>(n));
         else if (n < 0 && errno == EINTR)
@@ -84,7 +84,7 @@ void PtyPort::write(std::string_view bytes)
     if (!attended())
         return;
     while (!bytes.empty()) {
-        const ssize_t n = ::write(master_, bytes.data(), bytes.size());
+        const ssize_t n = ::write(m_master, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)

@@ -24,9 +24,9 @@ public:
     std::string open();
     void close();
 
-    bool isOpen() const { return master_ >= 0; }
-    int fd() const { return master_; }
-    const std::string &path() const { return path_; }
+    bool isOpen() const { return m_master >= 0; }
+    int fd() const { return m_master; }
+    const std::string &path() const { return m_path; }
 
     // Whether a program has the device open. Cheap: one poll without waiting.
     bool attended();
@@ -42,9 +42,9 @@ public:
 private:
     void discardUnread();
 
-    int master_ = -1;
-    bool wasAttended_ = false;
-    std::string path_;
+    int m_master = -1;
+    bool m_wasAttended = false;
+    std::string m_path;
 };
 
 } // namespace sim

@@ -17,9 +17,9 @@ namespace sim {
 namespace {
 
 // How often an unattended port is checked for a program opening it.
-const std::chrono::milliseconds attendCheck(100);
+const std::chrono::milliseconds AttendCheck(100);
 // 115200 bit/s, 10 bits per byte with start and stop bit.
-const double secondsPerByte = 10.0 / 115200.0;
+const double SecondsPerByte = 10.0 / 115200.0;
 
 UtcTime utcNow()
 {
@@ -48,17 +48,17 @@ std::chrono::steady_clock::duration seconds(double s)
 } // namespace
 
 Simulator::Simulator(const Options &options, std::uint32_t seed, std::vector<std::string> replayBursts)
-    : options_(options), replay_(std::move(replayBursts)),
-      generator_(options.position, options.ttffSeconds, seed), random_(seed ^ 0x9e3779b9u)
+    : m_options(options), m_replay(std::move(replayBursts)),
+      m_generator(options.position, options.ttffSeconds, seed), m_random(seed ^ 0x9e3779b9u)
 {
 }
 
 std::string Simulator::open()
 {
-    std::string error = control_.open();
+    std::string error = m_control.open();
     if (error.empty())
-        error = data_.open();
-    if (error.empty() && !options_.linkDir.empty())
+        error = m_data.open();
+    if (error.empty() && !m_options.linkDir.empty())
         error = makeLinks();
     if (!error.empty())
         unplug();
@@ -67,11 +67,11 @@ std::string Simulator::open()
 
 std::string Simulator::makeLinks()
 {
-    const std::string &dir = options_.linkDir;
+    const std::string &dir = m_options.linkDir;
     if (::mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST)
         return "Cannot make the link directory \"" + dir + "\": " + std::strerror(errno) + ".";
-    const std::pair<std::string, std::string> wanted[] = {{"control", control_.path()},
-                                                          {"data", data_.path()}};
+    const std::pair<std::string, std::string> wanted[] = {{"control", m_control.path()},
+                                                          {"data", m_data.path()}};
     for (const auto &[name, target] : wanted) {
         const std::string link = dir + "/" + name;
         struct stat st {};
@@ -83,53 +83,53 @@ std::string Simulator::makeLinks()
         }
         if (::symlink(target.c_str(), link.c_str()) != 0)
             return "Cannot make the link \"" + link + "\": " + std::strerror(errno) + ".";
-        links_.push_back(link);
+        m_links.push_back(link);
     }
     return {};
 }
 
 void Simulator::removeLinks()
 {
-    for (const std::string &link : links_)
+    for (const std::string &link : m_links)
         ::unlink(link.c_str());
-    links_.clear();
+    m_links.clear();
 }
 
 void Simulator::unplug()
 {
     removeLinks();
-    control_.close();
-    data_.close();
-    receiverOn_ = false;
-    dataQueue_.clear();
+    m_control.close();
+    m_data.close();
+    m_receiverOn = false;
+    m_dataQueue.clear();
 }
 
 void Simulator::run(int stopFd)
 {
     const Clock::time_point start = Clock::now();
-    if (options_.unplugAfterSeconds) {
-        unplugPending_ = true;
-        unplugAt_ = start + seconds(*options_.unplugAfterSeconds);
+    if (m_options.unplugAfterSeconds) {
+        m_unplugPending = true;
+        m_unplugAt = start + seconds(*m_options.unplugAfterSeconds);
     }
 
     for (;;) {
         Clock::time_point now = Clock::now();
-        if (unplugPending_ && now >= unplugAt_) {
-            unplugPending_ = false;
+        if (m_unplugPending && now >= m_unplugAt) {
+            m_unplugPending = false;
             unplug();
             std::fprintf(stderr, "quarlen-modem-sim: the modem is unplugged now (--unplug-after).\n");
         }
-        if (receiverOn_ && now >= nextBurst_) {
+        if (m_receiverOn && now >= m_nextBurst) {
             sendBurst(now);
-            nextBurst_ += seconds(options_.intervalSeconds);
-            if (nextBurst_ <= now) // fell behind: skip rather than send a flood
-                nextBurst_ = now + seconds(options_.intervalSeconds);
+            m_nextBurst += seconds(m_options.intervalSeconds);
+            if (m_nextBurst <= now) // fell behind: skip rather than send a flood
+                m_nextBurst = now + seconds(m_options.intervalSeconds);
         }
         writeDueData(now);
 
         pollfd fds[4] = {{stopFd, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLIN, 0}};
         bool waitingForProgram = false;
-        PtyPort *ports[2] = {&control_, &data_};
+        PtyPort *ports[2] = {&m_control, &m_data};
         for (int i = 0; i < 2; ++i) {
             if (!ports[i]->isOpen())
                 continue;
@@ -155,26 +155,26 @@ void Simulator::run(int stopFd)
         }
         now = Clock::now();
         if (fds[2].revents)
-            onControlBytes(control_.readAll(), now);
+            onControlBytes(m_control.readAll(), now);
         if (fds[3].revents)
-            data_.readAll(); // the receiver takes no input
+            m_data.readAll(); // the receiver takes no input
     }
 }
 
 void Simulator::onControlBytes(const std::string &bytes, Clock::time_point now)
 {
-    const AtOutput out = at_.feed(bytes);
-    if (!options_.silent)
-        control_.write(out.reply);
+    const AtOutput out = m_at.feed(bytes);
+    if (!m_options.silent)
+        m_control.write(out.reply);
     for (ReceiverSwitch s : out.switches) {
-        if (s == ReceiverSwitch::On && !receiverOn_) {
-            receiverOn_ = true;
-            receiverOnSince_ = now;
-            nextBurst_ = now + seconds(options_.intervalSeconds);
-            replayNext_ = 0;
+        if (s == ReceiverSwitch::On && !m_receiverOn) {
+            m_receiverOn = true;
+            m_receiverOnSince = now;
+            m_nextBurst = now + seconds(m_options.intervalSeconds);
+            m_replayNext = 0;
         } else if (s == ReceiverSwitch::Off) {
             // A burst already on its way still goes out in full.
-            receiverOn_ = false;
+            m_receiverOn = false;
         }
     }
 }
@@ -182,43 +182,43 @@ void Simulator::onControlBytes(const std::string &bytes, Clock::time_point now)
 void Simulator::sendBurst(Clock::time_point now)
 {
     std::string bytes;
-    if (!replay_.empty()) {
-        bytes = replay_[replayNext_];
-        replayNext_ = (replayNext_ + 1) % replay_.size();
+    if (!m_replay.empty()) {
+        bytes = m_replay[m_replayNext];
+        m_replayNext = (m_replayNext + 1) % m_replay.size();
     } else {
-        const double sinceOn = std::chrono::duration<double>(now - receiverOnSince_).count();
-        bytes = generator_.burst(sinceOn, utcNow());
+        const double sinceOn = std::chrono::duration<double>(now - m_receiverOnSince).count();
+        bytes = m_generator.burst(sinceOn, utcNow());
     }
-    if (options_.noise)
-        bytes += noise(random_);
+    if (m_options.noise)
+        bytes += noise(m_random);
 
     // Each piece leaves when the line has carried the one before it.
-    for (std::string &piece : chunk(bytes, options_.chunking, random_)) {
-        const Clock::time_point due = std::max(now, lineFreeAt_);
-        lineFreeAt_ = due + seconds(piece.size() * secondsPerByte);
-        dataQueue_.push_back({due, std::move(piece)});
+    for (std::string &piece : chunk(bytes, m_options.chunking, m_random)) {
+        const Clock::time_point due = std::max(now, m_lineFreeAt);
+        m_lineFreeAt = due + seconds(piece.size() * SecondsPerByte);
+        m_dataQueue.push_back({due, std::move(piece)});
     }
 }
 
 void Simulator::writeDueData(Clock::time_point now)
 {
-    while (!dataQueue_.empty() && dataQueue_.front().due <= now) {
-        data_.write(dataQueue_.front().bytes);
-        dataQueue_.pop_front();
+    while (!m_dataQueue.empty() && m_dataQueue.front().due <= now) {
+        m_data.write(m_dataQueue.front().bytes);
+        m_dataQueue.pop_front();
     }
 }
 
 int Simulator::pollTimeoutMs(Clock::time_point now, bool waitingForProgram) const
 {
     Clock::time_point wake = Clock::time_point::max();
-    if (receiverOn_)
-        wake = std::min(wake, nextBurst_);
-    if (!dataQueue_.empty())
-        wake = std::min(wake, dataQueue_.front().due);
-    if (unplugPending_)
-        wake = std::min(wake, unplugAt_);
+    if (m_receiverOn)
+        wake = std::min(wake, m_nextBurst);
+    if (!m_dataQueue.empty())
+        wake = std::min(wake, m_dataQueue.front().due);
+    if (m_unplugPending)
+        wake = std::min(wake, m_unplugAt);
     if (waitingForProgram)
-        wake = std::min(wake, now + attendCheck);
+        wake = std::min(wake, now + AttendCheck);
     if (wake == Clock::time_point::max())
         return -1;
     if (wake <= now)

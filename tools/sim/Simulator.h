@@ -26,8 +26,8 @@ public:
     // Opens both pseudo-terminals and makes the links; returns an error
     // sentence, or an empty string on success.
     std::string open();
-    const std::string &controlPath() const { return control_.path(); }
-    const std::string &dataPath() const { return data_.path(); }
+    const std::string &controlPath() const { return m_control.path(); }
+    const std::string &dataPath() const { return m_data.path(); }
 
     // Runs until standard input closes or `stopFd` becomes readable.
     void run(int stopFd);
@@ -49,23 +49,23 @@ private:
     void writeDueData(Clock::time_point now);
     int pollTimeoutMs(Clock::time_point now, bool waitingForProgram) const;
 
-    Options options_;
-    std::vector<std::string> replay_;
-    std::size_t replayNext_ = 0;
-    PtyPort control_;
-    PtyPort data_;
-    std::vector<std::string> links_;
-    AtInterpreter at_;
-    NmeaGenerator generator_;
-    std::mt19937 random_;
+    Options m_options;
+    std::vector<std::string> m_replay;
+    std::size_t m_replayNext = 0;
+    PtyPort m_control;
+    PtyPort m_data;
+    std::vector<std::string> m_links;
+    AtInterpreter m_at;
+    NmeaGenerator m_generator;
+    std::mt19937 m_random;
 
-    bool receiverOn_ = false;
-    Clock::time_point receiverOnSince_;
-    Clock::time_point nextBurst_;
-    std::deque<PendingWrite> dataQueue_;
-    Clock::time_point lineFreeAt_;
-    bool unplugPending_ = false;
-    Clock::time_point unplugAt_;
+    bool m_receiverOn = false;
+    Clock::time_point m_receiverOnSince;
+    Clock::time_point m_nextBurst;
+    std::deque<PendingWrite> m_dataQueue;
+    Clock::time_point m_lineFreeAt;
+    bool m_unplugPending = false;
+    Clock::time_point m_unplugAt;
 };
 
 } // namespace sim
