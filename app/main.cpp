@@ -4,6 +4,7 @@
 #include "app/cli/LocateCommand.h"
 #include "app/cli/PortCommands.h"
 #include "modem/ports/PortSettings.h"
+#include "modem/session/Defaults.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,7 +55,13 @@ int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
     case CommandLine::Mode::Locate: {
         // A reader that went away must not end the program with the receiver on.
         std::signal(SIGPIPE, SIG_IGN);
-        LocateCommand locate(commandLine.locateOptions());
+        // The ports the window would use, unless the command line names them.
+        LocateOptions options = commandLine.locateOptions();
+        const PortNames ports = SessionPorts({options.controlPort, options.dataPort},
+                                             DefaultSettingsFile());
+        options.controlPort = ports.control;
+        options.dataPort = ports.data;
+        LocateCommand locate(options);
         return locate.run();
     }
     case CommandLine::Mode::UsageError:

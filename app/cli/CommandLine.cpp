@@ -1,5 +1,6 @@
 #include "app/cli/CommandLine.h"
 
+#include "modem/session/Defaults.h"
 #include "modem/session/GpsSession.h"
 
 #include <cmath>
@@ -14,10 +15,6 @@ const char *const ToolkitValueOptions[] = {"platform", "platformpluginpath", "pl
                                            "geometry", "session"};
 const char *const ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
-// What the window's assisted-mode fields hold when it opens.
-const char *const DefaultApn = "prointernet";
-const char *const DefaultSuplServer = "http://supl.google.com:7276";
-
 // QTimer counts milliseconds in an int: about 24 days. Nobody waits that long.
 constexpr double LongestTimeout = 1000000;
 
@@ -29,10 +26,12 @@ CommandLine::CommandLine()
       m_version({QStringLiteral("v"), QStringLiteral("version")},
                 QStringLiteral("Shows the version and exits.")),
       m_controlPort(QStringLiteral("control-port"),
-                    QStringLiteral("Serial device of the modem's AT command port (default COM5)."),
+                    QStringLiteral("Serial device of the modem's AT command port (default: the one chosen "
+                                   "with Modem ports in the window, else %1).").arg(DefaultControlPort),
                     QStringLiteral("device")),
       m_dataPort(QStringLiteral("data-port"),
-                 QStringLiteral("Serial device on which the modem sends NMEA (default COM4)."),
+                 QStringLiteral("Serial device on which the modem sends NMEA (default: the one chosen "
+                                "with Modem ports in the window, else %1).").arg(DefaultDataPort),
                  QStringLiteral("device")),
       m_listPorts(QStringLiteral("list-ports"),
                   QStringLiteral("Lists this machine's serial devices, with their USB names and "
@@ -53,11 +52,11 @@ CommandLine::CommandLine()
                                 "(standalone otherwise).")),
       m_apn(QStringLiteral("apn"),
             QStringLiteral("With --assisted: the APN of the packet-data connection (default %1).")
-                .arg(QLatin1String(DefaultApn)),
+                .arg(DefaultApn),
             QStringLiteral("apn")),
       m_suplServer(QStringLiteral("supl-server"),
                    QStringLiteral("With --assisted: the SUPL location server (default %1).")
-                       .arg(QLatin1String(DefaultSuplServer)),
+                       .arg(DefaultSuplServer),
                    QStringLiteral("url")),
       m_timeout(QStringLiteral("timeout"),
                 QStringLiteral("With --locate: give up after this many seconds without a fix "
@@ -191,9 +190,9 @@ CommandLine::Mode CommandLine::parseLocate()
     }
 
     options.settings.mode = SessionSettings::Mode::Assisted;
-    options.settings.apn = m_parser.isSet(m_apn) ? m_parser.value(m_apn) : QLatin1String(DefaultApn);
+    options.settings.apn = m_parser.isSet(m_apn) ? m_parser.value(m_apn) : QString(DefaultApn);
     options.settings.suplServer = m_parser.isSet(m_suplServer) ? m_parser.value(m_suplServer)
-                                                              : QLatin1String(DefaultSuplServer);
+                                                              : QString(DefaultSuplServer);
     // The window's rule: these go inside quoted AT strings.
     const std::pair<QString, QString> fields[] = {{QStringLiteral("--apn"), options.settings.apn},
                                                   {QStringLiteral("--supl-server"), options.settings.suplServer}};

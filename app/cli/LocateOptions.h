@@ -9,8 +9,8 @@ struct LocateOptions
 {
     enum class Format { Text, Json };
 
-    QString controlPort; // empty: the window's default ("COM5")
-    QString dataPort;    // empty: the window's default ("COM4")
+    QString controlPort; // empty: the remembered one, else DefaultControlPort
+    QString dataPort;    // empty: the remembered one, else DefaultDataPort
     SessionSettings settings;
     double timeoutSeconds = 600;
     Format format = Format::Text;

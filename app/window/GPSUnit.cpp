@@ -5,6 +5,7 @@
 #include "modem/ports/PortSettings.h"
 #include "app/window/PortsDialog.h"
 #include "app/window/PositionMenu.h"
+#include "modem/session/Defaults.h"
 #include "modem/session/Locator.h"
 #include "modem/link/SerialPort.h"
 #include "modem/session/StatusLine.h"
@@ -76,15 +77,17 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     positionMenu->setObjectName(QStringLiteral("positionMenu"));
     connect(m_locator, &Locator::fixFound, positionMenu, &PositionMenu::setFix);
 
-    const PortNames remembered = LoadPortChoice(m_settingsFile);
-    m_locator->setDevices(remembered.control, remembered.data);
+    m_ui->edSuplServer->setText(DefaultSuplServer);
+    m_ui->edApn->setText(DefaultApn);
+    setDevices(QString(), QString());
 }
 
 TMainForm::~TMainForm() = default;
 
 void TMainForm::setDevices(const QString &control, const QString &data)
 {
-    m_locator->setDevices(control, data);
+    const PortNames ports = SessionPorts({control, data}, m_settingsFile);
+    m_locator->setDevices(ports.control, ports.data);
 }
 
 void TMainForm::btnStartClick()

@@ -25,8 +25,8 @@ public:
     ~TMainForm() override;
 
     // Replaces the device names for this run, without remembering them (the
-    // command line's); an empty name keeps the remembered one, or else the
-    // default ("COM5", "COM4").
+    // command line's); for an empty name the remembered one, or else the
+    // default, as SessionPorts() picks them.
     void setDevices(const QString &control, const QString &data);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "modem/link/CommandChannel.h"
 #include "modem/link/DevicePath.h"
+#include "modem/session/Defaults.h"
 #include "modem/session/GpsSession.h"
 #include "modem/session/ModemQuery.h"
 #include "modem/link/SerialPort.h"
@@ -11,8 +12,8 @@
 
 Locator::Locator(QObject *parent)
     : QObject(parent),
-      m_control(new SerialPort(QStringLiteral("COM5"), this)),
-      m_data(new SerialPort(QStringLiteral("COM4"), this)),
+      m_control(new SerialPort(DefaultControlPort, this)),
+      m_data(new SerialPort(DefaultDataPort, this)),
       m_channel(new CommandChannel(m_control, this)),
       m_session(new GpsSession(m_channel, m_control, m_data, this)),
       m_query(new ModemQuery(m_channel, m_control, m_session, this)),

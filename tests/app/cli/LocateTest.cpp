@@ -6,11 +6,14 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -32,13 +35,17 @@ class Locate
 {
 public:
     // `stderrPath`: a file (a terminal) for standard error instead of a pipe.
-    explicit Locate(const QStringList &arguments, const QString &stderrPath = {})
+    // `configHome`: the configuration folder the program reads
+    // (XDG_CONFIG_HOME); by default an empty one, never the user's own.
+    explicit Locate(const QStringList &arguments, const QString &stderrPath = {},
+                    const QString &configHome = {})
     {
         if (!stderrPath.isEmpty())
             process.setStandardErrorFile(stderrPath);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             env.remove(name);
+        env.insert("XDG_CONFIG_HOME", configHome.isEmpty() ? m_configHome.path() : configHome);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(QUARLEN_GPS), QStringList{"--locate"} + arguments);
         started = process.waitForStarted(10000);
@@ -75,8 +82,19 @@ public:
     bool started = false;
 
 private:
+    QTemporaryDir m_configHome;
     QString m_out, m_err;
 };
+
+// Where the window's Modem ports dialog remembers its choice, under the
+// configuration folder `home`.
+void rememberPorts(const QString &home, const QString &control, const QString &data)
+{
+    ASSERT_TRUE(QDir().mkpath(home + "/quarlen-gps"));
+    QFile file(home + "/quarlen-gps/quarlen-gps.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("[ModemPorts]\ncontrol=" + control.toUtf8() + "\ndata=" + data.toUtf8() + "\n");
+}
 
 // A scripted control port and a data port that sends what the test says.
 struct Modem
@@ -279,6 +297,42 @@ TEST(Locate, ATerminalShowsTheSearchAsItGoes)
     EXPECT_TRUE(screen.contains("\rFix after ")) << screen.toStdString();
     EXPECT_TRUE(QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} \d+\.\d\n$)").match(run.out()).hasMatch())
         << "only the fix on standard output: " << run.out().toStdString();
+}
+
+// Without --control-port and --data-port the ports chosen in the window are
+// used, as the window itself would; an option wins for its own port.
+TEST(Locate, UsesThePortsTheWindowRemembers)
+{
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "0.6"});
+    ASSERT_TRUE(sim.started());
+    const QString missing = "/dev/quarlen-no-such-port";
+    struct Case { const char *label; QString control, data; QStringList options; };
+    const Case cases[] = {
+        {"both remembered", sim.control, sim.data, {}},
+        {"control option, data remembered", missing, sim.data, {"--control-port", sim.control}},
+        {"data option, control remembered", sim.control, missing, {"--data-port", sim.data}},
+        {"both options", missing, missing, sim.ports()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        rememberPorts(home.path(), c.control, c.data);
+        Locate run(c.options, {}, home.path());
+        ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
+        EXPECT_TRUE(QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} -?\d+(\.\d+)?\n$)")
+                        .match(run.out()).hasMatch())
+            << run.out().toStdString();
+    }
+
+    // A remembered port that will not open is named as any other.
+    QTemporaryDir home;
+    rememberPorts(home.path(), missing, sim.data);
+    Locate run({}, {}, home.path());
+    ASSERT_EQ(run.wait(), 3) << run.err().toStdString();
+    EXPECT_TRUE(run.err().startsWith("quarlen-gps: Could not open device " + missing
+                                     + ".\nThis is the modem's control port."))
+        << run.err().toStdString();
 }
 
 // No fix in time: "AT_OGPS=0" reaches the modem, exit 1, and the message
