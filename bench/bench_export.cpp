@@ -1,8 +1,8 @@
 // Saving a data log of 100,000 entries (about 8 MB) with ExportLog, against
 // writing the same bytes to the same folder with one plain write() call.
 // BM_ExportLog reports its time as a multiple of BM_PlainWrite's in the
-// counter "x_plain_write" (the goal is at most 3). BM_ExportLog/1 saves the
-// lines from a LogStore, as the window's export does.
+// counter "x_plain_write" (the goal is at most 3). It saves the lines from a
+// LogStore, as the window's export does.
 //
 // ExportLog syncs the file to the disk before it takes the place of the old
 // one; BM_PlainWriteAndSync, one write() and one fsync(), shows what that
@@ -111,20 +111,14 @@ const LogStore &logStore()
     return store;
 }
 
-// Saves the lines given as strings, or the data log's store (argument 1).
+// Saves the data log's store.
 void BM_ExportLog(benchmark::State &state)
 {
-    const bool fromStore = state.range(0) == 1;
-    const QStringList &lines = logLines();
     const LogStore &store = logStore();
     const QString path = target();
     const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        if (fromStore)
-            ExportLog(path, store);
-        else
-            ExportLog(path, lines);
-    }
+    for (auto _ : state)
+        ExportLog(path, store);
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     const double seconds = spent.count() / double(state.iterations());
     if (plainWriteSeconds > 0)
@@ -141,6 +135,6 @@ void BM_ExportLog(benchmark::State &state)
 
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainWriteAndSync)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ExportLog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExportLog)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -44,8 +44,6 @@ public:
     // Runs the session in an event loop of its own; returns the exit status.
     int run();
 
-    Locator *locator() const { return m_locator; }
-
 public slots:
     // The session's status ("Searching 1:42 · 9 satellites in view ..."):
     // one line redrawn in place when standard error is a terminal.

@@ -50,7 +50,6 @@ public:
     QStringList lines() const;
     // The lines joined by "\n", as a text edit gives them.
     QString toPlainText() const { return text(0, qint64(m_store.length())); }
-    bool isReadOnly() const { return true; }
     const LogStore &store() const { return m_store; }
 
     // Scrolls to and paints the entries that wait to be shown now.
@@ -103,7 +102,6 @@ private:
     int rowsOnScreen() const;
     int rowsOf(std::size_t line) const;
     void countRows();
-    void relayoutAll();
     void updateScrollRange();
     const std::vector<Shown> &shown();
     const Shown *shownLine(std::size_t line);

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringEncoder>
 
 #include <stdexcept>
 
@@ -15,9 +14,6 @@ std::runtime_error cannotCreate(const QString &path, const QString &reason)
     return std::runtime_error(
         QStringLiteral("Unable to create file \"%1\": %2").arg(path, reason).toStdString());
 }
-
-// Lines are gathered and handed to the file in pieces of about this size.
-constexpr qsizetype PieceSize = 64 * 1024;
 
 } // namespace
 
@@ -56,31 +52,6 @@ static void save(const QString &path, WriteAll writeAll)
             throw cannotCreate(path, file.errorString());
         throw std::runtime_error("Stream write error");
     }
-}
-
-void ExportLog(const QString &path, const QStringList &lines)
-{
-    save(path, [&lines](auto write) {
-        // Each line is encoded straight into `piece`, which goes out whenever
-        // the next line might not fit.
-        QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-        QByteArray piece(PieceSize, Qt::Uninitialized);
-        qsizetype used = 0;
-        for (const QString &line : lines) {
-            const qsizetype room = utf8.requiredSpace(line.size()) + 2;
-            if (used + room > piece.size()) {
-                write(piece.constData(), used);
-                used = 0;
-                if (room > piece.size())
-                    piece.resize(room);
-            }
-            char *end = utf8.appendToBuffer(piece.data() + used, line);
-            *end++ = '\r';
-            *end++ = '\n';
-            used = end - piece.constData();
-        }
-        write(piece.constData(), used);
-    });
 }
 
 // The store holds the file's bytes already.

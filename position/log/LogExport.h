@@ -1,16 +1,12 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class LogStore;
 
-// Saves the lines of a log to `path`: each line in UTF-8 followed by CR LF,
-// no byte-order mark. The file is replaced only once everything is written,
-// so a failed export leaves an existing file as it was. An existing file that
-// its user may not write is refused and kept.
+// Saves the lines of a log to `path` as its store holds them: each line in
+// UTF-8 followed by CR LF, no byte-order mark. The file is replaced only once
+// everything is written, so a failed export leaves an existing file as it
+// was. An existing file that its user may not write is refused and kept.
 // Throws std::runtime_error with the message to show.
-void ExportLog(const QString &path, const QStringList &lines);
-// The same for the lines of a log's store, whose bytes are written as they
-// are held.
 void ExportLog(const QString &path, const LogStore &log);

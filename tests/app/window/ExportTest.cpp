@@ -1,4 +1,5 @@
 #include "position/log/LogExport.h"
+#include "position/log/LogStore.h"
 #include "tests/app/window/MainFormFixture.h"
 #include "tests/support/AsNobody.h"
 
@@ -362,16 +363,18 @@ TEST(ExportLogFile, AReadOnlyFileIsRefusedAndKeepsItsContent)
     writeFile(target, "an earlier export\r\n");
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
 
+    LogStore log;
+    log.append("A");
     std::string refusal;
     if (geteuid() != 0) {
         try {
-            ExportLog(target, {"A"});
+            ExportLog(target, log);
         } catch (const std::exception &e) {
             refusal = e.what();
         }
     } else {
         const std::optional<std::string> said = RunAsNobody([&] {
-            ExportLog(target, {"A"});
+            ExportLog(target, log);
             return std::string("(no error)");
         });
         if (!said)
