@@ -1,6 +1,7 @@
 #include "position/log/LogExport.h"
 #include "tests/app/window/MainFormFixture.h"
 #include "tests/support/AsNobody.h"
+#include "tests/support/ReadFile.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -21,12 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
