@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
