@@ -10,12 +10,11 @@
 #include "app/window/LogPane.h"
 #include "modem/link/TrimBytes.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/RecordedLog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QList>
@@ -31,14 +30,7 @@
 #include <thread>
 #include <vector>
 
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
 #include <unistd.h>
-
-#ifndef NMEA_DIR
-#error NMEA_DIR names the folder of receiver captures
-#endif
 
 namespace {
 
@@ -68,19 +60,11 @@ const QList<QByteArray> &captureChunks()
 {
     static const QList<QByteArray> chunks = [] {
     QList<QByteArray> sentences;
-    const QDir folder(QStringLiteral(NMEA_DIR));
-    for (const QString &name : folder.entryList({QStringLiteral("*.log")}, QDir::Files, QDir::Name)) {
-        if (name.contains(QLatin1String("fuzzy")))
+    for (const std::string &name : RecordedLog::names()) {
+        if (name.find("fuzzy") != std::string::npos)
             continue; // made-up cases, not a receiver
-        QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        for (QByteArray line : file.readAll().split('\n')) {
-            if (line.endsWith('\r'))
-                line.chop(1);
-            if (!line.isEmpty() && !line.startsWith('#'))
-                sentences << line + "\r\n";
-        }
+        for (const std::string &line : RecordedLog(name).lines())
+            sentences << QByteArray::fromStdString(line) + "\r\n";
     }
     QList<QByteArray> chunks;
     static const int groups[] = {1, 2, 3, 1, 4, 2};
@@ -151,19 +135,9 @@ void BM_LineRate(benchmark::State &state)
     for (auto _ : state) {
         // A writer thread paces the bytes into a pseudo-terminal of its own;
         // the UI thread only reads.
-        int master = -1, slave = -1;
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
-            state.SkipWithError("openpty failed");
-            return;
-        }
-        termios raw{};
-        tcgetattr(slave, &raw);
-        cfmakeraw(&raw);
-        tcsetattr(slave, TCSANOW, &raw);
-
+        FakeDevice data;
         ScriptedModem control;
-        Window window(control.path(), QString::fromLocal8Bit(name));
+        Window window(control.path(), data.path());
         fillLog(*window.get<LogPane>("txtData"), prefill);
         QCoreApplication::processEvents();
         const int linesBefore = int(window.get<LogPane>("txtData")->lines().size());
@@ -185,14 +159,20 @@ void BM_LineRate(benchmark::State &state)
             const auto start = std::chrono::steady_clock::now();
             const double bytesPerSecond = 11520;
             long long sent = 0;
-            qsizetype next = 0;
+            qsizetype next = 0, offset = 0; // offset: bytes of writes[next] already sent
             while (std::chrono::steady_clock::now() - start < std::chrono::seconds(g_seconds)) {
                 const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                while (sent + writes[next].size() <= (long long)(elapsed * bytesPerSecond)) {
-                    if (::write(master, writes[next].constData(), size_t(writes[next].size())) <= 0)
-                        break;
-                    sent += writes[next].size();
-                    next = (next + 1) % writes.size();
+                while (sent + writes[next].size() - offset <= (long long)(elapsed * bytesPerSecond)) {
+                    const ssize_t n = ::write(data.masterHandle(), writes[next].constData() + offset,
+                                              size_t(writes[next].size() - offset));
+                    if (n <= 0)
+                        break; // the device is full: the next round tries again
+                    sent += n;
+                    offset += n;
+                    if (offset == writes[next].size()) {
+                        offset = 0;
+                        next = (next + 1) % writes.size();
+                    }
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -215,8 +195,6 @@ void BM_LineRate(benchmark::State &state)
         state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
         state.counters["log_lines_per_s"] = double(log->lines().size() - linesBefore) / seconds;
         window.get<QAbstractButton>("btnStop")->click();
-        ::close(master);
-        ::close(slave);
     }
 }
 

@@ -3,11 +3,12 @@
 // the position feed's cost per line and byte of a recorded stream.
 #include "position/PositionFeed.h"
 #include "position/nmea/TGPSInfo.h"
+#include "tests/support/RecordedLog.h"
+#include "tests/support/WithChecksum.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,15 +21,6 @@ std::string Digits(std::uint32_t value, int width)
     for (int i = width - 1; i >= 0; --i, value /= 10)
         text[i] = static_cast<char>('0' + value % 10);
     return text;
-}
-
-std::string WithChecksum(const std::string &body)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    unsigned sum = 0;
-    for (char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    return "$" + body + "*" + kHex[sum >> 4] + kHex[sum & 15] + "\r\n";
 }
 
 // Fixes all over the globe with 2 to 8 decimals of minutes, various
@@ -59,7 +51,7 @@ std::vector<std::string> MakeSentences(int count)
         case 1: body += "47.9,M,,"; break;
         default: body += "-31.442,M," + std::to_string(below(30)) + ".4," + Digits(below(1000), 4);
         }
-        sentences.push_back(WithChecksum(body));
+        sentences.push_back(WithChecksum(body) + "\r\n");
     }
     return sentences;
 }
@@ -99,13 +91,9 @@ Stream RecordedStream(bool gsv)
 {
     Stream stream;
     for (const char *name : {"quectel-eg25-g.log", "telit-he910.log"}) {
-        std::ifstream in(std::string(NMEA_DIR) + "/" + name, std::ios::binary);
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+        for (std::string line : RecordedLog(name).lines()) {
             TGPSInfo fix;
-            if (line.empty() || line[0] == '#' || ParseNMEA(line, fix))
+            if (ParseNMEA(line, fix))
                 continue;
             if (!gsv && line.size() > 6 && line.compare(3, 3, "GSV") == 0)
                 line.replace(3, 3, "XSV");

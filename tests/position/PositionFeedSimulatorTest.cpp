@@ -1,7 +1,8 @@
 // The feed against the modem simulator's data port, with the simulator's
 // line noise switched on: junk runs straight into the sentences.
 #include "position/PositionFeed.h"
-#include "tests/support/SimProcess.h"
+#include "tests/support/ModemSimulator.h"
+#include "tests/support/RawDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,10 @@
 
 TEST(PositionFeedSim, FindsTheFixBehindTheSimulatorsLineNoise)
 {
-    SimProcess sim({"--ttff", "1", "--interval", "0.2", "--noise", "--seed", "11"});
-    ASSERT_TRUE(sim.started()) << sim.error();
-    Device control(sim.controlPath());
-    Device data(sim.dataPath());
+    ModemSimulator sim({"--ttff", "1", "--interval", "0.2", "--noise", "--seed", "11"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    RawDevice control(sim.control());
+    RawDevice data(sim.data());
     ASSERT_TRUE(control.isOpen() && data.isOpen());
     control.write("AT_OGPS=1\r\n");
 

@@ -1,8 +1,8 @@
 #include "position/PositionFeed.h"
+#include "tests/support/RecordedLog.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -80,19 +80,17 @@ TEST(PositionFeed, RecordedCapturesCutAtRandomGiveTheirFirstFix)
 {
     for (const char *name : {"telit-he910.log", "quectel-eg25-g.log", "haicom-305N.log", "mt3339.log",
                              "garmin25lp.log", "gp-320fw-2019-04-07-coldboot.log", "nmea-fuzzy-cases.log"}) {
-        std::ifstream in(std::string(NMEA_DIR) + "/" + name, std::ios::binary);
-        ASSERT_TRUE(in) << name;
-        std::string text, line, expected;
+        const RecordedLog log(name);
+        ASSERT_FALSE(log.lines().empty()) << name;
+        const std::string text = log.bytes();
+        std::string expected;
         bool haveExpected = false;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line[0] == '#')
-                continue;
+        for (const std::string &line : log.lines()) {
             TGPSInfo f;
             if (!haveExpected && ParseNMEA(line, f)) {
                 haveExpected = true;
                 expected = f.Position + "|" + f.Altitude;
             }
-            text += line + "\r\n";
         }
         for (unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
             std::mt19937 random(seed);

@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 FakeDevice::FakeDevice()
 {
@@ -62,6 +63,21 @@ int FakeDevice::unread() const
     return waiting;
 }
 
+QByteArray FakeDevice::takeReceived()
+{
+    readMaster();
+    return std::exchange(m_received, QByteArray());
+}
+
+void FakeDevice::setColumns(unsigned short columns)
+{
+    winsize size{};
+    size.ws_col = columns;
+    size.ws_row = 24;
+    if (m_slave >= 0)
+        ::ioctl(m_slave, TIOCSWINSZ, &size);
+}
+
 void FakeDevice::holdOutput(bool held)
 {
     // Flow control on the program's side of the terminal suspends its output.
@@ -83,7 +99,7 @@ void FakeDevice::hangUp()
 void FakeDevice::readMaster()
 {
     char buffer[4096];
-    for (;;) {
+    while (m_master >= 0) {
         const ssize_t n = ::read(m_master, buffer, sizeof buffer);
         if (n <= 0)
             return;

@@ -10,8 +10,9 @@
 
 class QSocketNotifier;
 
-// The far end of a serial device: a pseudo-terminal whose slave path the
-// program opens, while the test reads and writes the master side.
+// The far end of a serial device or a terminal: a pseudo-terminal whose
+// slave path the program opens, while the test reads and writes the master
+// side. Both sides are raw: bytes pass as written.
 class FakeDevice : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     // Everything the program wrote so far.
     QByteArray received() const { return m_received; }
     void clearReceived() { m_received.clear(); }
+    // What the program wrote since the last call, read at once without the
+    // event loop: for code under test that writes to programHandle().
+    QByteArray takeReceived();
     // Waits (running the event loop) until received() holds `text`.
     bool waitForReceived(const QByteArray &text, int timeoutMs = 10000);
 
@@ -36,6 +40,16 @@ public:
     // A stalled modem: while held, the device takes none of the program's
     // bytes and its writes stay queued; released, they flow again.
     void holdOutput(bool held);
+
+    // The window size a terminal reports to the program.
+    void setColumns(unsigned short columns);
+
+    // The program's side, open as long as the device: for code under test in
+    // this process that is handed a descriptor.
+    int programHandle() const { return m_slave; }
+    // The test's side, for a writer on a thread of its own (the event loop
+    // reads it, as for send()).
+    int masterHandle() const { return m_master; }
 
     // Closes the master side, as an unplugged modem would.
     void hangUp();

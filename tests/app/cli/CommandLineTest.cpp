@@ -1,18 +1,12 @@
-#include "tests/support/FakeDevice.h" // WaitUntil
+#include "tests/support/HeadlessEnvironment.h"
 #include "tests/support/ModemSimulator.h"
+#include "tests/support/RawDevice.h"
 #include "tests/support/QtPrinters.h"
 
-#include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QSerialPortInfo>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -28,10 +22,7 @@ struct Outcome
 Outcome quarlenGps(const QStringList &arguments)
 {
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        env.remove(name);
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(headlessEnvironment());
     process.start(QStringLiteral(QUARLEN_GPS), arguments);
     Outcome run;
     if (!process.waitForFinished(60000)) {
@@ -121,7 +112,7 @@ TEST(CommandLine, ProbePortsFindsTheSimulatorsPorts)
 {
     ModemSimulator sim({"--interval", "0.2"});
     ASSERT_TRUE(sim.started());
-    const QString control = sim.control, data = sim.data;
+    const QString control = sim.control(), data = sim.data();
 
     const Outcome off = quarlenGps({"--probe-ports", control, "/dev/quarlen-no-such-port", data});
     EXPECT_EQ(off.status, 0) << off.err.toStdString();
@@ -135,28 +126,13 @@ TEST(CommandLine, ProbePortsFindsTheSimulatorsPorts)
 
     // Switch the receiver on, as a session would, then probe again.
     {
-        const int fd = ::open(QFile::encodeName(control).constData(), O_RDWR | O_NOCTTY);
-        ASSERT_GE(fd, 0);
-        termios raw{};
-        ::tcgetattr(fd, &raw);
-        ::cfmakeraw(&raw);
-        ::tcsetattr(fd, TCSANOW, &raw);
-        ASSERT_EQ(::write(fd, "AT_OGPS=1\r", 10), 10);
+        RawDevice port(control);
+        ASSERT_TRUE(port.isOpen());
+        port.write("AT_OGPS=1\r");
         // Read its "OK" before letting go: the simulator reads the command
         // only while someone holds the port.
-        QByteArray answer;
-        const bool answered = WaitUntil([&] {
-            char buffer[256];
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, 10) > 0) {
-                const ssize_t n = ::read(fd, buffer, sizeof buffer);
-                if (n > 0)
-                    answer.append(buffer, n);
-            }
-            return answer.contains("OK\r\n");
-        });
-        ::close(fd);
-        ASSERT_TRUE(answered) << answer.toStdString();
+        const std::string answer = port.readUntilContains("OK\r\n");
+        ASSERT_NE(answer.find("OK\r\n"), std::string::npos) << answer;
     }
     const Outcome on = quarlenGps({"--probe-ports", data, control});
     EXPECT_EQ(on.status, 0) << on.err.toStdString();

@@ -5,6 +5,8 @@
 #include "app/cli/FixOutput.h"
 #include "app/cli/PrefixedLines.h"
 #include "app/cli/TerminalProgress.h"
+#include "tests/support/Decoded.h"
+#include "tests/support/FakeDevice.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QJsonDocument>
@@ -14,19 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <pty.h>
-#include <sys/ioctl.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
-
-TGPSInfo decoded(const char *gga)
-{
-    TGPSInfo fix;
-    EXPECT_TRUE(ParseNMEA(gga, fix)) << gga;
-    return fix;
-}
 
 // Everything that can be read from `fd` now.
 QByteArray drain(int fd)
@@ -38,30 +30,6 @@ QByteArray drain(int fd)
         bytes.append(buffer, n);
     return bytes;
 }
-
-// A terminal as the far end sees it: the program writes to `slave`.
-struct Terminal
-{
-    int master = -1, slave = -1;
-    explicit Terminal(unsigned short columns = 80)
-    {
-        winsize size{};
-        size.ws_col = columns;
-        size.ws_row = 24;
-        ::openpty(&master, &slave, nullptr, nullptr, &size);
-        termios raw{};
-        ::tcgetattr(slave, &raw);
-        ::cfmakeraw(&raw); // bytes as written, no LF -> CR LF
-        ::tcsetattr(slave, TCSANOW, &raw);
-        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-    }
-    ~Terminal()
-    {
-        ::close(master);
-        ::close(slave);
-    }
-    QByteArray read() { return drain(master); }
-};
 
 struct Pipe
 {
@@ -192,36 +160,38 @@ TEST(PrefixedLines, EveryLineCarriesThePrefixAndNothingControlsTheTerminal)
 // without being mixed into it.
 TEST(TerminalProgress, RedrawsOneLineOnATerminal)
 {
-    Terminal terminal;
-    TerminalProgress progress(terminal.slave);
+    FakeDevice terminal;
+    terminal.setColumns(80);
+    TerminalProgress progress(terminal.programHandle());
     ASSERT_TRUE(progress.isTerminal());
 
     progress.show("Searching 0:01 · waiting for data");
-    EXPECT_EQ(terminal.read(), "\rSearching 0:01 · waiting for data\x1b[K");
+    EXPECT_EQ(terminal.takeReceived(), "\rSearching 0:01 · waiting for data\x1b[K");
     progress.show("Searching 0:01 · waiting for data"); // unchanged: nothing
-    EXPECT_EQ(terminal.read(), "");
+    EXPECT_EQ(terminal.takeReceived(), "");
     progress.show("Searching 0:02 · 3 satellites in view");
-    EXPECT_EQ(terminal.read(), "\rSearching 0:02 · 3 satellites in view\x1b[K");
+    EXPECT_EQ(terminal.takeReceived(), "\rSearching 0:02 · 3 satellites in view\x1b[K");
 
     progress.write("> AT_OGPS=0\n");
-    EXPECT_EQ(terminal.read(), "\r\x1b[K> AT_OGPS=0\n\rSearching 0:02 · 3 satellites in view\x1b[K");
+    EXPECT_EQ(terminal.takeReceived(), "\r\x1b[K> AT_OGPS=0\n\rSearching 0:02 · 3 satellites in view\x1b[K");
 
     // The last status stays on the screen, ended; nothing is drawn after.
     progress.finish();
-    EXPECT_EQ(terminal.read(), "\n");
+    EXPECT_EQ(terminal.takeReceived(), "\n");
     progress.show("Fix after 0:03");
     progress.write("quarlen-gps: done\n");
-    EXPECT_EQ(terminal.read(), "quarlen-gps: done\n");
+    EXPECT_EQ(terminal.takeReceived(), "quarlen-gps: done\n");
 }
 
 TEST(TerminalProgress, FitsTheTerminalsWidthAndShowsNoControlCharacters)
 {
-    Terminal terminal(20);
-    TerminalProgress progress(terminal.slave);
+    FakeDevice terminal;
+    terminal.setColumns(20);
+    TerminalProgress progress(terminal.programHandle());
     progress.show("Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz");
-    EXPECT_EQ(terminal.read(), "\rSearching 1:42 · 9 \x1b[K"); // 19 columns
+    EXPECT_EQ(terminal.takeReceived(), "\rSearching 1:42 · 9 \x1b[K"); // 19 columns
     progress.show("a\x1b[2Jb\nc");
-    EXPECT_EQ(terminal.read(), "\ra [2Jb c\x1b[K");
+    EXPECT_EQ(terminal.takeReceived(), "\ra [2Jb c\x1b[K");
 }
 
 TEST(TerminalProgress, NothingOfItWhenNotATerminal)
@@ -240,9 +210,10 @@ TEST(TerminalProgress, NothingOfItWhenNotATerminal)
 // A terminal that was never shown a status gets no empty line at the end.
 TEST(TerminalProgress, FinishWithoutAStatusWritesNothing)
 {
-    Terminal terminal;
-    TerminalProgress progress(terminal.slave);
+    FakeDevice terminal;
+    terminal.setColumns(80);
+    TerminalProgress progress(terminal.programHandle());
     progress.write("# Modem control and data ports opened.\n");
     progress.finish();
-    EXPECT_EQ(terminal.read(), "# Modem control and data ports opened.\n");
+    EXPECT_EQ(terminal.takeReceived(), "# Modem control and data ports opened.\n");
 }

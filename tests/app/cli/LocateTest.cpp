@@ -2,6 +2,7 @@
 // display, against the modem simulator or a scripted modem on pseudo-terminals.
 
 #include "tests/support/FakeDevice.h"
+#include "tests/support/HeadlessEnvironment.h"
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 
@@ -11,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -20,8 +20,6 @@
 #include <cmath>
 #include <csignal>
 
-#include <fcntl.h>
-#include <pty.h>
 #include <unistd.h>
 
 namespace {
@@ -42,9 +40,7 @@ public:
     {
         if (!stderrPath.isEmpty())
             process.setStandardErrorFile(stderrPath);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(name);
+        QProcessEnvironment env = headlessEnvironment();
         env.insert("XDG_CONFIG_HOME", configHome.isEmpty() ? m_configHome.path() : configHome);
         process.setProcessEnvironment(env);
         process.start(QStringLiteral(QUARLEN_GPS), QStringList{"--locate"} + arguments);
@@ -269,27 +265,13 @@ TEST(Locate, VerboseShowsTheDialogueOnStandardError)
 // redraws itself: the same text as the window's status line.
 TEST(Locate, ATerminalShowsTheSearchAsItGoes)
 {
-    int master = -1, slave = -1;
-    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-    const QString terminal = QString::fromLocal8Bit(::ttyname(slave));
-    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    FakeDevice terminal;
 
     ModemSimulator sim({"--interval", "0.2", "--ttff", "1.5"});
     ASSERT_TRUE(sim.started());
-    Locate run(sim.ports(), terminal);
-    QByteArray screen;
-    const auto readScreen = [&] {
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
-            screen.append(buffer, n);
-    };
-    ASSERT_TRUE(WaitUntil([&] {
-        readScreen();
-        return run.process.state() == QProcess::NotRunning;
-    }, 60000));
-    readScreen();
-    ::close(slave);
-    ::close(master);
+    Locate run(sim.ports(), terminal.path());
+    ASSERT_TRUE(WaitUntil([&] { return run.process.state() == QProcess::NotRunning; }, 60000));
+    const QByteArray screen = terminal.takeReceived();
 
     EXPECT_EQ(run.wait(), 0);
     EXPECT_TRUE(screen.contains("\rSearching 0:0")) << screen.toStdString();
@@ -457,10 +439,7 @@ TEST(Locate, UsageErrorsSendNothing)
     // Options of --locate are no use without it.
     for (const char *option : {"--timeout=5", "--verbose", "--assisted", "--format=json"}) {
         QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            env.remove(name);
-        process.setProcessEnvironment(env);
+        process.setProcessEnvironment(headlessEnvironment());
         process.start(QStringLiteral(QUARLEN_GPS), {option});
         ASSERT_TRUE(process.waitForFinished(20000));
         EXPECT_EQ(process.exitCode(), 2) << option;

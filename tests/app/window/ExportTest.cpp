@@ -2,6 +2,7 @@
 #include "position/log/LogStore.h"
 #include "tests/app/window/MainFormFixture.h"
 #include "tests/support/AsNobody.h"
+#include "tests/support/ReadFile.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -22,12 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -1,11 +1,11 @@
 #include "app/window/PositionMenu.h"
 #include "position/nmea/TGPSInfo.h"
 #include "tests/app/window/MainFormFixture.h"
+#include "tests/support/RecordedLog.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFile>
 #include <QMenu>
 #include <QUrl>
 #include <QRegularExpression>
@@ -21,18 +21,12 @@ struct Capture
     TGPSInfo fix;
 };
 
-Capture readCapture(const QString &name)
+Capture readCapture(const std::string &name)
 {
-    QFile file(QStringLiteral(NMEA_DIR "/") + name);
     Capture capture;
-    if (!file.open(QIODevice::ReadOnly))
-        return capture;
-    for (QByteArray line : file.readAll().split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
-            continue;
-        capture.text += line + "\r\n";
-        if (capture.fixEnd < 0 && ParseNMEA(line.toStdString(), capture.fix))
+    for (const std::string &line : RecordedLog(name).lines()) {
+        capture.text += QByteArray::fromStdString(line) + "\r\n";
+        if (capture.fixEnd < 0 && ParseNMEA(line, capture.fix))
             capture.fixEnd = capture.text.size();
     }
     return capture;
@@ -54,7 +48,7 @@ TEST_F(PositionFeedWindow, RecordedCapturesShowTheirFirstFixAndStopTheSession)
 {
     for (const char *name : {"telit-he910.log", "quectel-eg25-g.log", "haicom-305N.log", "mt3339.log",
                              "garmin25lp.log", "gp-320fw-2019-04-07-coldboot.log", "nmea-fuzzy-cases.log"}) {
-        const Capture capture = readCapture(QString::fromLatin1(name));
+        const Capture capture = readCapture(name);
         ASSERT_GT(capture.fixEnd, 0) << name;
         for (unsigned seed : {11u, 12u, 13u}) {
             SCOPED_TRACE(std::string(name) + " seed " + std::to_string(seed));

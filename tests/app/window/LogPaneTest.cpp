@@ -1,6 +1,7 @@
 #include "app/window/LogPane.h"
 #include "position/log/LogExport.h"
 #include "tests/app/window/MainFormFixture.h"
+#include "tests/support/ReadFile.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -8,7 +9,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMenu>
@@ -76,12 +76,6 @@ TEST(LogPane, ClearingEmptiesTheLog)
 }
 
 namespace {
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
-}
 
 // A pane as the window holds it: data-log size, shown, entries on screen.
 class ShownPane : public ::testing::Test

@@ -1,5 +1,6 @@
 #include "app/window/PositionMenu.h"
 #include "position/nmea/Coordinates.h"
+#include "tests/support/Decoded.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QAction>
@@ -83,13 +84,6 @@ struct Fields : ::testing::Test {
     }
 };
 
-TGPSInfo parsed(const char *sentence)
-{
-    TGPSInfo fix;
-    EXPECT_TRUE(ParseNMEA(sentence, fix)) << sentence;
-    return fix;
-}
-
 TEST_F(Fields, BeforeAFixTheEntriesAreThereButDisabled)
 {
     for (QLineEdit *field : {lat, lon, alt}) {
@@ -118,7 +112,7 @@ TEST_F(Fields, EachEntryGivesTheFixInItsForm)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        const TGPSInfo fix = parsed(c.sentence);
+        const TGPSInfo fix = decoded(c.sentence);
         menu.setFix(fix);
         const QString url = QString::fromStdString(MapUrl(fix.Latitude, fix.Longitude));
         ASSERT_TRUE(url.contains(QString::fromLatin1(c.decimal).section(',', 0, 0)));
@@ -170,7 +164,7 @@ TEST_F(Fields, PositionOffTheGlobeCanOnlyBeCopiedAsSent)
 TEST_F(Fields, WithoutABrowserTheAddressLandsOnTheClipboard)
 {
     browserWorks = false;
-    menu.setFix(parsed("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47"));
+    menu.setFix(decoded("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47"));
     choose(alt, "Open in map");
     const QString url = "https://www.openstreetmap.org/?mlat=48.117300&mlon=11.516667#map=17/48.117300/11.516667";
     EXPECT_EQ(QApplication::clipboard()->text(), url);

@@ -15,8 +15,8 @@ protected:
     {
         sim = std::make_unique<ModemSimulator>(options);
         ASSERT_TRUE(sim->started());
-        port("srControl")->setProperty("Device", sim->control);
-        port("srData")->setProperty("Device", sim->data);
+        port("srControl")->setProperty("Device", sim->control());
+        port("srData")->setProperty("Device", sim->data());
     }
 
     void TearDown() override

@@ -1,13 +1,14 @@
 // Every line of the recorded receiver captures, decoded by ParseNMEA and
 // compared with a plain reading of the same line.
 #include "position/nmea/TGPSInfo.h"
+#include "tests/support/RecordedLog.h"
+#include "tests/support/SplitText.h"
+#include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -30,19 +31,6 @@ std::string Trimmed(const std::string &s)
     while (end > begin && static_cast<unsigned char>(s[end - 1]) <= ' ')
         --end;
     return s.substr(begin, end - begin);
-}
-
-std::vector<std::string> SplitOnCommas(const std::string &s)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = s.find(',', start);
-        fields.push_back(s.substr(start, comma - start));
-        if (comma == std::string::npos)
-            return fields;
-        start = comma + 1;
-    }
 }
 
 long double ReadNumber(const std::string &text)
@@ -75,14 +63,9 @@ Expected Expect(const std::string &line)
         return e;
     const std::string digits = s.substr(star + 1, 2);
     if (digits.size() == 2 && std::isxdigit(static_cast<unsigned char>(digits[0]))
-        && std::isxdigit(static_cast<unsigned char>(digits[1]))) {
-        int sum = 0;
-        for (std::size_t i = 1; i < star; ++i)
-            sum ^= static_cast<unsigned char>(s[i]);
-        if (sum != std::strtol(digits.c_str(), nullptr, 16))
-            return e;
-    }
-    const std::vector<std::string> f = SplitOnCommas(s.substr(3, star - 3));
+        && std::isxdigit(static_cast<unsigned char>(digits[1])) && !ChecksumValid(s.substr(0, star + 3)))
+        return e;
+    const std::vector<std::string> f = splitText(s.substr(3, star - 3), ",");
     if (f.size() < 11 || f[6].empty() || f[6] == "0" || f[2].empty() || f[3].empty()
         || f[4].empty() || f[5].empty())
         return e;
@@ -114,17 +97,12 @@ class CaptureTest : public testing::TestWithParam<Capture> {};
 TEST_P(CaptureTest, EveryLineDecodesAsExpected)
 {
     const Capture &capture = GetParam();
-    std::ifstream in(std::string(NMEA_DIR) + "/" + capture.file, std::ios::binary);
-    ASSERT_TRUE(in.is_open()) << "cannot open " << capture.file << " in " << NMEA_DIR;
+    const std::vector<std::string> lines = RecordedLog(capture.file).lines();
+    ASSERT_FALSE(lines.empty()) << "cannot read " << RecordedLog::path(capture.file);
 
     int fixes = 0;
-    int lineNumber = 0;
-    std::string line;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (line.rfind('#', 0) == 0)
-            continue;
-        SCOPED_TRACE(std::string(capture.file) + ":" + std::to_string(lineNumber) + ": " + line);
+    for (const std::string &line : lines) {
+        SCOPED_TRACE(std::string(capture.file) + ": " + line);
         ASSERT_EQ(line.find_first_of("'\""), std::string::npos)
             << "the plain reading above does not know quotes";
         const Expected e = Expect(line);

@@ -1,12 +1,13 @@
 #include "position/PositionFeed.h"
 #include "position/SkyView.h"
 #include "position/nmea/GsvSentence.h"
+#include "tests/support/RecordedLog.h"
+#include "tests/support/SplitText.h"
 #include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -124,32 +125,6 @@ TEST(SkyView, CycleTable)
     }
 }
 
-std::vector<std::string> CaptureLines(const std::string &name)
-{
-    std::ifstream in(std::string(NMEA_DIR) + "/" + name, std::ios::binary);
-    std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty() && line[0] != '#')
-            lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> Split(const std::string &text)
-{
-    std::vector<std::string> fields(1);
-    for (char c : text.substr(0, text.find('*'))) {
-        if (c == ',')
-            fields.emplace_back();
-        else
-            fields.back() += c;
-    }
-    return fields;
-}
-
 // Every complete cycle of a recorded capture shows the in-view count the
 // receiver wrote into it and the strongest SNR among its sentences.
 TEST(SkyView, RecordedCapturesShowTheirOwnCounts)
@@ -158,8 +133,8 @@ TEST(SkyView, RecordedCapturesShowTheirOwnCounts)
     for (const Capture capture : {Capture{"haicom-305N.log", 26}, Capture{"telit-he910.log", 224}}) {
         SkyView sky;
         int cycles = 0, bestSinceFirst = -1;
-        for (const std::string &line : CaptureLines(capture.name)) {
-            const std::vector<std::string> f = Split(line);
+        for (const std::string &line : RecordedLog(capture.name).lines()) {
+            const std::vector<std::string> f = splitText(line.substr(0, line.find('*')), ",");
             const bool gsv = f[0] == "$GPGSV";
             if (gsv && f[2] == "1")
                 bestSinceFirst = -1;
@@ -186,8 +161,8 @@ TEST(SkyView, SeveralTalkersOfARecordedCapture)
     SkyView sky;
     int cycles = 0;
     std::string lastInView[3]; // GP, GL, GA as the capture wrote them
-    for (const std::string &line : CaptureLines("quectel-eg25-g.log")) {
-        const std::vector<std::string> f = Split(line);
+    for (const std::string &line : RecordedLog("quectel-eg25-g.log").lines()) {
+        const std::vector<std::string> f = splitText(line.substr(0, line.find('*')), ",");
         const bool completed = sky.feed(line);
         cycles += completed;
         if (completed) {
@@ -207,7 +182,7 @@ TEST(SkyView, SeveralTalkersOfARecordedCapture)
 // differently after a chunk without the feed saying so.
 TEST(PositionFeedSky, SeesTheCyclesOfAStreamCutAnywhere)
 {
-    const std::vector<std::string> lines = CaptureLines("quectel-eg25-g.log");
+    const std::vector<std::string> lines = RecordedLog("quectel-eg25-g.log").lines();
     std::string text;
     SkyView expected;
     for (const std::string &line : lines) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "tools/sim/NmeaGenerator.h"
+#include "tests/support/SplitText.h"
+#include "tests/support/WithChecksum.h"
 
 namespace {
 
@@ -13,22 +15,10 @@ using sim::UtcTime;
 
 const UtcTime someTime{2024, 5, 17, 9, 5, 3, 25};
 
-std::vector<std::string> split(const std::string &text, const std::string &separator)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0, end;
-    while ((end = text.find(separator, start)) != std::string::npos) {
-        parts.push_back(text.substr(start, end - start));
-        start = end + separator.size();
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // The sentences of a burst, each checked for its frame and its checksum.
 std::vector<std::string> sentencesOf(const std::string &burst)
 {
-    std::vector<std::string> lines = split(burst, "\r\n");
+    std::vector<std::string> lines = splitText(burst, "\r\n");
     EXPECT_EQ(lines.back(), "") << "burst does not end with CR LF";
     lines.pop_back();
     for (const std::string &line : lines) {
@@ -39,12 +29,7 @@ std::vector<std::string> sentencesOf(const std::string &burst)
         EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
         if (star == std::string::npos)
             continue;
-        unsigned sum = 0;
-        for (std::size_t i = 1; i < star; ++i)
-            sum ^= static_cast<unsigned char>(line[i]);
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02X", sum);
-        EXPECT_EQ(line.substr(star + 1), hex) << line;
+        EXPECT_EQ(line, WithChecksum(line.substr(1, star - 1))) << "checksum in upper-case digits";
     }
     return lines;
 }
@@ -52,7 +37,7 @@ std::vector<std::string> sentencesOf(const std::string &burst)
 // The fields of a sentence, without "$" and checksum: [0] is "GPGGA".
 std::vector<std::string> fieldsOf(const std::string &sentence)
 {
-    return split(sentence.substr(1, sentence.find('*') - 1), ",");
+    return splitText(sentence.substr(1, sentence.find('*') - 1), ",");
 }
 
 double degreesOf(const std::string &dm, int degreeDigits, const std::string &hemisphere)

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 #include <unistd.h>
 
 #include "tools/sim/Replay.h"
+#include "tests/support/RecordedLog.h"
 
 namespace {
-
-const std::string nmeaDir = QUARLEN_NMEA_DIR;
 
 std::string writeTemporary(const std::string &content)
 {
@@ -61,22 +59,16 @@ TEST(SimReplay, ReadsTheRecordedCaptures)
     };
     for (const auto &c : captures) {
         SCOPED_TRACE(c.file);
-        const std::string path = nmeaDir + "/" + c.file;
-        const sim::ReplayCapture capture = sim::loadReplay(path);
+        const sim::ReplayCapture capture = sim::loadReplay(RecordedLog::path(c.file));
         ASSERT_EQ(capture.error, "");
 
         // Together the bursts are the file without its notes, every line ended by CR LF.
-        std::ifstream file(path, std::ios::binary);
-        std::string line, expected, replayed;
+        const RecordedLog log(c.file);
+        const std::string expected = log.bytes();
+        std::string replayed;
         std::size_t ggaLines = 0;
-        while (std::getline(file, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.empty() || line[0] == '#')
-                continue;
-            expected += line + "\r\n";
+        for (const std::string &line : log.lines())
             ggaLines += sim::isGgaLine(line);
-        }
         for (const std::string &b : capture.bursts)
             replayed += b;
         EXPECT_EQ(replayed, expected);
@@ -95,7 +87,7 @@ TEST(SimReplay, ReadsTheRecordedCaptures)
 
 TEST(SimReplay, SaysWhatIsWrongWithTheFile)
 {
-    const sim::ReplayCapture missing = sim::loadReplay(nmeaDir + "/no-such.log");
+    const sim::ReplayCapture missing = sim::loadReplay(RecordedLog::path("no-such.log"));
     EXPECT_TRUE(missing.bursts.empty());
     EXPECT_NE(missing.error.find("no-such.log"), std::string::npos) << missing.error;
     EXPECT_NE(missing.error.find("No such file"), std::string::npos) << missing.error;

@@ -3,24 +3,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
+#include <QFile>
+
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "tests/support/SimProcess.h"
+#include "tests/support/ModemSimulator.h"
+#include "tests/support/RawDevice.h"
+#include "tests/support/RecordedLog.h"
+#include "tests/support/SplitText.h"
+#include "tests/support/WithChecksum.h"
 
 namespace {
 
-const std::vector<std::string> fastReceiver{"--interval", "0.2", "--ttff", "0.4", "--seed", "11"};
-
-std::vector<std::string> with(std::vector<std::string> args, const std::vector<std::string> &more)
-{
-    args.insert(args.end(), more.begin(), more.end());
-    return args;
-}
+const QStringList fastReceiver{"--interval", "0.2", "--ttff", "0.4", "--seed", "11"};
 
 bool endsWithFinalCode(const std::string &text)
 {
@@ -31,7 +29,7 @@ bool endsWithFinalCode(const std::string &text)
 }
 
 // Sends a command line and returns the answer up to its final result code.
-std::string ask(Device &control, const std::string &line)
+std::string ask(RawDevice &control, const std::string &line)
 {
     control.write(line);
     return control.readUntil(endsWithFinalCode);
@@ -40,24 +38,9 @@ std::string ask(Device &control, const std::string &line)
 // The complete lines of `text`, each without its CR LF.
 std::vector<std::string> completeLines(const std::string &text)
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0, end;
-    while ((end = text.find("\r\n", start)) != std::string::npos) {
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
+    std::vector<std::string> lines = splitText(text, "\r\n");
+    lines.pop_back(); // what follows the last CR LF
     return lines;
-}
-
-bool checksumValid(const std::string &line)
-{
-    const auto star = line.find('*');
-    if (line.empty() || line[0] != '$' || star == std::string::npos || star + 3 != line.size())
-        return false;
-    unsigned sum = 0;
-    for (std::size_t i = 1; i < star; ++i)
-        sum ^= static_cast<unsigned char>(line[i]);
-    return std::strtoul(line.substr(star + 1).c_str(), nullptr, 16) == sum;
 }
 
 // "$GPGGA,hhmmss.ss,lat,N,lon,E,1,..." : field 6 is the fix quality.
@@ -94,9 +77,9 @@ bool exists(const std::string &path)
 
 TEST(SimProtocol, ControlPortAnswersLikeAModem)
 {
-    SimProcess sim(fastReceiver);
-    ASSERT_TRUE(sim.started()) << sim.error();
-    Device control(sim.controlPath());
+    ModemSimulator sim(fastReceiver);
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    RawDevice control(sim.control());
     ASSERT_TRUE(control.isOpen());
 
     // In order: the echo setting carries from one exchange to the next.
@@ -138,10 +121,10 @@ TEST(SimProtocol, ControlPortAnswersLikeAModem)
 
 TEST(SimProtocol, ReceiverSendsNmeaFromOnUntilOff)
 {
-    SimProcess sim(fastReceiver);
-    ASSERT_TRUE(sim.started()) << sim.error();
-    Device control(sim.controlPath());
-    Device data(sim.dataPath());
+    ModemSimulator sim(fastReceiver);
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    RawDevice control(sim.control());
+    RawDevice data(sim.data());
     ASSERT_TRUE(control.isOpen() && data.isOpen());
 
     ASSERT_EQ(ask(control, "AT_OGPS=1\r\n"), "AT_OGPS=1\r\r\nOK\r\n");
@@ -151,7 +134,7 @@ TEST(SimProtocol, ReceiverSendsNmeaFromOnUntilOff)
     const auto lines = completeLines(nmea);
     std::vector<std::string> qualities;
     for (const std::string &line : lines) {
-        EXPECT_TRUE(checksumValid(line)) << line;
+        EXPECT_TRUE(ChecksumValid(line)) << line;
         if (line.rfind("$GPGGA,", 0) == 0)
             qualities.push_back(ggaQuality(line));
     }
@@ -171,15 +154,15 @@ TEST(SimProtocol, ReceiverSendsNmeaFromOnUntilOff)
 
 TEST(SimProtocol, ProgramCanCloseAndOpenThePortsAgain)
 {
-    SimProcess sim(fastReceiver);
-    ASSERT_TRUE(sim.started()) << sim.error();
+    ModemSimulator sim(fastReceiver);
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
 
     // A session after another, the ports closed as soon as the last answer
     // is in; each round must find the simulator as ready as the first.
     for (int round = 1; round <= 5; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        Device control(sim.controlPath());
-        Device data(sim.dataPath());
+        RawDevice control(sim.control());
+        RawDevice data(sim.data());
         ASSERT_TRUE(control.isOpen() && data.isOpen());
         ASSERT_EQ(ask(control, "AT\r\n"), "AT\r\r\nOK\r\n");
         ASSERT_EQ(ask(control, "AT_OGPS=1\r\n"), "AT_OGPS=1\r\r\nOK\r\n");
@@ -193,14 +176,14 @@ TEST(SimProtocol, ProgramCanCloseAndOpenThePortsAgain)
 // device for a moment to do so; inotify shows when that is done.
 TEST(SimProtocol, AnswerLeftUnreadIsGoneAfterClose)
 {
-    SimProcess sim(fastReceiver);
-    ASSERT_TRUE(sim.started()) << sim.error();
+    ModemSimulator sim(fastReceiver);
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
     const int watch = inotify_init1(IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     {
-        Device control(sim.controlPath());
+        RawDevice control(sim.control());
         ASSERT_TRUE(control.isOpen());
-        ASSERT_GE(inotify_add_watch(watch, sim.controlPath().c_str(), IN_OPEN | IN_CLOSE), 0);
+        ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(sim.control()).constData(), IN_OPEN | IN_CLOSE), 0);
         control.write("ATI\r\n");
         pollfd p{control.fd(), POLLIN, 0};
         ASSERT_EQ(poll(&p, 1, 10000), 1);
@@ -224,17 +207,17 @@ TEST(SimProtocol, AnswerLeftUnreadIsGoneAfterClose)
     EXPECT_TRUE(events[1] & IN_OPEN);
     EXPECT_TRUE(events[2] & IN_CLOSE);
 
-    Device control(sim.controlPath());
+    RawDevice control(sim.control());
     ASSERT_TRUE(control.isOpen());
     EXPECT_EQ(ask(control, "AT\r\n"), "AT\r\r\nOK\r\n");
 }
 
 TEST(SimProtocol, UnplugHangsUpBothPorts)
 {
-    SimProcess sim(with(fastReceiver, {"--unplug-after", "0.5"}));
-    ASSERT_TRUE(sim.started()) << sim.error();
-    Device control(sim.controlPath());
-    Device data(sim.dataPath());
+    ModemSimulator sim(fastReceiver + QStringList{"--unplug-after", "0.5"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    RawDevice control(sim.control());
+    RawDevice data(sim.data());
     ASSERT_TRUE(control.isOpen() && data.isOpen());
     ASSERT_EQ(ask(control, "AT_OGPS=1\r\n"), "AT_OGPS=1\r\r\nOK\r\n");
 
@@ -251,12 +234,12 @@ TEST(SimProtocol, EndsWhenStandardInputClosesAndRemovesItsLinks)
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
 
-    SimProcess sim(with(fastReceiver, {"--link-dir", dir}));
-    ASSERT_TRUE(sim.started()) << sim.error();
-    EXPECT_EQ(readLink(dir + "/control"), sim.controlPath());
-    EXPECT_EQ(readLink(dir + "/data"), sim.dataPath());
+    ModemSimulator sim(fastReceiver + QStringList{"--link-dir", QString::fromStdString(dir)});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    EXPECT_EQ(readLink(dir + "/control"), sim.control().toStdString());
+    EXPECT_EQ(readLink(dir + "/data"), sim.data().toStdString());
     {
-        Device control(dir + "/control");
+        RawDevice control(QString::fromStdString(dir + "/control"));
         ASSERT_TRUE(control.isOpen());
         EXPECT_EQ(ask(control, "AT\r\n"), "AT\r\r\nOK\r\n");
     }
@@ -270,10 +253,10 @@ TEST(SimProtocol, EndsWhenStandardInputClosesAndRemovesItsLinks)
 
 TEST(SimProtocol, SilentModemNeverAnswersButStillObeys)
 {
-    SimProcess sim(with(fastReceiver, {"--silent"}));
-    ASSERT_TRUE(sim.started()) << sim.error();
-    Device control(sim.controlPath());
-    Device data(sim.dataPath());
+    ModemSimulator sim(fastReceiver + QStringList{"--silent"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    RawDevice control(sim.control());
+    RawDevice data(sim.data());
     ASSERT_TRUE(control.isOpen() && data.isOpen());
 
     control.write("ATI\r\nAT_OGPS=1\r\n");
@@ -285,18 +268,15 @@ TEST(SimProtocol, SilentModemNeverAnswersButStillObeys)
 
 TEST(SimProtocol, ReplaySendsTheCaptureLineForLine)
 {
-    const std::string capture = QUARLEN_NMEA_DIR "/telit-he910.log";
-    SimProcess sim({"--replay", capture, "--interval", "0.02", "--chunking", "random", "--seed", "5"});
-    ASSERT_TRUE(sim.started()) << sim.error();
-    Device control(sim.controlPath());
-    Device data(sim.dataPath());
+    const std::string capture = "telit-he910.log";
+    ModemSimulator sim({"--replay", QString::fromStdString(RecordedLog::path(capture)), "--interval", "0.02",
+                        "--chunking", "random", "--seed", "5"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    RawDevice control(sim.control());
+    RawDevice data(sim.data());
     ASSERT_TRUE(control.isOpen() && data.isOpen());
 
-    std::ifstream file(capture);
-    std::string line, expected;
-    while (std::getline(file, line))
-        if (!line.empty() && line[0] != '#')
-            expected += line + "\r\n";
+    const std::string expected = RecordedLog(capture).bytes();
     // The capture's first fix comes after 37 bursts without one.
     const std::string firstFix = "$GPGGA,105153.71,5050.4122,N,00420.8266,E,1,04,2.25,109.44,M,,M,,*77\r\n";
     const std::size_t upToFirstFix = expected.find(firstFix) + firstFix.size();
@@ -311,10 +291,10 @@ TEST(SimProtocol, ReplaySendsTheCaptureLineForLine)
 
 TEST(SimProtocol, NoiseLiesBetweenIntactBursts)
 {
-    SimProcess sim(with(fastReceiver, {"--noise", "--chunking", "burst"}));
-    ASSERT_TRUE(sim.started()) << sim.error();
-    Device control(sim.controlPath());
-    Device data(sim.dataPath());
+    ModemSimulator sim(fastReceiver + QStringList{"--noise", "--chunking", "burst"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    RawDevice control(sim.control());
+    RawDevice data(sim.data());
     ASSERT_TRUE(control.isOpen() && data.isOpen());
 
     ASSERT_EQ(ask(control, "AT_OGPS=1\r\n"), "AT_OGPS=1\r\r\nOK\r\n");
@@ -330,7 +310,7 @@ TEST(SimProtocol, NoiseLiesBetweenIntactBursts)
         const std::size_t end = text.find("\r\n", at);
         const std::size_t next = text.find('$', at + 1);
         if (end != std::string::npos && (next == std::string::npos || end < next)) {
-            EXPECT_TRUE(checksumValid(text.substr(at, end - at))) << text.substr(at, end - at);
+            EXPECT_TRUE(ChecksumValid(text.substr(at, end - at))) << text.substr(at, end - at);
             ++sentences;
             noiseBytes += next == std::string::npos ? 0 : next - (end + 2);
         }
@@ -342,7 +322,7 @@ TEST(SimProtocol, NoiseLiesBetweenIntactBursts)
 
 TEST(SimProtocol, RefusesBadOptionsPlainly)
 {
-    SimProcess sim({"--interval", "soon"});
+    ModemSimulator sim({"--interval", "soon"});
     EXPECT_FALSE(sim.started());
     EXPECT_EQ(sim.waitForExit(), 2);
 }
