@@ -1,6 +1,7 @@
 #include "modem/session/GpsSession.h"
 
 #include "modem/link/CommandChannel.h"
+#include "modem/link/ModemLink.h"
 #include "modem/link/SerialPort.h"
 
 #include <cstdio>
@@ -31,10 +32,14 @@ QByteArray quoted(const QString &text)
 
 } // namespace
 
-GpsSession::GpsSession(CommandChannel *channel, SerialPort *control, SerialPort *data,
-                       QObject *parent)
-    : QObject(parent), m_channel(channel), m_control(control), m_data(data)
+GpsSession::GpsSession(ModemLink *link, QObject *parent)
+    : QObject(parent),
+      m_link(link),
+      m_channel(link->channel()),
+      m_control(link->port(ModemPort::Control)),
+      m_data(link->port(ModemPort::Data))
 {
+    connect(m_channel, &CommandChannel::commandAnswered, this, &GpsSession::onCommandAnswered);
 }
 
 // The APN and the SUPL server are sent inside a quoted AT string: a quote, a
@@ -71,6 +76,7 @@ void GpsSession::start(const SessionSettings &settings, const QDateTime &now)
         return;
 
     m_started = true;
+    m_link->keepOpen(this);
     m_channel->SendCommand("AT_OGPS=1");
     emit startedChanged(true);
 }
@@ -106,6 +112,13 @@ bool GpsSession::stop()
     emit startedChanged(false);
     m_channel->log("Modem control and data ports closed.");
     return true;
+}
+
+// Only "OK" switches the receiver on.
+void GpsSession::onCommandAnswered(const QByteArray &command, const QByteArray &resultCode)
+{
+    if (m_started && command == "AT_OGPS=1" && resultCode != "OK")
+        emit receiverRefused(resultCode);
 }
 
 void GpsSession::closePorts()

@@ -7,20 +7,22 @@
 #include <QObject>
 
 class CommandChannel;
+class ModemLink;
 class SerialPort;
 
 // Switches the modem's GPS receiver on (Start) and off (Stop).
 //
 // A session runs from a successful start() to the next stop(). Start opens
 // the control port, then the data port, and sends the mode's commands; Stop
-// sends "AT_OGPS=0" and closes both ports.
+// sends "AT_OGPS=0" and closes both ports. The ports and the channel are
+// the link's; while a session runs it holds the control port, so a query
+// that ends meanwhile leaves it open.
 class GpsSession : public QObject
 {
     Q_OBJECT
 
 public:
-    GpsSession(CommandChannel *channel, SerialPort *control, SerialPort *data,
-               QObject *parent = nullptr);
+    explicit GpsSession(ModemLink *link, QObject *parent = nullptr);
 
     bool Started() const { return m_started; }
 
@@ -29,9 +31,10 @@ public:
     void start(const SessionSettings &settings,
                const QDateTime &now = QDateTime::currentDateTime());
     // Sends "AT_OGPS=0" while the control port is open (a port that went
-    // away takes no command), closes both ports and logs that. Returns whether
-    // it ended a session: not while idle, nor when nested inside another stop
-    // (a port lost while the first one writes or closes).
+    // away takes no command), closes both ports, whoever else holds the
+    // control port, and logs that. Returns whether it ended a session: not
+    // while idle, nor when nested inside another stop (a port lost while the
+    // first one writes or closes).
     bool stop();
     // The window closes: both ports are closed, the receiver is left as it is.
     void closePorts();
@@ -48,11 +51,17 @@ public:
 
 signals:
     void startedChanged(bool started);
+    // The modem answered this session's "AT_OGPS=1" with an error ("ERROR",
+    // "+CME ERROR: 3"...): the receiver has not switched on. The session goes
+    // on until it is stopped, as for any command.
+    void receiverRefused(const QByteArray &resultCode);
 
 private:
     void sendStandalone();
     void sendAssisted(const SessionSettings &settings, const QDateTime &now);
+    void onCommandAnswered(const QByteArray &command, const QByteArray &resultCode);
 
+    ModemLink *m_link;
     CommandChannel *m_channel;
     SerialPort *m_control;
     SerialPort *m_data;

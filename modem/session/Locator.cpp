@@ -2,34 +2,31 @@
 
 #include "modem/link/CommandChannel.h"
 #include "modem/link/DevicePath.h"
+#include "modem/link/ModemLink.h"
+#include "modem/link/SerialPort.h"
+#include "modem/link/TrimBytes.h"
+#include "modem/ports/OpenFailure.h"
 #include "modem/session/Defaults.h"
 #include "modem/session/GpsSession.h"
 #include "modem/session/ModemQuery.h"
-#include "modem/link/SerialPort.h"
-#include "modem/ports/OpenFailure.h"
 #include "modem/session/StatusLine.h"
-#include "modem/link/TrimBytes.h"
 
 Locator::Locator(QObject *parent)
     : QObject(parent),
-      m_control(new SerialPort(DefaultControlPort, this)),
-      m_data(new SerialPort(DefaultDataPort, this)),
-      m_channel(new CommandChannel(m_control, this)),
-      m_session(new GpsSession(m_channel, m_control, m_data, this)),
-      m_query(new ModemQuery(m_channel, m_control, m_session, this)),
+      m_link(new ModemLink(DefaultControlPort, DefaultDataPort, this)),
+      m_session(new GpsSession(m_link, this)),
+      m_query(new ModemQuery(m_link, this)),
       m_status(new StatusLine(this))
 {
-    m_control->setObjectName(QStringLiteral("srControl"));
-    m_data->setObjectName(QStringLiteral("srData"));
-    ExplainOpenFailures(*m_control, ModemPort::Control);
-    ExplainOpenFailures(*m_data, ModemPort::Data);
-
-    m_data->OnRxData = [this] { srDataRxData(); };
-    connect(m_data, &SerialPort::opened, this, [this] { m_feed.reset(); });
-    connect(m_control, &SerialPort::deviceLost, this, [this] { onPortLost(ModemPort::Control); });
-    connect(m_data, &SerialPort::deviceLost, this, [this] { onPortLost(ModemPort::Data); });
-    connect(m_channel, &CommandChannel::logEntry, this, &Locator::debugEntry);
-    connect(m_channel, &CommandChannel::commandAnswered, this, &Locator::onCommandAnswered);
+    for (const ModemPort port : {ModemPort::Control, ModemPort::Data}) {
+        ExplainOpenFailures(*m_link->port(port), port);
+        connect(m_link->port(port), &SerialPort::deviceLost, this, [this, port] { onPortLost(port); });
+    }
+    SerialPort *data = m_link->port(ModemPort::Data);
+    data->OnRxData = [this] { srDataRxData(); };
+    connect(data, &SerialPort::opened, this, [this] { m_feed.reset(); });
+    connect(m_link->channel(), &CommandChannel::logEntry, this, &Locator::debugEntry);
+    connect(m_session, &GpsSession::receiverRefused, this, &Locator::receiverRefused);
     connect(m_session, &GpsSession::startedChanged, this, &Locator::startedChanged);
     connect(m_query, &ModemQuery::runningChanged, this, &Locator::queryRunningChanged);
 
@@ -55,15 +52,25 @@ Locator::Locator(QObject *parent)
 Locator::~Locator()
 {
     blockSignals(true);
-    m_data->OnRxData = nullptr;
+    dataPort()->OnRxData = nullptr;
 }
 
 void Locator::setDevices(const QString &control, const QString &data)
 {
     if (!control.isEmpty())
-        m_control->setDevice(control);
+        controlPort()->setDevice(control);
     if (!data.isEmpty())
-        m_data->setDevice(data);
+        dataPort()->setDevice(data);
+}
+
+SerialPort *Locator::controlPort() const
+{
+    return m_link->port(ModemPort::Control);
+}
+
+SerialPort *Locator::dataPort() const
+{
+    return m_link->port(ModemPort::Data);
 }
 
 bool Locator::Started() const
@@ -86,7 +93,7 @@ void Locator::start(const SessionSettings &settings, const QDateTime &now)
     emit sessionStarted();
     // A port that went away while the commands were written ends the session
     // that has just begun.
-    if (!m_control->isActive() || !m_data->isActive())
+    if (!controlPort()->isActive() || !dataPort()->isActive())
         endSession(End::PortLost);
 }
 
@@ -109,7 +116,7 @@ void Locator::closePorts()
 // entry, trimmed, and to the feed; the first fix ends the session.
 void Locator::srDataRxData()
 {
-    const QByteArray chunk = m_data->readAll();
+    const QByteArray chunk = dataPort()->readAll();
     emit dataEntry(TrimBytes(chunk));
     emit dataReceived(chunk);
 
@@ -123,20 +130,14 @@ void Locator::srDataRxData()
     endSession(End::Fix);
 }
 
-void Locator::onCommandAnswered(const QByteArray &command, const QByteArray &resultCode)
-{
-    if (command == "AT_OGPS=1" && resultCode != "OK" && Started())
-        emit receiverRefused(resultCode);
-}
-
 // The port has closed itself already (see SerialPort). This can run inside
 // QSerialPort's error signal or nested in a write to the other port; stop()
 // then goes only as far as it still can, and runs once.
 void Locator::onPortLost(ModemPort port)
 {
-    SerialPort *lost = port == ModemPort::Control ? m_control : m_data;
+    SerialPort *lost = m_link->port(port);
     m_lostPort = port;
-    m_channel->log(QByteArray("The modem's ") + (port == ModemPort::Control ? "control" : "data")
+    m_link->channel()->log(QByteArray("The modem's ") + (port == ModemPort::Control ? "control" : "data")
                    + " port (" + DevicePath(lost->device()).toUtf8()
                    + ") went away: the device was unplugged or stopped answering.");
     emit portLost(port);

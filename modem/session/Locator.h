@@ -10,16 +10,17 @@
 #include <QObject>
 #include <QString>
 
-class CommandChannel;
 class GpsSession;
+class ModemLink;
 class ModemQuery;
 class SerialPort;
 class StatusLine;
 
-// The modem's GPS receiver as one thing: its two ports ("srControl" and
-// "srData"), the command channel, the session, the queries and the feed that
-// finds the first fix. The window and the command line drive it alike, so a
-// fix, a Stop and a lost device end a session the same way in both.
+// The modem's GPS receiver as one thing: the link to the modem (its two
+// ports "srControl" and "srData", and the command channel), the session and
+// the queries that borrow it, and the feed that finds the first fix. The
+// window and the command line drive it alike, so a fix, a Stop and a lost
+// device end a session the same way in both.
 //
 // It shows nothing itself: the entries of the debug and data logs, the fix
 // and every change of state come out as signals, on the caller's thread, in
@@ -39,8 +40,8 @@ public:
 
     // Replaces the device names ("COM5", "COM4"); an empty name keeps one.
     void setDevices(const QString &control, const QString &data);
-    SerialPort *controlPort() const { return m_control; }
-    SerialPort *dataPort() const { return m_data; }
+    SerialPort *controlPort() const;
+    SerialPort *dataPort() const;
 
     bool Started() const;
     bool isQueryRunning() const;
@@ -97,13 +98,10 @@ signals:
 
 private:
     void srDataRxData();
-    void onCommandAnswered(const QByteArray &command, const QByteArray &resultCode);
     void onPortLost(ModemPort port);
     void endSession(End why);
 
-    SerialPort *m_control;
-    SerialPort *m_data;
-    CommandChannel *m_channel;
+    ModemLink *m_link;
     GpsSession *m_session;
     ModemQuery *m_query;
     StatusLine *m_status;

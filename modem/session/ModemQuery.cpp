@@ -1,29 +1,24 @@
 #include "modem/session/ModemQuery.h"
 
 #include "modem/link/CommandChannel.h"
-#include "modem/session/GpsSession.h"
+#include "modem/link/ModemLink.h"
 #include "modem/link/SerialPort.h"
 
-ModemQuery::ModemQuery(CommandChannel *channel, SerialPort *control, GpsSession *session,
-                       QObject *parent)
-    : QObject(parent), m_channel(channel), m_control(control), m_session(session)
+ModemQuery::ModemQuery(ModemLink *link, QObject *parent)
+    : QObject(parent), m_link(link), m_channel(link->channel())
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(3000);
     connect(&m_timer, &QTimer::timeout, this, &ModemQuery::onTimeout);
     connect(m_channel, &CommandChannel::commandAnswered, this, &ModemQuery::onAnswered);
-    connect(m_control, &SerialPort::closed, this, &ModemQuery::onPortClosed);
+    connect(m_link->port(ModemPort::Control), &SerialPort::closed, this, &ModemQuery::onPortClosed);
 }
 
 void ModemQuery::run(const QByteArray &command)
 {
     if (m_running)
         return;
-    m_openedPort = !m_control->isActive();
-    if (m_openedPort) {
-        m_control->setActive(true);
-        m_channel->log("Modem control port opened.");
-    }
+    m_link->hold(this);
     m_command = command;
     m_running = true;
     emit runningChanged(true);
@@ -58,10 +53,7 @@ void ModemQuery::onPortClosed()
 void ModemQuery::finish()
 {
     m_timer.stop();
-    m_running = false; // closing the port below is not a close under the query
-    if (m_openedPort && !m_session->Started()) {
-        m_control->setActive(false);
-        m_channel->log("Modem control port closed.");
-    }
+    m_running = false; // a close as the query lets go is not a close under it
+    m_link->release(this);
     emit runningChanged(false);
 }

@@ -5,26 +5,24 @@
 #include <QTimer>
 
 class CommandChannel;
-class GpsSession;
-class SerialPort;
+class ModemLink;
 
 // Asks the modem one thing ("ATI", "AT_OIFACE?") and keeps the control port
 // open until the whole answer is in the debug log: up to the final result
 // code the channel pairs with the query's command, or until the modem has
 // been silent for too long.
 //
-// A query borrows the port when a session has it open and then leaves it
-// open; otherwise it opens the port and closes it again at the end, unless a
-// session started meanwhile. When the port closes under it (Stop, a lost
-// device, the window closing), the query ends then and there: the answer can
-// no longer come.
+// A query holds the control port while it waits (see ModemLink): it opens
+// the port when it is closed and lets go at the end; a port it opened closes
+// again then, unless a session holds it. When the port closes under it (Stop, a
+// lost device, the window closing), the query ends then and there: the
+// answer can no longer come.
 class ModemQuery : public QObject
 {
     Q_OBJECT
 
 public:
-    ModemQuery(CommandChannel *channel, SerialPort *control, GpsSession *session,
-               QObject *parent = nullptr);
+    explicit ModemQuery(ModemLink *link, QObject *parent = nullptr);
 
     // Starts the query; does nothing while one runs. Throws when the control
     // port cannot be opened, and then has logged nothing.
@@ -42,11 +40,9 @@ private:
     void onPortClosed();
     void finish();
 
+    ModemLink *m_link;
     CommandChannel *m_channel;
-    SerialPort *m_control;
-    GpsSession *m_session;
     QTimer m_timer;
     QByteArray m_command;
     bool m_running = false;
-    bool m_openedPort = false;
 };

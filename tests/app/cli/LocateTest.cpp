@@ -290,9 +290,9 @@ TEST(Locate, UsesThePortsTheWindowRemembers)
     const QString missing = "/dev/quarlen-no-such-port";
     struct Case { const char *label; QString control, data; QStringList options; };
     const Case cases[] = {
-        {"both remembered", sim.control, sim.data, {}},
-        {"control option, data remembered", missing, sim.data, {"--control-port", sim.control}},
-        {"data option, control remembered", sim.control, missing, {"--data-port", sim.data}},
+        {"both remembered", sim.control(), sim.data(), {}},
+        {"control option, data remembered", missing, sim.data(), {"--control-port", sim.control()}},
+        {"data option, control remembered", sim.control(), missing, {"--data-port", sim.data()}},
         {"both options", missing, missing, sim.ports()},
     };
     for (const Case &c : cases) {
@@ -309,7 +309,7 @@ TEST(Locate, UsesThePortsTheWindowRemembers)
 
     // A remembered port that will not open is named as any other.
     QTemporaryDir home;
-    rememberPorts(home.path(), missing, sim.data);
+    rememberPorts(home.path(), missing, sim.data());
     Locate run({}, {}, home.path());
     ASSERT_EQ(run.wait(), 3) << run.err().toStdString();
     EXPECT_TRUE(run.err().startsWith("quarlen-gps: Could not open device " + missing

@@ -1,6 +1,11 @@
+#include "modem/link/CommandChannel.h"
+#include "modem/link/ModemLink.h"
 #include "modem/session/GpsSession.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -18,4 +23,36 @@ TEST(ClockCommand, IsLocalTimeWithSlashesAndColonsWhateverTheLocale)
             EXPECT_EQ(GpsSession::clockCommand(c.time).toStdString(), c.command) << c.label << " in " << locale;
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// The session knows its own switch-on: an error to it is the receiver's
+// refusal; the same answer outside a session is not.
+TEST(GpsSession, SaysWhenTheReceiverRefusesToSwitchOn)
+{
+    ScriptedModem modem;
+    FakeDevice nmea;
+    modem.answers["AT_OGPS=1"] = "\r\n+CME ERROR: 3\r\n";
+    ModemLink link(modem.path(), nmea.path());
+    GpsSession session(&link);
+    QStringList refused;
+    QObject::connect(&session, &GpsSession::receiverRefused,
+                     [&](const QByteArray &code) { refused << QString::fromLatin1(code); });
+    QStringList answered;
+    QObject::connect(link.channel(), &CommandChannel::commandAnswered,
+                     [&](const QByteArray &command, const QByteArray &code) { answered << command + " " + code; });
+
+    session.start(SessionSettings{});
+    ASSERT_TRUE(WaitUntil([&] { return answered.size() == 2; }));
+    EXPECT_EQ(refused, QStringList({"+CME ERROR: 3"}));
+    EXPECT_TRUE(session.Started());
+    session.stop();
+    ASSERT_TRUE(modem.waitForReceived("AT_OGPS=0\r\n")); // its answer goes to the closed port
+
+    QObject query;
+    link.hold(&query);
+    link.channel()->SendCommand("AT_OGPS=1");
+    ASSERT_TRUE(WaitUntil([&] { return answered.size() == 3; }));
+    EXPECT_EQ(answered.last(), "AT_OGPS=1 +CME ERROR: 3");
+    EXPECT_EQ(refused.size(), 1);
+    link.release(&query);
 }

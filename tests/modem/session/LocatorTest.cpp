@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 const QByteArray Gsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
@@ -249,5 +251,44 @@ TEST(LocatorAnswers, AnErrorToTheSwitchOnIsTold)
             EXPECT_TRUE(status.startsWith("Searching 0:")) << status.toStdString();
         else
             EXPECT_EQ(status, "The modem answered ERROR to AT_OGPS=1: see the debug log");
+    }
+}
+
+// A Start that stops at an absent data port leaves the control port open
+// without a session: a query then finds it open and leaves it so, while a
+// query that opened the port itself still closes it.
+TEST(LocatorQueries, AStartThatFailsHoldsNoPortForAQuery)
+{
+    struct Case { const char *label; bool queryFirst; bool openAfter; QStringList portLines; };
+    const Case cases[] = {
+        {"start, then a query", false, true, {}},
+        {"a query, then a start", true, false, {"Modem control port opened.", "Modem control port closed."}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedModem modem;
+        modem.answers["ATI"] = ""; // the echo; the test sends the rest
+        Locator locator;
+        locator.setDevices(modem.path(), "/dev/quarlen-no-such-nmea");
+        QStringList log;
+        QObject::connect(&locator, &Locator::debugEntry,
+                         [&](const QByteArray &entry) { log << QString::fromLatin1(entry); });
+
+        if (c.queryFirst) {
+            locator.query("ATI");
+            ASSERT_TRUE(modem.waitForReceived("ATI\r\n"));
+        }
+        EXPECT_THROW(locator.start(SessionSettings{}), std::runtime_error);
+        EXPECT_FALSE(locator.Started());
+        EXPECT_TRUE(locator.controlPort()->isActive());
+        if (!c.queryFirst) {
+            locator.query("ATI");
+            ASSERT_TRUE(modem.waitForReceived("ATI\r\n"));
+        }
+        modem.send("\r\nQuarlen Test Modem\r\n\r\nOK\r\n");
+        ASSERT_TRUE(WaitUntil([&] { return !locator.isQueryRunning(); }));
+        EXPECT_EQ(locator.controlPort()->isActive(), c.openAfter);
+        EXPECT_EQ(log.filter("Modem control port "), c.portLines) << log.join('|').toStdString();
+        EXPECT_FALSE(log.join('\n').contains("No answer"));
     }
 }
