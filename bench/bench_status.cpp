@@ -1,6 +1,7 @@
 // The status line's cost: recording a data-port chunk happens for every
-// chunk, building the text once a second while a session runs.
+// chunk, taking the state and wording it once a second while a session runs.
 #include "modem/session/SearchStatus.h"
+#include "modem/session/StatusWords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +24,7 @@ static void BM_SearchingText(benchmark::State &state)
     status.dataReceived(101'000);
     status.skyChanged(9, 38);
     for (auto _ : state)
-        benchmark::DoNotOptimize(status.text(102'000));
+        benchmark::DoNotOptimize(StatusWords(status.state(102'000)));
 }
 BENCHMARK(BM_SearchingText);
 

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -16,28 +17,16 @@ QString text(const std::string &s)
     return QString::fromStdString(s);
 }
 
-// The altitude field and its unit: "545.4 M".
-QString altitudeNumber(const TGPSInfo &fix)
+template <typename Number>
+QJsonValue number(std::optional<Number> value)
 {
-    return text(fix.Altitude).section(u' ', 0, 0);
-}
-
-QString altitudeUnit(const TGPSInfo &fix)
-{
-    return text(fix.Altitude).section(u' ', 1);
-}
-
-QJsonValue number(const QString &field)
-{
-    bool ok = false;
-    const double value = field.toDouble(&ok);
-    return ok && std::isfinite(value) ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+    return value && std::isfinite(double(*value)) ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
 
 // Six decimals, as the text form, so both forms give the same position.
 QJsonValue degrees(long double value)
 {
-    return number(text(DecimalDegrees(value)));
+    return number(std::optional<double>(RoundedDegrees(value)));
 }
 
 // ISO 8601 with the offset written out, also for UTC ("+00:00", not "Z"):
@@ -60,12 +49,10 @@ QJsonValue textOrNull(const QString &field)
 
 QByteArray FixText(const TGPSInfo &fix)
 {
-    QByteArray line = QByteArray::fromStdString(DecimalDegrees(fix.Latitude) + ' '
-                                                + DecimalDegrees(fix.Longitude));
-    const QString altitude = altitudeNumber(fix);
-    if (!number(altitude).isNull())
-        line += ' ' + altitude.toUtf8();
-    return line + '\n';
+    std::string line = DecimalDegrees(fix.Latitude) + ' ' + DecimalDegrees(fix.Longitude);
+    if (fix.values.altitude)
+        line += ' ' + fix.values.altitudeText;
+    return QByteArray::fromStdString(line + '\n');
 }
 
 QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time)
@@ -73,14 +60,14 @@ QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDat
     const QJsonObject object{
         {"latitude", degrees(fix.Latitude)},
         {"longitude", degrees(fix.Longitude)},
-        {"altitude", number(altitudeNumber(fix))},
-        {"altitudeUnit", textOrNull(altitudeUnit(fix))},
+        {"altitude", number(fix.values.altitude)},
+        {"altitudeUnit", textOrNull(text(fix.values.altitudeUnit))},
         {"position", text(fix.Position)},
         {"latitudeText", text(fix.LatitudeText)},
         {"longitudeText", text(fix.LongitudeText)},
-        {"fixQuality", number(text(fix.FixQuality))},
-        {"satellites", number(text(fix.Satellites))},
-        {"hdop", number(text(fix.HDOP))},
+        {"fixQuality", number(fix.values.quality)},
+        {"satellites", number(fix.values.satellites)},
+        {"hdop", number(fix.values.hdop)},
         {"timeToFirstFix", std::round(timeToFirstFixSeconds * 1000) / 1000},
         {"time", isoWithOffset(time)},
     };

@@ -9,7 +9,7 @@
 
 // "48.117300 11.516667 545.4\n": latitude and longitude in decimal degrees
 // (six decimals, negative in the south and west), then the altitude as the
-// receiver sent it; the altitude is left out when the receiver sent none.
+// receiver sent it; the altitude is left out when the receiver sent no number.
 QByteArray FixText(const TGPSInfo &fix);
 
 // One JSON object on one line:

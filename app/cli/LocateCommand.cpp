@@ -4,6 +4,7 @@
 #include "app/cli/PrefixedLines.h"
 #include "app/cli/SignalPipe.h"
 #include "app/cli/TerminalProgress.h"
+#include "app/cli/TerminalStatus.h"
 #include "app/cli/WriteAll.h"
 #include "modem/link/DevicePath.h"
 #include "modem/link/SerialPort.h"
@@ -51,7 +52,7 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
     connect(m_locator, &Locator::fixFound, this, &LocateCommand::onFix);
     connect(m_locator, &Locator::receiverRefused, this, &LocateCommand::onReceiverRefused);
     connect(m_locator, &Locator::sessionEnded, this, &LocateCommand::onSessionEnded);
-    connect(m_locator->status(), &StatusLine::textChanged, this, &LocateCommand::showStatus);
+    connect(m_locator->status(), &StatusLine::stateChanged, this, &LocateCommand::showStatus);
     // The loss line has just been logged.
     connect(m_locator, &Locator::portLost, this,
             [this] { decide(DeviceLost, QString::fromUtf8(m_lastStatus)); });
@@ -71,9 +72,9 @@ int LocateCommand::run()
     return m_loop.exec();
 }
 
-void LocateCommand::showStatus(const QString &status)
+void LocateCommand::showStatus(const SearchState &state)
 {
-    m_progress->show(status);
+    m_progress->show(TerminalStatus(state, m_options.verbose));
 }
 
 void LocateCommand::start()

@@ -2,6 +2,7 @@
 
 #include "app/cli/LocateOptions.h"
 #include "modem/session/Locator.h"
+#include "modem/session/SearchStatus.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -45,9 +46,10 @@ public:
     int run();
 
 public slots:
-    // The session's status ("Searching 1:42 · 9 satellites in view ..."):
-    // one line redrawn in place when standard error is a terminal.
-    void showStatus(const QString &status);
+    // The session's status in the terminal's words ("Searching 1:42 ·
+    // 9 satellites in view ..."): one line redrawn in place when standard
+    // error is a terminal.
+    void showStatus(const SearchState &state);
 
 private:
     void start();

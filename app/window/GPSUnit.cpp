@@ -2,12 +2,13 @@
 #include "ui_GPSUnit.h"
 
 #include "app/window/ErrorBox.h"
-#include "modem/ports/PortSettings.h"
 #include "app/window/PortsDialog.h"
 #include "app/window/PositionMenu.h"
+#include "app/window/WindowStatus.h"
+#include "modem/link/SerialPort.h"
+#include "modem/ports/PortSettings.h"
 #include "modem/session/Defaults.h"
 #include "modem/session/Locator.h"
-#include "modem/link/SerialPort.h"
 #include "modem/session/StatusLine.h"
 #include "position/log/LogExport.h"
 
@@ -72,7 +73,8 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     connect(m_locator, &Locator::fixFound, this, &TMainForm::showFix);
     connect(m_locator, &Locator::startedChanged, this, &TMainForm::showSessionState);
     connect(m_locator, &Locator::queryRunningChanged, this, &TMainForm::showQueryState);
-    connect(m_locator->status(), &StatusLine::textChanged, m_ui->lblStatus, &QLabel::setText);
+    connect(m_locator->status(), &StatusLine::stateChanged, m_ui->lblStatus,
+            [this](const SearchState &state) { m_ui->lblStatus->setText(WindowStatus(state)); });
     auto *positionMenu = new PositionMenu({m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt}, this);
     positionMenu->setObjectName(QStringLiteral("positionMenu"));
     connect(m_locator, &Locator::fixFound, positionMenu, &PositionMenu::setFix);

@@ -46,10 +46,10 @@ public:
     bool Started() const;
     bool isQueryRunning() const;
 
-    // The session's one-line status as the user reads it ("Searching 1:42 ·
-    // 9 satellites in view · best signal 38 dB-Hz", "Fix after 1:52 · ...",
-    // "Stopped after 3:10 without a fix"); its textChanged() says every new
-    // text. Fed by this Locator's own events; listeners only read it.
+    // The session's search status (searching for how long and what the
+    // receiver sees, the fix, a stop, a silent or refusing receiver, a lost
+    // port); its stateChanged() says every new state, for each front end to
+    // word. Fed by this Locator's own events; listeners only read it.
     StatusLine *status() const { return m_status; }
 
     // Opens the control port, then the data port, sends the mode's commands

@@ -1,51 +1,16 @@
 #include "modem/session/SearchStatus.h"
 
-#include "position/nmea/Coordinates.h"
 #include "position/nmea/TGPSInfo.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
-const std::string separator = " \u00b7 ";
-
-bool allDigits(const std::string &text)
+// Whole seconds of a duration; negative durations count as none.
+std::int64_t wholeSeconds(std::int64_t ms)
 {
-    return !text.empty()
-        && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// "08" -> "8", "00" -> "0"; empty when the field is not a whole number.
-std::string countText(const std::string &field)
-{
-    if (!allDigits(field) || field.size() > 3)
-        return {};
-    const auto first = field.find_first_not_of('0');
-    return first == std::string::npos ? "0" : field.substr(first);
-}
-
-// "0.9" as sent; empty when the field is not a plain number.
-std::string hdopText(const std::string &field)
-{
-    if (field.empty() || field.size() > 8
-        || field.find_first_not_of("0123456789.") != std::string::npos
-        || field.find_first_of("0123456789") == std::string::npos)
-        return {};
-    return field;
-}
-
-std::string fixSummary(const TGPSInfo &fix, bool timed, std::int64_t ttffMs)
-{
-    std::string text = timed ? "Fix after " + ElapsedText(ttffMs) : "Fix";
-    if (ValidPosition(fix.Latitude, fix.Longitude))
-        text += separator + DecimalPosition(fix.Latitude, fix.Longitude);
-    const std::string satellites = countText(fix.Satellites);
-    if (!satellites.empty())
-        text += separator + satellites + (satellites == "1" ? " satellite" : " satellites");
-    const std::string hdop = hdopText(fix.HDOP);
-    if (!hdop.empty())
-        text += separator + std::string("HDOP ") + hdop;
-    return text;
+    return std::max<std::int64_t>(ms, 0) / 1000;
 }
 
 // Milliseconds from `nowMs` to the next whole second counted from `originMs`.
@@ -58,30 +23,30 @@ std::int64_t toNextSecond(std::int64_t originMs, std::int64_t nowMs)
 
 } // namespace
 
-std::string ElapsedText(std::int64_t ms)
+bool operator==(const SearchState &a, const SearchState &b)
 {
-    const std::int64_t seconds = std::max<std::int64_t>(ms, 0) / 1000;
-    const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
-    auto twoDigits = [](std::int64_t n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
-    if (hours > 0)
-        return std::to_string(hours) + ':' + twoDigits(minutes) + ':' + twoDigits(rest);
-    return std::to_string(minutes) + ':' + twoDigits(rest);
+    auto fields = [](const SearchState &s) {
+        return std::tie(s.phase, s.searchSeconds, s.dataSeen, s.silentSeconds, s.satellitesInView,
+                        s.bestSnr, s.refusal, s.timeToFixSeconds, s.latitude, s.longitude, s.satellites,
+                        s.hdop, s.lostPort);
+    };
+    return fields(a) == fields(b);
 }
 
 void SearchStatus::sessionStarted(std::int64_t nowMs)
 {
     *this = SearchStatus();
-    m_state = State::Searching;
+    m_stage = Stage::Searching;
     m_startMs = nowMs;
     m_lastDataMs = nowMs;
 }
 
 bool SearchStatus::dataReceived(std::int64_t nowMs)
 {
-    const bool changesText = !m_dataSeen || nowMs - m_lastDataMs >= silenceMs;
+    const bool changesState = !m_dataSeen || nowMs - m_lastDataMs >= silenceMs;
     m_lastDataMs = nowMs;
     m_dataSeen = true;
-    return changesText;
+    return changesState;
 }
 
 void SearchStatus::skyChanged(int satellitesInView, int bestSnr)
@@ -90,80 +55,93 @@ void SearchStatus::skyChanged(int satellitesInView, int bestSnr)
     m_bestSnr = bestSnr;
 }
 
-void SearchStatus::receiverRefused()
+void SearchStatus::receiverRefused(const std::string &resultCode)
 {
     m_refused = true;
+    m_refusal = resultCode;
 }
 
 void SearchStatus::fixFound(const TGPSInfo &fix, std::int64_t nowMs)
 {
-    if (m_state == State::Fixed)
+    if (m_stage == Stage::Fixed)
         return;
-    const bool timed = m_state != State::Idle;
-    m_fixText = fixSummary(fix, timed, nowMs - m_startMs);
-    m_state = State::Fixed;
+    m_fixed = SearchState();
+    m_fixed.phase = SearchState::Phase::Fixed;
+    if (m_stage != Stage::Idle)
+        m_fixed.timeToFixSeconds = wholeSeconds(nowMs - m_startMs);
+    m_fixed.latitude = fix.Latitude;
+    m_fixed.longitude = fix.Longitude;
+    m_fixed.satellites = fix.values.satellites;
+    if (fix.values.hdop)
+        m_fixed.hdop = fix.HDOP;
+    m_stage = Stage::Fixed;
 }
 
 void SearchStatus::stopped(std::int64_t nowMs)
 {
-    if (m_state != State::Searching)
+    if (m_stage != Stage::Searching)
         return;
-    m_state = State::Stopped;
+    m_stage = Stage::Stopped;
     m_endMs = nowMs;
 }
 
 void SearchStatus::portLost(ModemPort port)
 {
-    if (m_state == State::Fixed || m_state == State::Lost)
+    if (m_stage == Stage::Fixed || m_stage == Stage::Lost)
         return;
-    m_state = State::Lost;
+    m_stage = Stage::Lost;
     m_lostPort = port;
 }
 
-std::string SearchStatus::text(std::int64_t nowMs) const
+SearchState SearchStatus::state(std::int64_t nowMs) const
 {
-    switch (m_state) {
-    case State::Idle:
-        return {};
-    case State::Searching:
-        return searchingText(nowMs);
-    case State::Fixed:
-        return m_fixText;
-    case State::Stopped:
-        return "Stopped after " + ElapsedText(m_endMs - m_startMs) + " without a fix";
-    case State::Lost:
-        return m_lostPort == ModemPort::Data
-            ? "The data port went away: reconnect the modem, then press Start"
-            : "The control port went away: reconnect the modem, then press Start";
+    SearchState state;
+    switch (m_stage) {
+    case Stage::Idle:
+        break;
+    case Stage::Searching:
+        return searchingState(nowMs);
+    case Stage::Fixed:
+        return m_fixed;
+    case Stage::Stopped:
+        state.phase = SearchState::Phase::Stopped;
+        state.searchSeconds = wholeSeconds(m_endMs - m_startMs);
+        break;
+    case Stage::Lost:
+        state.phase = SearchState::Phase::Lost;
+        state.lostPort = m_lostPort;
+        break;
     }
-    return {};
+    return state;
 }
 
-// Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz
-std::string SearchStatus::searchingText(std::int64_t nowMs) const
+SearchState SearchStatus::searchingState(std::int64_t nowMs) const
 {
+    SearchState state;
     const std::int64_t quietMs = nowMs - m_lastDataMs;
     const bool silent = quietMs >= silenceMs;
-    if (m_refused && (silent || !m_dataSeen))
-        return "The modem answered ERROR to AT_OGPS=1: see the debug log";
-    if (silent)
-        return "No NMEA from the data port for " + ElapsedText(quietMs)
-            + ": are the two ports swapped?";
-
-    std::string text = "Searching " + ElapsedText(nowMs - m_startMs);
-    if (!m_dataSeen)
-        return text + separator + "waiting for data";
-    if (m_inView >= 0)
-        text += separator + std::to_string(m_inView)
-            + (m_inView == 1 ? " satellite in view" : " satellites in view");
-    if (m_bestSnr >= 0)
-        text += separator + "best signal " + std::to_string(m_bestSnr) + " dB-Hz";
-    return text;
+    if (m_refused && (silent || !m_dataSeen)) {
+        state.phase = SearchState::Phase::Refused;
+        state.refusal = m_refusal;
+    } else if (silent) {
+        state.phase = SearchState::Phase::Silent;
+        state.dataSeen = m_dataSeen;
+        state.silentSeconds = wholeSeconds(quietMs);
+    } else {
+        state.phase = SearchState::Phase::Searching;
+        state.searchSeconds = wholeSeconds(nowMs - m_startMs);
+        state.dataSeen = m_dataSeen;
+        if (m_dataSeen) {
+            state.satellitesInView = std::max(m_inView, -1);
+            state.bestSnr = std::max(m_bestSnr, -1);
+        }
+    }
+    return state;
 }
 
 std::int64_t SearchStatus::msUntilChange(std::int64_t nowMs) const
 {
-    if (m_state != State::Searching)
+    if (m_stage != Stage::Searching)
         return -1;
     // The refusal is said until data comes, whatever the time.
     if (m_refused && !m_dataSeen)

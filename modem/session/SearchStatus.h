@@ -1,20 +1,67 @@
 #pragma once
 #include "modem/link/ModemPort.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 struct TGPSInfo;
 
-// The one-line status of a GPS session: how long the receiver has searched
-// and what it sees, the time to first fix, or why nothing happens. Times are
-// milliseconds of a monotonic clock that the caller reads and passes in, so
-// the text can be checked for any moment without waiting.
+// What the search status says at one moment, as a state that each front end
+// puts in its own words. A field that the phase does not use keeps its
+// default, so two states are equal exactly when they say the same.
+struct SearchState {
+    enum class Phase {
+        Idle,      // before the first session
+        Searching, // the receiver searches
+        Silent,    // no NMEA from the data port for a while
+        Refused,   // the modem refused "AT_OGPS=1", and no NMEA flows
+        Fixed,     // the first fix; it stays until the next session
+        Stopped,   // stopped before a fix
+        Lost,      // the device behind a port disappeared
+    };
+    Phase phase = Phase::Idle;
+
+    // Searching: whole seconds since "AT_OGPS=1"; Stopped: to the stop.
+    std::int64_t searchSeconds = 0;
+    // Searching, Silent: whether NMEA came in this session.
+    bool dataSeen = false;
+    // Silent: whole seconds since the last NMEA, or since "AT_OGPS=1" when none came.
+    std::int64_t silentSeconds = 0;
+    // Searching once NMEA came: the latest complete satellite view, satellites
+    // in view and the strongest signal in dB-Hz; negative when not known.
+    int satellitesInView = -1;
+    int bestSnr = -1;
+    // Refused: the modem's final result to "AT_OGPS=1" ("ERROR", "+CME ERROR: 3").
+    std::string refusal;
+    // Fixed: whole seconds from "AT_OGPS=1" to the fix (none for a fix that
+    // came outside a session), where, satellites used, and the HDOP as the
+    // receiver wrote it ("0.9", "01.3"; empty unless it is a number).
+    std::optional<std::int64_t> timeToFixSeconds;
+    long double latitude = 0;
+    long double longitude = 0;
+    std::optional<int> satellites;
+    std::string hdop;
+    // Lost: the port whose device went away.
+    ModemPort lostPort = ModemPort::Data;
+};
+
+bool operator==(const SearchState &a, const SearchState &b);
+inline bool operator!=(const SearchState &a, const SearchState &b)
+{
+    return !(a == b);
+}
+
+// The search status of a GPS session, fed with the session's events: how long
+// the receiver has searched and what it sees, the time to first fix, or why
+// nothing happens. Times are milliseconds of a monotonic clock that the caller
+// reads and passes in, so the state can be checked for any moment without
+// waiting.
 //
-// While a session runs the text changes with the clock alone: ask it again
+// While a session runs the state changes with the clock alone: ask it again
 // after msUntilChange() (at most a second).
 class SearchStatus {
 public:
-
     // Nothing is said for this long without NMEA before the data port is
     // called silent.
     static constexpr std::int64_t silenceMs = 10000;
@@ -22,16 +69,16 @@ public:
     // "AT_OGPS=1" has just been sent. Forgets the previous session.
     void sessionStarted(std::int64_t nowMs);
     // A chunk arrived on the data port. Only keeps the time: cheap enough
-    // to call for every chunk. True when the text reads differently at once
-    // (the first data of the session, or data after a silence); otherwise
-    // the next tick of the clock shows it.
+    // to call for every chunk. True when the state changes at once (the
+    // first data of the session, or data after a silence); otherwise the
+    // next tick of the clock shows it.
     bool dataReceived(std::int64_t nowMs);
     // The latest complete satellite view: satellites in view (negative when
     // not known yet) and the strongest signal in dB-Hz (negative when none
     // was sent).
     void skyChanged(int satellitesInView, int bestSnr);
-    // The modem answered ERROR to "AT_OGPS=1".
-    void receiverRefused();
+    // The modem answered "AT_OGPS=1" with `resultCode` instead of OK.
+    void receiverRefused(const std::string &resultCode);
     // The first fix of the session.
     void fixFound(const TGPSInfo &fix, std::int64_t nowMs);
     // Stop before a fix. After a fix the fix stays on show.
@@ -39,29 +86,25 @@ public:
     // The device behind a port disappeared.
     void portLost(ModemPort port);
 
-    // UTF-8; empty before the first session.
-    std::string text(std::int64_t nowMs) const;
-    // Milliseconds until text() reads differently by the clock alone, or -1
-    // when it only changes with the next event.
+    SearchState state(std::int64_t nowMs) const;
+    // Milliseconds until state() changes by the clock alone, or -1 when it
+    // only changes with the next event.
     std::int64_t msUntilChange(std::int64_t nowMs) const;
-    bool searching() const { return m_state == State::Searching; }
 
 private:
-    enum class State { Idle, Searching, Fixed, Stopped, Lost };
+    enum class Stage { Idle, Searching, Fixed, Stopped, Lost };
 
-    std::string searchingText(std::int64_t nowMs) const;
+    SearchState searchingState(std::int64_t nowMs) const;
 
-    State m_state = State::Idle;
+    Stage m_stage = Stage::Idle;
     std::int64_t m_startMs = 0;
     std::int64_t m_lastDataMs = 0;
     std::int64_t m_endMs = 0;
     bool m_dataSeen = false;
     bool m_refused = false;
+    std::string m_refusal;
     int m_inView = -1;
     int m_bestSnr = -1;
     ModemPort m_lostPort = ModemPort::Data;
-    std::string m_fixText;
+    SearchState m_fixed; // the state that the fix shows
 };
-
-// 0:04, 1:42, 59:59, 1:00:00; negative durations read as 0:00.
-std::string ElapsedText(std::int64_t ms);

@@ -58,23 +58,23 @@ void StatusLine::portLost(ModemPort port)
     refresh();
 }
 
-void StatusLine::receiverRefused()
+void StatusLine::receiverRefused(const QByteArray &resultCode)
 {
-    m_status.receiverRefused();
+    m_status.receiverRefused(resultCode.toStdString());
     refresh();
 }
 
 void StatusLine::refresh()
 {
     const qint64 now = m_clock();
-    const QString text = QString::fromStdString(m_status.text(now));
+    const SearchState state = m_status.state(now);
     const qint64 wait = m_status.msUntilChange(now);
     if (wait >= 0)
         m_timer.start(int(std::clamp<qint64>(wait, 1, 1000)));
     else
         m_timer.stop();
-    if (text != m_text) {
-        m_text = text;
-        emit textChanged(m_text);
+    if (state != m_state) {
+        m_state = state;
+        emit stateChanged(m_state);
     }
 }

@@ -2,18 +2,18 @@
 
 #include "modem/session/SearchStatus.h"
 
+#include <QByteArray>
+#include <QMetaType>
 #include <QObject>
-#include <QString>
 #include <QTimer>
 
 #include <functional>
 
 struct TGPSInfo;
 
-// The session's one-line status as the user reads it ("Searching 1:42 ·
-// 9 satellites in view · best signal 38 dB-Hz", "Fix after 1:52 · ...").
-// Fed by the session's events, it keeps the clock and says textChanged()
-// whenever the text reads differently, also when only time has passed.
+// The session's search status on a clock. Fed by the session's events, it
+// says stateChanged() whenever the state changes, also when only time has
+// passed (the search time, a silence growing); each front end words it.
 class StatusLine : public QObject
 {
     Q_OBJECT
@@ -27,9 +27,9 @@ public:
     // Replaces the clock (tests). Call refresh() after moving a fake clock.
     void setClock(Clock clock);
 
-    // Empty before the first session.
-    QString text() const { return m_text; }
-    // Whether a timer waits for the text to change by the clock alone.
+    // Idle before the first session.
+    SearchState state() const { return m_state; }
+    // Whether a timer waits for the state to change by the clock alone.
     bool ticking() const { return m_timer.isActive(); }
 
 public slots:
@@ -45,20 +45,23 @@ public slots:
     // then never read.
     void stopped();
     void portLost(ModemPort port);
-    // The modem answered "AT_OGPS=1" with an error: the receiver is off, and
-    // that is said instead of a search that cannot succeed.
-    void receiverRefused();
+    // The modem answered "AT_OGPS=1" with `resultCode` ("ERROR", "+CME
+    // ERROR: 3"): the receiver is off, and that is said instead of a search
+    // that cannot succeed.
+    void receiverRefused(const QByteArray &resultCode);
 
-    // Reads the clock again, says the text if it changed, and sets the timer
+    // Reads the clock again, says the state if it changed, and sets the timer
     // for the next change.
     void refresh();
 
 signals:
-    void textChanged(const QString &text);
+    void stateChanged(const SearchState &state);
 
 private:
     SearchStatus m_status;
     Clock m_clock;
     QTimer m_timer;
-    QString m_text;
+    SearchState m_state;
 };
+
+Q_DECLARE_METATYPE(SearchState)

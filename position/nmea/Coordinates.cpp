@@ -72,6 +72,21 @@ std::string DecimalDegrees(long double degrees)
     return signedText(degrees);
 }
 
+double RoundedDegrees(long double degrees)
+{
+    const Millionths m = round6(degrees);
+    if (!m.exact) // written in full: its own nearest double
+        return static_cast<double>(degrees);
+    constexpr std::int64_t exactInDouble = std::int64_t(1) << 53;
+    if (m.value > -exactInDouble && m.value < exactInDouble)
+        return static_cast<double>(m.value) / 1e6; // both exact, so rounded once
+    // Billions of degrees, far off any map: too many digits to divide exactly.
+    const std::string text = signedText(degrees);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 std::string DecimalPosition(long double latitude, long double longitude)
 {
     return signedText(latitude) + ", " + signedText(longitude);

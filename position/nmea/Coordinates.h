@@ -12,6 +12,10 @@ bool ValidPosition(long double latitude, long double longitude);
 // 11.5166667 -> "11.516667", -3.703607 -> "-3.703607": one coordinate.
 std::string DecimalDegrees(long double degrees);
 
+// 11.5166667 -> 11.516667: the coordinate that DecimalDegrees() writes, as
+// the double nearest to it; not finite when `degrees` is not.
+double RoundedDegrees(long double degrees);
+
 // 48.1173, 11.5166667 -> "48.117300, 11.516667"; negative in the south and west.
 std::string DecimalPosition(long double latitude, long double longitude);
 

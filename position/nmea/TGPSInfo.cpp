@@ -4,6 +4,7 @@
 #include "position/nmea/Trim.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -167,6 +168,66 @@ long double ReadAngle(std::string_view text, bool negative)
     return negative ? -value : value;
 }
 
+// A count as receivers write it: one to nine digits ("08").
+std::optional<int> ReadCount(std::string_view text)
+{
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - '0';
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + static_cast<int>(digit);
+    }
+    return value;
+}
+
+// A decimal number as receivers write it: digits with at most one full stop
+// among them ("0.9", "00459.9"), after a minus sign where `mayBeNegative`;
+// the full stop is the decimal separator whatever the locale. The nearest
+// double, as any correct reading of the same text gives it.
+std::optional<double> ReadDecimal(std::string_view text, bool mayBeNegative)
+{
+    // Powers of ten that a double holds exactly.
+    static const double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // Up to fifteen digits the digits as a whole number stay below 2^53,
+    // exact in a double.
+    constexpr std::size_t kMostExact = 15;
+
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    const bool negative = mayBeNegative && p != end && *p == '-';
+    p += negative;
+    const std::size_t length = static_cast<std::size_t>(end - p);
+    std::uint64_t mantissa = 0;
+    unsigned digit;
+    for (; p != end && (digit = static_cast<unsigned char>(*p) - '0') <= 9; ++p)
+        mantissa = mantissa * 10 + digit;
+    const bool wholeDigits = p != text.data() + negative;
+    std::size_t decimals = 0;
+    if (p != end && *p == '.') {
+        const char *const first = ++p;
+        for (; p != end && (digit = static_cast<unsigned char>(*p) - '0') <= 9; ++p)
+            mantissa = mantissa * 10 + digit;
+        decimals = static_cast<std::size_t>(p - first);
+    }
+    if (p != end || (!wholeDigits && decimals == 0))
+        return std::nullopt;
+    if (length <= kMostExact) {
+        // Both exact, so the quotient is rounded once.
+        const double value = static_cast<double>(mantissa) / kPow10[decimals];
+        return negative ? -value : value;
+    }
+    // More digits than a double holds: the library rounds them.
+    double value = 0;
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end)
+        return std::nullopt;
+    return value;
+}
+
 long DaysFromCivil(long year, unsigned month, unsigned day)
 {
     // Proleptic Gregorian calendar, days relative to 1970-01-01.
@@ -305,6 +366,18 @@ void AssignPair(std::string &out, std::string_view first, std::string_view secon
     out[first.size()] = ' ';
 }
 
+// The numbers of the fields, beside their texts.
+void ReadValues(FixValues &values, std::string_view quality, std::string_view satellites,
+                std::string_view hdop, std::string_view altitude, std::string_view altitudeUnit)
+{
+    values.quality = ReadCount(quality);
+    values.satellites = ReadCount(satellites);
+    values.hdop = ReadDecimal(hdop, false);
+    values.altitude = ReadDecimal(altitude, true);
+    Write(values.altitudeText, altitude);
+    Write(values.altitudeUnit, altitudeUnit);
+}
+
 } // namespace
 
 // $GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47
@@ -371,5 +444,6 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
     Write(info.Satellites, satellites);
     Write(info.HDOP, hdop);
     AssignPair(info.Altitude, altitude, altitudeUnit);
+    ReadValues(info.values, quality, satellites, hdop, altitude, altitudeUnit);
     return true;
 }

@@ -1,6 +1,18 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
+
+// The numbers of a GGA fix, read in the same pass as the texts of TGPSInfo.
+// A field that was empty, or held something else than a number, has none.
+struct FixValues {
+    std::optional<int> quality;     // 1
+    std::optional<int> satellites;  // 8, sent as "08"
+    std::optional<double> hdop;     // 0.9
+    std::optional<double> altitude; // 545.4, negative below the sea
+    std::string altitudeText;       // 545.4 as sent: some receivers write 00459.9
+    std::string altitudeUnit;       // M
+};
 
 // One fix, decoded from a GGA sentence.
 struct TGPSInfo {
@@ -14,6 +26,7 @@ struct TGPSInfo {
     std::string Satellites;    // 08
     std::string HDOP;          // 0.9
     std::string Altitude;      // 545.4 M
+    FixValues values;          // the same fix in numbers
 };
 
 // Decodes a chunk of receiver text that begins with a GGA sentence holding a

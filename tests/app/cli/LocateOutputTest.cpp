@@ -1,5 +1,5 @@
 // The parts of --locate: its options, the fix it prints, the log lines of
-// --verbose, the progress line.
+// --verbose, the progress line and its words.
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/FixOutput.h"
@@ -7,6 +7,7 @@
 #include "app/cli/TerminalProgress.h"
 #include "tests/support/Decoded.h"
 #include "tests/support/FakeDevice.h"
+#include "app/cli/TerminalStatus.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QJsonDocument>
@@ -14,6 +15,8 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -138,6 +141,43 @@ TEST(FixOutput, JsonHasEveryFieldAndTheTimeWithItsOffset)
     EXPECT_EQ(s["longitude"].toDouble(), -11.516667);
 }
 
+// The bytes of both forms, for fixes as receivers send them: leading zeros,
+// two decimals, below the sea, empty fields.
+TEST(FixOutput, BytesOfBothForms)
+{
+    struct Case { const char *label; const char *gga; QByteArray text, json; };
+    const Case cases[] = {
+        {"leading zeros", "$GPGGA,092750.000,5321.6802,N,00630.3372,W,1,08,01.1,00459.9,M,55.0,M,,*",
+         "53.361337 -6.505620 00459.9\n",
+         R"({"altitude":459.9,"altitudeUnit":"M","fixQuality":1,"hdop":1.1,"latitude":53.361337,)"
+         R"("latitudeText":"5321.6802 N","longitude":-6.50562,"longitudeText":"00630.3372 W",)"
+         R"("position":"N5321.6802,W00630.3372","satellites":8,"time":"2024-05-17T09:05:03.120+02:00",)"
+         R"("timeToFirstFix":3.217})" "\n"},
+        {"the worked example", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+         "48.117300 11.516667 545.4\n",
+         R"({"altitude":545.4,"altitudeUnit":"M","fixQuality":1,"hdop":0.9,"latitude":48.1173,)"
+         R"("latitudeText":"4807.038 N","longitude":11.516667,"longitudeText":"01131.000 E",)"
+         R"("position":"N4807.038,E01131.000","satellites":8,"time":"2024-05-17T09:05:03.120+02:00",)"
+         R"("timeToFirstFix":3.217})" "\n"},
+        {"below the sea", "$GPGGA,123519,3351.408,S,15112.918,W,2,12,1.50,-12.0,M,46.9,M,,*",
+         "-33.856800 -151.215300 -12.0\n",
+         R"({"altitude":-12,"altitudeUnit":"M","fixQuality":2,"hdop":1.5,"latitude":-33.8568,)"
+         R"("latitudeText":"3351.408 S","longitude":-151.2153,"longitudeText":"15112.918 W",)"
+         R"("position":"S3351.408,W15112.918","satellites":12,"time":"2024-05-17T09:05:03.120+02:00",)"
+         R"("timeToFirstFix":3.217})" "\n"},
+        {"empty fields", "$GPGGA,123519,4807.038,S,01131.000,W,1,,,,,,,,*", "-48.117300 -11.516667\n",
+         R"({"altitude":null,"altitudeUnit":null,"fixQuality":1,"hdop":null,"latitude":-48.1173,)"
+         R"("latitudeText":"4807.038 S","longitude":-11.516667,"longitudeText":"01131.000 W",)"
+         R"("position":"S4807.038,W01131.000","satellites":null,"time":"2024-05-17T09:05:03.120+02:00",)"
+         R"("timeToFirstFix":3.217})" "\n"},
+    };
+    const QDateTime at(QDate(2024, 5, 17), QTime(9, 5, 3, 120), QTimeZone(2 * 3600));
+    for (const Case &c : cases) {
+        EXPECT_EQ(FixText(decoded(c.gga)), c.text) << c.label;
+        EXPECT_EQ(FixJson(decoded(c.gga), 3.21749, at), c.json) << c.label;
+    }
+}
+
 TEST(PrefixedLines, EveryLineCarriesThePrefixAndNothingControlsTheTerminal)
 {
     struct Case { const char *label; QByteArray entry; QByteArray lines; };
@@ -216,4 +256,39 @@ TEST(TerminalProgress, FinishWithoutAStatusWritesNothing)
     progress.write("# Modem control and data ports opened.\n");
     progress.finish();
     EXPECT_EQ(terminal.takeReceived(), "# Modem control and data ports opened.\n");
+}
+
+// The progress line: the shared words, and where something needs doing, what
+// to do from the command line.
+TEST(TerminalStatus, EveryPhaseAsTheProgressLineSaysIt)
+{
+    using Phase = SearchState::Phase;
+    auto state = [](Phase phase, const std::function<void(SearchState &)> &fill) {
+        SearchState s;
+        s.phase = phase;
+        fill(s);
+        return s;
+    };
+    const struct { const char *label; SearchState state; bool verbose; QString text; } cases[] = {
+        {"idle", SearchState(), false, ""},
+        {"searching", state(Phase::Searching, [](SearchState &s) { s.searchSeconds = 1; }), false,
+         "Searching 0:01 · waiting for data"},
+        {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; s.dataSeen = true; }), false,
+         "No NMEA from the data port for 0:10: are the two ports swapped?"},
+        {"refused", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }), false,
+         "The modem answered ERROR to AT_OGPS=1: run with --verbose to see the dialogue"},
+        {"refused, dialogue on show", state(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }), true,
+         "The modem answered ERROR to AT_OGPS=1: see the dialogue above"},
+        {"fix", state(Phase::Fixed, [](SearchState &s) {
+             s.timeToFixSeconds = 3; s.latitude = 48.1173L; s.longitude = 11.5166667L; s.satellites = 8; s.hdop = "0.9"; }),
+         false, "Fix after 0:03 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9"},
+        {"stopped", state(Phase::Stopped, [](SearchState &s) { s.searchSeconds = 190; }), true,
+         "Stopped after 3:10 without a fix"},
+        {"data port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Data; }), false,
+         "The data port went away: reconnect the modem, then run the command again"},
+        {"control port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Control; }), true,
+         "The control port went away: reconnect the modem, then run the command again"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(TerminalStatus(c.state, c.verbose), c.text) << c.label;
 }

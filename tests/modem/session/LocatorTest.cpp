@@ -246,11 +246,13 @@ TEST(LocatorAnswers, AnErrorToTheSwitchOnIsTold)
         EXPECT_EQ(answered, QStringList({"AT_OGPSP=7,1 -> " + c.modeCode, "AT_OGPS=1 -> " + c.onCode}));
         EXPECT_EQ(refused, c.refused);
         EXPECT_TRUE(locator.Started());
-        const QString status = locator.status()->text();
-        if (c.refused.isEmpty())
-            EXPECT_TRUE(status.startsWith("Searching 0:")) << status.toStdString();
-        else
-            EXPECT_EQ(status, "The modem answered ERROR to AT_OGPS=1: see the debug log");
+        const SearchState status = locator.status()->state();
+        if (c.refused.isEmpty()) {
+            EXPECT_EQ(status.phase, SearchState::Phase::Searching);
+        } else {
+            EXPECT_EQ(status.phase, SearchState::Phase::Refused);
+            EXPECT_EQ(status.refusal, c.onCode.toStdString()) << "the modem's own words";
+        }
     }
 }
 

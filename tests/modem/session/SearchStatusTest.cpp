@@ -1,11 +1,28 @@
 #include "modem/session/SearchStatus.h"
+#include "modem/session/StatusWords.h"
 #include "position/nmea/TGPSInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 
+// Enough of a state to see what differs.
+void PrintTo(const SearchState &s, std::ostream *out)
+{
+    *out << "{phase " << int(s.phase) << ", search " << s.searchSeconds << " s, data " << s.dataSeen
+         << ", silent " << s.silentSeconds << " s, sky " << s.satellitesInView << '/' << s.bestSnr
+         << ", refusal \"" << s.refusal << "\", fix after "
+         << (s.timeToFixSeconds ? std::to_string(*s.timeToFixSeconds) : "-") << " s at "
+         << double(s.latitude) << ',' << double(s.longitude) << " with "
+         << (s.satellites ? std::to_string(*s.satellites) : "-") << " HDOP \"" << s.hdop << "\", lost "
+         << (s.lostPort == ModemPort::Data ? "data" : "control") << '}';
+}
+
 namespace {
+
+using Phase = SearchState::Phase;
 
 // Sessions start at an arbitrary point of the monotonic clock.
 const std::int64_t t0 = 7'654'321;
@@ -22,39 +39,97 @@ TGPSInfo madridFix()
     return fix;
 }
 
-const char *const swapped = ": are the two ports swapped?";
-const std::string refused = "The modem answered ERROR to AT_OGPS=1: see the debug log";
-
-TEST(SearchStatus, ElapsedTime)
+// What the status says, in the words both front ends share.
+std::string words(const SearchStatus &status, std::int64_t now)
 {
-    const struct { std::int64_t ms; const char *text; } cases[] = {
-        {0, "0:00"},          {999, "0:00"},         {4000, "0:04"},      {102'500, "1:42"},
-        {599'999, "9:59"},    {600'000, "10:00"},    {3'599'999, "59:59"}, {3'600'000, "1:00:00"},
-        {3'661'000, "1:01:01"}, {36'000'000, "10:00:00"}, {-5, "0:00"},
+    return StatusWords(status.state(now));
+}
+
+const char *const swapped = ": are the two ports swapped?";
+const std::string refused = "The modem answered ERROR to AT_OGPS=1";
+
+// A state of `phase` with what `fill` sets.
+SearchState state(Phase phase, const std::function<void(SearchState &)> &fill = {})
+{
+    SearchState s;
+    s.phase = phase;
+    if (fill)
+        fill(s);
+    return s;
+}
+
+// After the events, the state holds the phase and what that phase says, and
+// nothing of what it does not say.
+TEST(SearchStatus, StateAfterEvents)
+{
+    struct Case {
+        const char *label;
+        std::function<void(SearchStatus &)> events;
+        std::int64_t now;
+        SearchState expected;
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(ElapsedText(c.ms), c.text) << c.ms;
+    const auto started = [](SearchStatus &s) { s.sessionStarted(t0); };
+    const Case cases[] = {
+        {"before any session", [](SearchStatus &s) { s.dataReceived(t0); s.skyChanged(9, 38); }, at(0, 30),
+         SearchState()},
+        {"waiting for data; the sky is not told without data",
+         [&](SearchStatus &s) { started(s); s.skyChanged(4, 20); }, at(0, 4, 999),
+         state(Phase::Searching, [](SearchState &e) { e.searchSeconds = 4; })},
+        {"searching with a sky view",
+         [&](SearchStatus &s) { started(s); s.dataReceived(at(1, 40)); s.skyChanged(9, 38); }, at(1, 42, 500),
+         state(Phase::Searching, [](SearchState &e) {
+             e.searchSeconds = 102; e.dataSeen = true; e.satellitesInView = 9; e.bestSnr = 38; })},
+        {"silent since the last chunk", [&](SearchStatus &s) { started(s); s.dataReceived(at(0, 5)); s.skyChanged(3, 9); },
+         at(0, 20), state(Phase::Silent, [](SearchState &e) { e.dataSeen = true; e.silentSeconds = 15; })},
+        {"silent since the start", started, at(0, 10),
+         state(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
+        {"refused, with the modem's own words",
+         [&](SearchStatus &s) { started(s); s.receiverRefused("+CME ERROR: 3"); }, at(0, 30),
+         state(Phase::Refused, [](SearchState &e) { e.refusal = "+CME ERROR: 3"; })},
+        {"refused, but data flows", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 29)); },
+         at(0, 30), state(Phase::Searching, [](SearchState &e) { e.searchSeconds = 30; e.dataSeen = true; })},
+        {"refused, and data stopped", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 1)); },
+         at(0, 30), state(Phase::Refused, [](SearchState &e) { e.refusal = "ERROR"; })},
+        {"fixed", [&](SearchStatus &s) { started(s); s.dataReceived(at(1, 50)); s.skyChanged(9, 38); s.fixFound(madridFix(), at(1, 52, 400)); },
+         at(5, 0), state(Phase::Fixed, [](SearchState &e) {
+             e.timeToFixSeconds = 112; e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude;
+             e.satellites = 8; e.hdop = "0.9"; })},
+        {"a fix outside a session has no time to first fix", [](SearchStatus &s) { s.fixFound(madridFix(), at(0, 1)); },
+         at(0, 2), state(Phase::Fixed, [](SearchState &e) {
+             e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude; e.satellites = 8; e.hdop = "0.9"; })},
+        {"stopped", [&](SearchStatus &s) { started(s); s.dataReceived(at(3, 0)); s.stopped(at(3, 10, 700)); },
+         at(9, 0), state(Phase::Stopped, [](SearchState &e) { e.searchSeconds = 190; })},
+        {"control port lost", [&](SearchStatus &s) { started(s); s.portLost(ModemPort::Control); s.stopped(at(0, 3)); },
+         at(0, 4), state(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Control; })},
+        {"data port lost", [&](SearchStatus &s) { started(s); s.portLost(ModemPort::Data); s.portLost(ModemPort::Control); },
+         at(0, 4), state(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Data; })},
+    };
+    for (const Case &c : cases) {
+        SearchStatus status;
+        c.events(status);
+        EXPECT_EQ(status.state(c.now), c.expected) << c.label;
+    }
 }
 
 TEST(SearchStatus, SaysNothingBeforeTheFirstSession)
 {
     SearchStatus status;
-    EXPECT_EQ(status.text(t0), "");
+    EXPECT_EQ(words(status, t0), "");
     EXPECT_EQ(status.msUntilChange(t0), -1);
     status.dataReceived(t0);
     status.skyChanged(9, 38);
     status.stopped(t0);
-    EXPECT_EQ(status.text(at(0, 30)), "");
+    EXPECT_EQ(words(status, at(0, 30)), "");
 }
 
 TEST(SearchStatus, SearchingShowsTimeAndWhatTheReceiverSaid)
 {
     SearchStatus status;
     status.sessionStarted(t0);
-    EXPECT_EQ(status.text(t0), "Searching 0:00 · waiting for data");
-    EXPECT_EQ(status.text(at(0, 4, 999)), "Searching 0:04 · waiting for data");
+    EXPECT_EQ(words(status, t0), "Searching 0:00 · waiting for data");
+    EXPECT_EQ(words(status, at(0, 4, 999)), "Searching 0:04 · waiting for data");
     status.dataReceived(at(0, 5));
-    EXPECT_EQ(status.text(at(0, 5)), "Searching 0:05");
+    EXPECT_EQ(words(status, at(0, 5)), "Searching 0:05");
 
     const struct { const char *label; int inView, snr; const char *tail; } sky[] = {
         {"in view, no signal yet", 4, -1, " · 4 satellites in view"},
@@ -67,45 +142,45 @@ TEST(SearchStatus, SearchingShowsTimeAndWhatTheReceiverSaid)
     for (const auto &s : sky) {
         status.skyChanged(s.inView, s.snr);
         status.dataReceived(at(1, 41));
-        EXPECT_EQ(status.text(at(1, 42)), std::string("Searching 1:42") + s.tail) << s.label;
+        EXPECT_EQ(words(status, at(1, 42)), std::string("Searching 1:42") + s.tail) << s.label;
     }
     status.dataReceived(at(72, 0));
-    EXPECT_EQ(status.text(at(72, 3)), "Searching 1:12:03 · 12 satellites in view · best signal 0 dB-Hz");
+    EXPECT_EQ(words(status, at(72, 3)), "Searching 1:12:03 · 12 satellites in view · best signal 0 dB-Hz");
 }
 
 TEST(SearchStatus, SilentDataPortAfterTenSeconds)
 {
     SearchStatus status;
     status.sessionStarted(t0);
-    EXPECT_EQ(status.text(at(0, 9, 999)), "Searching 0:09 · waiting for data");
-    EXPECT_EQ(status.text(at(0, 10)), std::string("No NMEA from the data port for 0:10") + swapped);
-    EXPECT_EQ(status.text(at(1, 15)), std::string("No NMEA from the data port for 1:15") + swapped);
+    EXPECT_EQ(words(status, at(0, 9, 999)), "Searching 0:09 · waiting for data");
+    EXPECT_EQ(words(status, at(0, 10)), std::string("No NMEA from the data port for 0:10") + swapped);
+    EXPECT_EQ(words(status, at(1, 15)), std::string("No NMEA from the data port for 1:15") + swapped);
 
     // Data comes, then stops: counted from the last chunk.
     status.dataReceived(at(1, 20));
     status.skyChanged(5, 30);
-    EXPECT_EQ(status.text(at(1, 29, 999)), "Searching 1:29 · 5 satellites in view · best signal 30 dB-Hz");
-    EXPECT_EQ(status.text(at(1, 30)), std::string("No NMEA from the data port for 0:10") + swapped);
+    EXPECT_EQ(words(status, at(1, 29, 999)), "Searching 1:29 · 5 satellites in view · best signal 30 dB-Hz");
+    EXPECT_EQ(words(status, at(1, 30)), std::string("No NMEA from the data port for 0:10") + swapped);
     status.dataReceived(at(2, 0));
-    EXPECT_EQ(status.text(at(2, 1)), "Searching 2:01 · 5 satellites in view · best signal 30 dB-Hz");
+    EXPECT_EQ(words(status, at(2, 1)), "Searching 2:01 · 5 satellites in view · best signal 30 dB-Hz");
 }
 
 TEST(SearchStatus, ErrorToSwitchingOnIsSaidUntilDataFlows)
 {
     SearchStatus status;
     status.sessionStarted(t0);
-    status.receiverRefused();
-    EXPECT_EQ(status.text(at(0, 1)), refused);
-    EXPECT_EQ(status.text(at(0, 30)), refused) << "takes the place of the silence text";
+    status.receiverRefused("ERROR");
+    EXPECT_EQ(words(status, at(0, 1)), refused);
+    EXPECT_EQ(words(status, at(0, 30)), refused) << "takes the place of the silence text";
     EXPECT_EQ(status.msUntilChange(at(0, 30)), -1) << "the clock alone does not change it";
     // Some modems say ERROR when the receiver already runs: then the search counts.
     status.dataReceived(at(0, 31));
-    EXPECT_EQ(status.text(at(0, 32)), "Searching 0:32");
+    EXPECT_EQ(words(status, at(0, 32)), "Searching 0:32");
     EXPECT_EQ(status.msUntilChange(at(0, 32)), 1000);
-    EXPECT_EQ(status.text(at(0, 41)), refused);
+    EXPECT_EQ(words(status, at(0, 41)), refused);
     // A new session forgets it.
     status.sessionStarted(at(5, 0));
-    EXPECT_EQ(status.text(at(5, 1)), "Searching 0:01 · waiting for data");
+    EXPECT_EQ(words(status, at(5, 1)), "Searching 0:01 · waiting for data");
 }
 
 TEST(SearchStatus, FixShowsTimeToFirstFixAndStays)
@@ -116,43 +191,44 @@ TEST(SearchStatus, FixShowsTimeToFirstFixAndStays)
     status.skyChanged(9, 38);
     status.fixFound(madridFix(), at(1, 52, 400));
     const std::string fixed = "Fix after 1:52 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9";
-    EXPECT_EQ(status.text(at(1, 52, 400)), fixed);
-    EXPECT_EQ(status.text(at(30, 0)), fixed) << "no silence warning after the fix";
+    EXPECT_EQ(words(status, at(1, 52, 400)), fixed);
+    EXPECT_EQ(words(status, at(30, 0)), fixed) << "no silence warning after the fix";
     EXPECT_EQ(status.msUntilChange(at(2, 0)), -1);
     // The session ends by itself after the fix; a late fix or a lost port changes nothing.
     status.stopped(at(1, 53));
     status.fixFound(madridFix(), at(1, 54));
     status.portLost(ModemPort::Data);
-    EXPECT_EQ(status.text(at(2, 0)), fixed);
+    EXPECT_EQ(words(status, at(2, 0)), fixed);
 
     // The next session starts from scratch.
     status.sessionStarted(at(10, 0));
     status.dataReceived(at(10, 1));
-    EXPECT_EQ(status.text(at(10, 2)), "Searching 0:02");
+    EXPECT_EQ(words(status, at(10, 2)), "Searching 0:02");
 }
 
+// The fix is told from the decoder's numbers; the HDOP as the receiver wrote it.
 TEST(SearchStatus, FixLeavesOutWhatTheSentenceLeftEmpty)
 {
-    const struct { const char *label; const char *satellites, *hdop; long double lat; const char *text; } cases[] = {
-        {"everything", "08", "0.9", -33.8568L, "Fix after 0:03 · -33.856800, 151.215300 · 8 satellites · HDOP 0.9"},
-        {"one satellite", "01", "9.9", 1, "Fix after 0:03 · 1.000000, 151.215300 · 1 satellite · HDOP 9.9"},
-        {"zero satellites", "00", "", 1, "Fix after 0:03 · 1.000000, 151.215300 · 0 satellites"},
-        {"twelve", "12", "1", 1, "Fix after 0:03 · 1.000000, 151.215300 · 12 satellites · HDOP 1"},
-        {"no count, no HDOP", "", "", 1, "Fix after 0:03 · 1.000000, 151.215300"},
-        {"fields moved down", "0.9", "545.4", 1, "Fix after 0:03 · 1.000000, 151.215300 · HDOP 545.4"},
-        {"garbage", "x8", "M", 1, "Fix after 0:03 · 1.000000, 151.215300"},
-        {"off the globe", "05", "2.0", 4807.038L, "Fix after 0:03 · 5 satellites · HDOP 2.0"},
+    const struct { const char *label; const char *satellitesAndHdop, *latitude; const char *text; } cases[] = {
+        {"everything", "08,0.9", "3351.408,S", "Fix after 0:03 · -33.856800, 151.215300 · 8 satellites · HDOP 0.9"},
+        {"one satellite", "01,9.9", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · 1 satellite · HDOP 9.9"},
+        {"zero satellites", "00,", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · 0 satellites"},
+        {"twelve", "12,1", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · 12 satellites · HDOP 1"},
+        {"HDOP with a leading zero", "07,01.3", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · 7 satellites · HDOP 01.3"},
+        {"no count, no HDOP", ",", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300"},
+        {"fields moved down", "0.9,545.4", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · HDOP 545.4"},
+        {"garbage", "x8,M", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300"},
+        {"off the globe", "05,2.0", "00288422.28,N", "Fix after 0:03 · 5 satellites · HDOP 2.0"},
     };
     for (const auto &c : cases) {
         TGPSInfo fix;
-        fix.Latitude = c.lat;
-        fix.Longitude = 151.2153L;
-        fix.Satellites = c.satellites;
-        fix.HDOP = c.hdop;
+        const std::string gga = std::string("$GPGGA,123519,") + c.latitude + ",15112.918,E,1,"
+            + c.satellitesAndHdop + ",545.4,M,46.9,M,,*";
+        ASSERT_TRUE(ParseNMEA(gga, fix)) << gga;
         SearchStatus status;
         status.sessionStarted(t0);
         status.fixFound(fix, at(0, 3));
-        EXPECT_EQ(status.text(at(0, 4)), c.text) << c.label;
+        EXPECT_EQ(words(status, at(0, 4)), c.text) << c.label;
     }
 }
 
@@ -162,28 +238,28 @@ TEST(SearchStatus, StopAndLostDevices)
     status.sessionStarted(t0);
     status.dataReceived(at(3, 0));
     status.stopped(at(3, 10, 700));
-    EXPECT_EQ(status.text(at(3, 11)), "Stopped after 3:10 without a fix");
-    EXPECT_EQ(status.text(at(9, 0)), "Stopped after 3:10 without a fix");
+    EXPECT_EQ(words(status, at(3, 11)), "Stopped after 3:10 without a fix");
+    EXPECT_EQ(words(status, at(9, 0)), "Stopped after 3:10 without a fix");
     EXPECT_EQ(status.msUntilChange(at(9, 0)), -1);
 
     const struct { ModemPort port; const char *text; } lost[] = {
-        {ModemPort::Data, "The data port went away: reconnect the modem, then press Start"},
-        {ModemPort::Control, "The control port went away: reconnect the modem, then press Start"},
+        {ModemPort::Data, "The data port went away"},
+        {ModemPort::Control, "The control port went away"},
     };
     for (const auto &l : lost) {
         status.sessionStarted(at(10, 0));
         status.dataReceived(at(10, 1));
         status.portLost(l.port);
-        EXPECT_EQ(status.text(at(10, 2)), l.text);
+        EXPECT_EQ(words(status, at(10, 2)), l.text);
         // Closing the session after the loss keeps saying why.
         status.stopped(at(10, 3));
         status.portLost(ModemPort::Data == l.port ? ModemPort::Control
                                                             : ModemPort::Data);
-        EXPECT_EQ(status.text(at(11, 0)), l.text);
+        EXPECT_EQ(words(status, at(11, 0)), l.text);
     }
 }
 
-// Asked again after msUntilChange(), a caller never misses a change of text.
+// Asked again after msUntilChange(), a caller never misses a change of state.
 TEST(SearchStatus, NextChangeIsNeverMissed)
 {
     SearchStatus status;
@@ -195,10 +271,10 @@ TEST(SearchStatus, NextChangeIsNeverMissed)
         const std::int64_t wait = status.msUntilChange(now);
         ASSERT_GT(wait, 0);
         ASSERT_LE(wait, 1000);
-        const std::string text = status.text(now);
+        const SearchState state = status.state(now);
         for (std::int64_t later = now + 1; later < now + wait; ++later)
-            ASSERT_EQ(status.text(later), text) << "changed " << later - now << " ms after " << now - t0
-                                                << " ms, told to wait " << wait;
+            ASSERT_EQ(status.state(later), state) << "changed " << later - now << " ms after " << now - t0
+                                                  << " ms, told to wait " << wait;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "modem/session/StatusLine.h"
+#include "modem/session/StatusWords.h"
 #include "position/nmea/TGPSInfo.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/QtPrinters.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const QString refused = "The modem answered ERROR to AT_OGPS=1: see the debug log";
+const QString refused = "The modem answered ERROR to AT_OGPS=1";
 
 TGPSInfo madridFix()
 {
@@ -19,14 +20,20 @@ TGPSInfo madridFix()
     return fix;
 }
 
-// A status line on a clock the test moves; every text it says is kept.
+QString words(const SearchState &state)
+{
+    return QString::fromStdString(StatusWords(state));
+}
+
+// A status line on a clock the test moves; every state it says is kept, in
+// the words both front ends share.
 class StatusLineTest : public ::testing::Test
 {
 protected:
     StatusLineTest()
     {
         line.setClock([this] { return now; });
-        QObject::connect(&line, &StatusLine::textChanged, [this](const QString &text) { said << text; });
+        QObject::connect(&line, &StatusLine::stateChanged, [this](const SearchState &state) { said << words(state); });
     }
 
     // Moves the clock to `seconds` (and `ms`) after the session started and
@@ -43,6 +50,8 @@ protected:
         line.sessionStarted();
     }
 
+    QString text() const { return words(line.state()); }
+
     const qint64 start = 9'876'543;
     qint64 now = 1000;
     StatusLine line;
@@ -51,7 +60,7 @@ protected:
 
 TEST_F(StatusLineTest, SearchingWithAGrowingTimeAndTheSkyView)
 {
-    EXPECT_EQ(line.text(), "");
+    EXPECT_EQ(text(), "");
     startSession();
     at(4, 999);
     line.dataReceived();
@@ -69,7 +78,7 @@ TEST_F(StatusLineTest, SearchingWithAGrowingTimeAndTheSkyView)
         "Searching 1:42 · 3 satellites in view",
         "Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz",
     }));
-    EXPECT_EQ(line.text(), said.last());
+    EXPECT_EQ(text(), said.last());
     EXPECT_TRUE(line.ticking());
 }
 
@@ -106,20 +115,20 @@ TEST_F(StatusLineTest, SilentDataPortAfterTenSeconds)
     at(1);
     line.dataReceived();
     at(10, 999);
-    EXPECT_EQ(line.text(), "Searching 0:10");
+    EXPECT_EQ(text(), "Searching 0:10");
     at(11);
-    EXPECT_EQ(line.text(), "No NMEA from the data port for 0:10: are the two ports swapped?");
+    EXPECT_EQ(text(), "No NMEA from the data port for 0:10: are the two ports swapped?");
     at(75);
-    EXPECT_EQ(line.text(), "No NMEA from the data port for 1:14: are the two ports swapped?");
+    EXPECT_EQ(text(), "No NMEA from the data port for 1:14: are the two ports swapped?");
     line.dataReceived();
-    EXPECT_EQ(line.text(), "Searching 1:15") << "data again: said at once";
+    EXPECT_EQ(text(), "Searching 1:15") << "data again: said at once";
 
     // Never any data: silent ten seconds after the start.
     startSession();
     at(9, 999);
-    EXPECT_EQ(line.text(), "Searching 0:09 · waiting for data");
+    EXPECT_EQ(text(), "Searching 0:09 · waiting for data");
     at(10);
-    EXPECT_EQ(line.text(), "No NMEA from the data port for 0:10: are the two ports swapped?");
+    EXPECT_EQ(text(), "No NMEA from the data port for 0:10: are the two ports swapped?");
 }
 
 // Told that the modem refused "AT_OGPS=1", the line says so instead of
@@ -127,14 +136,15 @@ TEST_F(StatusLineTest, SilentDataPortAfterTenSeconds)
 TEST_F(StatusLineTest, SaysTheRefusalUntilDataComes)
 {
     startSession();
-    line.receiverRefused();
+    line.receiverRefused("+CME ERROR: 3");
     EXPECT_EQ(said.last(), refused);
+    EXPECT_EQ(line.state().refusal, "+CME ERROR: 3") << "the modem's own words go with the state";
     at(30);
-    EXPECT_EQ(line.text(), refused);
+    EXPECT_EQ(text(), refused);
     line.dataReceived();
-    EXPECT_EQ(line.text(), "Searching 0:30");
+    EXPECT_EQ(text(), "Searching 0:30");
     line.sessionStarted();
-    EXPECT_EQ(line.text(), "Searching 0:00 · waiting for data") << "a new session forgets it";
+    EXPECT_EQ(text(), "Searching 0:00 · waiting for data") << "a new session forgets it";
 }
 
 TEST_F(StatusLineTest, FixStopAndLoss)
@@ -156,9 +166,9 @@ TEST_F(StatusLineTest, FixStopAndLoss)
     const struct { const char *label; std::function<void()> end; const char *text; } ends[] = {
         {"Stop", [this] { at(190, 700); line.stopped(); }, "Stopped after 3:10 without a fix"},
         {"data port lost", [this] { line.portLost(ModemPort::Data); },
-         "The data port went away: reconnect the modem, then press Start"},
+         "The data port went away"},
         {"control port lost", [this] { line.portLost(ModemPort::Control); },
-         "The control port went away: reconnect the modem, then press Start"},
+         "The control port went away"},
     };
     for (const auto &e : ends) {
         startSession();
@@ -181,10 +191,10 @@ TEST_F(StatusLineTest, TimerSaysTheTimeAsItPasses)
     line.dataReceived();
     ASSERT_TRUE(line.ticking());
     now = start + 1000;
-    EXPECT_TRUE(WaitUntil([&] { return line.text() == "Searching 0:01"; }, 5000)) << line.text().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return text() == "Searching 0:01"; }, 5000)) << text().toStdString();
     now = start + 12'000;
-    EXPECT_TRUE(WaitUntil([&] { return line.text().startsWith("No NMEA from the data port for 0:12"); }, 5000))
-        << line.text().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return text().startsWith("No NMEA from the data port for 0:12"); }, 5000))
+        << text().toStdString();
 
     line.dataReceived();
     line.stopped();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +50,25 @@ TEST(Coordinates, DecimalAndHemisphereForms)
         EXPECT_EQ(HemispherePosition(c.lat, c.lon), c.hemisphere) << c.label;
         EXPECT_EQ(DecimalDegrees(c.lat) + ", " + DecimalDegrees(c.lon), c.decimal) << c.label;
     }
+}
+
+// The rounded number is the written coordinate read back, to the bit, and
+// has no sign when the text has none.
+TEST(Coordinates, RoundedDegreesIsTheWrittenOne)
+{
+    std::vector<long double> values = {48.1173L, 11.0L + 31.0L / 60, -3.7036066L, 1.0000005001L, -0.0000004L,
+                                       -0.0L, 9.9999996L, -180.0L, 9.0e9L, -9.1e9L, 123456789012.3456789L,
+                                       9.99e11L, 1e12L, -7.5e15L};
+    for (long double v = -180; v <= 180; v += 0.0123456789L)
+        values.push_back(v);
+    for (const long double v : values) {
+        const std::string text = DecimalDegrees(v);
+        const double rounded = RoundedDegrees(v);
+        EXPECT_EQ(rounded, std::strtod(text.c_str(), nullptr)) << text;
+        EXPECT_EQ(std::signbit(rounded), text[0] == '-') << text;
+    }
+    EXPECT_TRUE(std::isnan(RoundedDegrees(std::numeric_limits<long double>::quiet_NaN())));
+    EXPECT_EQ(RoundedDegrees(-std::numeric_limits<long double>::infinity()), -HUGE_VAL);
 }
 
 TEST(Coordinates, MapUrlCarriesTheDecimalPosition)

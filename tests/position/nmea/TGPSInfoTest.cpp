@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +20,9 @@ namespace {
 // A record with a mark in every field, to see what a decode wrote.
 TGPSInfo MarkedRecord()
 {
-    return TGPSInfo{"pos", "lat", "lon", 1.5L, 2.5L, 3.5, "q", "s", "h", "a"};
+    TGPSInfo info{"pos", "lat", "lon", 1.5L, 2.5L, 3.5, "q", "s", "h", "a", {}};
+    info.values = {7, 77, 7.5, 777.5, "a", "u"};
+    return info;
 }
 
 void ExpectUnchanged(const TGPSInfo &info)
@@ -35,6 +38,12 @@ void ExpectUnchanged(const TGPSInfo &info)
     EXPECT_EQ(info.Satellites, marked.Satellites);
     EXPECT_EQ(info.HDOP, marked.HDOP);
     EXPECT_EQ(info.Altitude, marked.Altitude);
+    EXPECT_EQ(info.values.quality, marked.values.quality);
+    EXPECT_EQ(info.values.satellites, marked.values.satellites);
+    EXPECT_EQ(info.values.hdop, marked.values.hdop);
+    EXPECT_EQ(info.values.altitude, marked.values.altitude);
+    EXPECT_EQ(info.values.altitudeText, marked.values.altitudeText);
+    EXPECT_EQ(info.values.altitudeUnit, marked.values.altitudeUnit);
 }
 
 struct Decoded {
@@ -221,6 +230,69 @@ std::string CaseName(const testing::TestParamInfo<Case> &info)
 
 INSTANTIATE_TEST_SUITE_P(Sentences, ParseNMEACase, testing::ValuesIn(kCases), CaseName);
 
+// Beside the texts, the same pass gives the numbers: a field that is empty or
+// no number has none, whatever it held before.
+TEST(ParseNMEA, NumbersBesideTheTexts)
+{
+    const std::optional<int> noCount;
+    const std::optional<double> noNumber;
+    const struct {
+        const char *label;
+        const char *fields; // quality to altitude unit
+        std::optional<int> quality, satellites;
+        std::optional<double> hdop, altitude;
+        const char *altitudeText, *altitudeUnit;
+    } cases[] = {
+        {"the worked example", "1,08,0.9,545.4,M", 1, 8, 0.9, 545.4, "545.4", "M"},
+        {"leading zeros as some receivers send them", "2,09,01.1,00459.9,M", 2, 9, 1.1, 459.9, "00459.9", "M"},
+        {"below the sea, whole numbers", "6,12,1,-12,M", 6, 12, 1.0, -12.0, "-12", "M"},
+        {"a full stop at either end", "1,00,.5,7.,F", 1, 0, 0.5, 7.0, "7.", "F"},
+        {"empty fields", "1,,,,", 1, noCount, noNumber, noNumber, "", ""},
+        {"no numbers", "x,8x,0.9.1,high,M", noCount, noCount, noNumber, noNumber, "high", "M"},
+        {"no sign where none belongs", "1,-8,-0.9,+545.4,M", 1, noCount, noNumber, noNumber, "+545.4", "M"},
+        {"a blank is no number", "1, 8,0.9 , 545.4,M", 1, noCount, noNumber, noNumber, " 545.4", "M"},
+        {"only a full stop or a sign", "1,0,.,-,M", 1, 0, noNumber, noNumber, "-", "M"},
+        {"ten digits are no count", "1,1234567890,0.9,545.4,M", 1, noCount, 0.9, 545.4, "545.4", "M"},
+        {"sixteen digits, beyond 2^53", "1,08,9007199254740993,9007199254740993,M", 1, 8, 9007199254740993.0,
+         9007199254740993.0, "9007199254740993", "M"},
+        {"more digits than a double holds", "1,08,0.12345678901234567890123,123456789012345678.5,M", 1, 8,
+         0.12345678901234567890123, 123456789012345678.5, "123456789012345678.5", "M"},
+    };
+    for (const auto &c : cases) {
+        const std::string gga = WithChecksum(std::string("GPGGA,123519,4807.038,N,01131.000,E,") + c.fields + ",46.9,M,,");
+        TGPSInfo info = MarkedRecord();
+        ASSERT_TRUE(ParseNMEA(gga, info)) << c.label;
+        EXPECT_EQ(info.values.quality, c.quality) << c.label;
+        EXPECT_EQ(info.values.satellites, c.satellites) << c.label;
+        EXPECT_EQ(info.values.hdop, c.hdop) << c.label;
+        EXPECT_EQ(info.values.altitude, c.altitude) << c.label;
+        EXPECT_EQ(info.values.altitudeText, c.altitudeText) << c.label;
+        EXPECT_EQ(info.values.altitudeUnit, c.altitudeUnit) << c.label;
+    }
+}
+
+// Every decimal the receivers write is read as the nearest double, as the
+// C library reads it.
+TEST(ParseNMEA, DecimalsAreTheNearestDouble)
+{
+    for (int tenths = -5000; tenths <= 99999; tenths += 7) {
+        for (const char *format : {"%d.%d", "%05d.%d", "%d.%d0"}) {
+            char number[32];
+            std::snprintf(number, sizeof number, format, tenths / 10, std::abs(tenths % 10));
+            if (tenths < 0 && tenths > -10)
+                continue; // "-0.5" would need its own sign
+            TGPSInfo info;
+            ASSERT_TRUE(ParseNMEA(WithChecksum(std::string("GPGGA,1,4807.038,N,01131.000,E,1,08,") + number + ","
+                                               + number + ",M,,,,"),
+                                  info));
+            const double expected = std::strtod(number, nullptr);
+            EXPECT_EQ(info.values.altitude, expected) << number;
+            if (expected >= 0)
+                EXPECT_EQ(info.values.hdop, expected) << number;
+        }
+    }
+}
+
 TEST(ParseNMEA, WorkedExample)
 {
     TGPSInfo info;
@@ -236,6 +308,11 @@ TEST(ParseNMEA, WorkedExample)
     EXPECT_EQ(info.Satellites, "08");
     EXPECT_EQ(info.HDOP, "0.9");
     EXPECT_EQ(info.Altitude, "545.4 M");
+    EXPECT_EQ(info.values.quality, 1);
+    EXPECT_EQ(info.values.satellites, 8);
+    EXPECT_EQ(info.values.hdop, 0.9);
+    EXPECT_EQ(info.values.altitude, 545.4);
+    EXPECT_EQ(info.values.altitudeUnit, "M");
 }
 
 

@@ -1,0 +1,17 @@
+#include "app/cli/TerminalStatus.h"
+
+#include "modem/session/StatusWords.h"
+
+QString TerminalStatus(const SearchState &state, bool verbose)
+{
+    const QString words = QString::fromStdString(StatusWords(state));
+    switch (state.phase) {
+    case SearchState::Phase::Refused:
+        return words + (verbose ? QStringLiteral(": see the dialogue above")
+                                : QStringLiteral(": run with --verbose to see the dialogue"));
+    case SearchState::Phase::Lost:
+        return words + QStringLiteral(": reconnect the modem, then run the command again");
+    default:
+        return words;
+    }
+}

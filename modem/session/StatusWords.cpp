@@ -1,0 +1,73 @@
+#include "modem/session/StatusWords.h"
+
+#include "position/nmea/Coordinates.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string separator = " \u00b7 ";
+
+std::string plural(int count, const char *one, const char *more)
+{
+    return std::to_string(count) + (count == 1 ? one : more);
+}
+
+std::string searchingWords(const SearchState &state)
+{
+    std::string words = "Searching " + ElapsedText(state.searchSeconds);
+    if (!state.dataSeen)
+        return words + separator + "waiting for data";
+    if (state.satellitesInView >= 0)
+        words += separator + plural(state.satellitesInView, " satellite in view", " satellites in view");
+    if (state.bestSnr >= 0)
+        words += separator + "best signal " + std::to_string(state.bestSnr) + " dB-Hz";
+    return words;
+}
+
+std::string fixWords(const SearchState &state)
+{
+    std::string words = state.timeToFixSeconds ? "Fix after " + ElapsedText(*state.timeToFixSeconds) : "Fix";
+    if (ValidPosition(state.latitude, state.longitude))
+        words += separator + DecimalPosition(state.latitude, state.longitude);
+    if (state.satellites)
+        words += separator + plural(*state.satellites, " satellite", " satellites");
+    if (!state.hdop.empty())
+        words += separator + "HDOP " + state.hdop;
+    return words;
+}
+
+} // namespace
+
+std::string StatusWords(const SearchState &state)
+{
+    using Phase = SearchState::Phase;
+    switch (state.phase) {
+    case Phase::Idle:
+        return {};
+    case Phase::Searching:
+        return searchingWords(state);
+    case Phase::Silent:
+        return "No NMEA from the data port for " + ElapsedText(state.silentSeconds)
+            + ": are the two ports swapped?";
+    case Phase::Refused:
+        return "The modem answered ERROR to AT_OGPS=1";
+    case Phase::Fixed:
+        return fixWords(state);
+    case Phase::Stopped:
+        return "Stopped after " + ElapsedText(state.searchSeconds) + " without a fix";
+    case Phase::Lost:
+        return state.lostPort == ModemPort::Data ? "The data port went away" : "The control port went away";
+    }
+    return {};
+}
+
+std::string ElapsedText(std::int64_t seconds)
+{
+    seconds = std::max<std::int64_t>(seconds, 0);
+    const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    auto twoDigits = [](std::int64_t n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    if (hours > 0)
+        return std::to_string(hours) + ':' + twoDigits(minutes) + ':' + twoDigits(rest);
+    return std::to_string(minutes) + ':' + twoDigits(rest);
+}

@@ -1,0 +1,50 @@
+#include "app/window/WindowStatus.h"
+#include "tests/support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Phase = SearchState::Phase;
+
+SearchState state(Phase phase, const std::function<void(SearchState &)> &fill = {})
+{
+    SearchState s;
+    s.phase = phase;
+    if (fill)
+        fill(s);
+    return s;
+}
+
+// The window's status label: the shared words, and where something needs
+// doing, what to do in the window.
+TEST(WindowStatus, EveryPhaseAsTheLabelSaysIt)
+{
+    const struct { const char *label; SearchState state; QString text; } cases[] = {
+        {"idle", SearchState(), ""},
+        {"searching", state(Phase::Searching, [](SearchState &s) {
+             s.searchSeconds = 102; s.dataSeen = true; s.satellitesInView = 9; s.bestSnr = 38; }),
+         "Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz"},
+        {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 75; }),
+         "No NMEA from the data port for 1:15: are the two ports swapped?"},
+        {"refused", state(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }),
+         "The modem answered ERROR to AT_OGPS=1: see the debug log"},
+        {"refused with a code", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }),
+         "The modem answered ERROR to AT_OGPS=1: see the debug log"},
+        {"fix", state(Phase::Fixed, [](SearchState &s) {
+             s.timeToFixSeconds = 112; s.latitude = 40.416933L; s.longitude = -3.703607L; s.satellites = 8; s.hdop = "0.9"; }),
+         "Fix after 1:52 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9"},
+        {"stopped", state(Phase::Stopped, [](SearchState &s) { s.searchSeconds = 190; }),
+         "Stopped after 3:10 without a fix"},
+        {"data port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Data; }),
+         "The data port went away: reconnect the modem, then press Start"},
+        {"control port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Control; }),
+         "The control port went away: reconnect the modem, then press Start"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(WindowStatus(c.state), c.text) << c.label;
+}
+
+} // namespace
