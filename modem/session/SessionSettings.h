@@ -1,7 +1,8 @@
 #pragma once
 #include <QString>
 
-// What the window holds when Start is clicked.
+// How a session switches the receiver on: the mode, and for assisted GPS the
+// APN and the SUPL server.
 struct SessionSettings
 {
     enum class Mode { None, Standalone, Assisted };
