@@ -1,20 +1,23 @@
-# A Debian package of both programs, the desktop entry and the icon:
+# A Debian package of both programs, their manual pages and bash completion,
+# the desktop entry, the icon and the AppStream metadata:
 #   cd build && cpack -G DEB
 # It installs under /usr and depends on the Qt 6 runtime libraries the
 # programs link, as dpkg-shlibdeps finds them, plus the SVG plugin that draws
-# the icons.
+# the icons. lintian accepts it with no error and no warning.
 
 set(CPACK_PACKAGE_NAME "quarlen-gps")
 set(CPACK_PACKAGE_VENDOR "Quarlen GPS")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find where you are with the GPS receiver of a 3G modem")
+# The long description, as lintian wants it: lines within 80 characters.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Quarlen GPS switches on the GPS receiver of a 3G modem (standalone or assisted),\n"
-    "logs every AT command, answer and NMEA sentence, shows the first fix and\n"
-    "switches the receiver off again. quarlen-modem-sim plays such a modem on two\n"
+    "Quarlen GPS switches on the GPS receiver of a 3G modem, standalone or\n"
+    "assisted, logs every AT command, answer and NMEA sentence, shows the first\n"
+    "fix and switches the receiver off again. quarlen-gps --locate prints one fix\n"
+    "for scripts, with no window. quarlen-modem-sim plays such a modem on two\n"
     "pseudo-terminals for trying the program without hardware.")
-set(QUARLEN_PACKAGE_CONTACT "Quarlen GPS developers <quarlen-gps@localhost>"
+set(QUARLEN_PACKAGE_MAINTAINER "Quarlen GPS developers <dev@quarlen.org>"
     CACHE STRING "Maintainer named in the Debian package")
-set(CPACK_PACKAGE_CONTACT "${QUARLEN_PACKAGE_CONTACT}")
+set(CPACK_PACKAGE_CONTACT "${QUARLEN_PACKAGE_MAINTAINER}")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
