@@ -1,0 +1,62 @@
+#include "position/SentenceSplitter.h"
+
+namespace {
+
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+bool StartsSentence(std::string_view line)
+{
+    return !line.empty() && (line[0] == '$' || line[0] == '!');
+}
+
+} // namespace
+
+void SentenceSplitter::feed(std::string_view chunk, const std::function<void(std::string_view)> &sentence)
+{
+    while (!chunk.empty()) {
+        std::size_t end = 0;
+        while (end < chunk.size() && !IsLineEnd(chunk[end]))
+            ++end;
+        if (end == chunk.size()) {
+            // The line goes on in a later chunk.
+            if (!m_overlong && m_line.size() + end > kLongestLine) {
+                m_overlong = true;
+                m_line.clear();
+            }
+            if (!m_overlong)
+                m_line.append(chunk.data(), end);
+            return;
+        }
+        endLine(chunk.substr(0, end), sentence);
+        chunk.remove_prefix(end + 1);
+    }
+}
+
+void SentenceSplitter::reset()
+{
+    m_line.clear();
+    m_overlong = false;
+}
+
+// A line end after `tail` (the open line's last bytes): hands on the whole
+// line when it is a sentence of a sound length. CR LF makes an empty line
+// between the two, which counts for nothing.
+void SentenceSplitter::endLine(std::string_view tail, const std::function<void(std::string_view)> &sentence)
+{
+    const bool overlong = m_overlong || m_line.size() + tail.size() > kLongestLine;
+    if (!overlong) {
+        if (m_line.empty()) {
+            if (StartsSentence(tail))
+                sentence(tail);
+        } else {
+            m_line.append(tail.data(), tail.size());
+            if (StartsSentence(m_line))
+                sentence(m_line);
+        }
+    }
+    m_line.clear();
+    m_overlong = false;
+}

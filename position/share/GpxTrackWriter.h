@@ -1,0 +1,56 @@
+#pragma once
+#include "position/share/TrackPoint.h"
+
+#include <QFile>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// Writes a GPX 1.1 track, one trkpt per point, so that the file is a whole
+// GPX document after every point: the closing tags follow each point and the
+// next point overwrites them. Each point is flushed to the system at once
+// and the file synced to disk at least every kSyncInterval ms, so a killed
+// program or a power cut leaves a readable track.
+//
+// An existing file is replaced only once the first point is ready: the
+// track starts in a hidden file beside it that is renamed over it then.
+class GpxTrackWriter : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kSyncInterval = 30 * 1000;
+
+    explicit GpxTrackWriter(QObject *parent = nullptr);
+    ~GpxTrackWriter() override; // syncs and closes
+
+    // Checks that a track can be written at `path` (its folder exists and
+    // takes new files); nothing is written yet. False, with errorString()
+    // saying what to do, when it cannot.
+    bool open(const QString &path);
+    QString errorString() const;
+
+    void addPoint(const TrackPoint &point);
+    // The next point starts a new trkseg (the receiver was lost and found
+    // again).
+    void newSegment();
+    int pointCount() const;
+
+signals:
+    // Writing failed (the disk is full, the device went away); said once.
+    void failed(const QString &message);
+
+private:
+    QString tempPath() const;
+    bool createTrack();
+    void fail(const QString &reason);
+    void sync();
+
+    QString m_path;
+    QFile m_file;
+    qint64 m_tail = 0;          // where the closing tags begin
+    int m_points = 0;
+    bool m_newSegment = false;
+    bool m_unsynced = false;
+    bool m_failed = false;
+    QString m_error;
+    QTimer m_syncTimer;
+};

@@ -1,0 +1,259 @@
+#include "position/SentenceSplitter.h"
+#include "position/share/GpxTrackWriter.h"
+#include "position/share/TrackPointReader.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/WithChecksum.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QByteArray Contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Empty when the file is a well-formed GPX document, else what is wrong.
+std::string XmlProblem(const QString &path)
+{
+    QXmlStreamReader xml(Contents(path));
+    if (!xml.readNextStartElement() || xml.name() != QStringLiteral("gpx"))
+        return "no gpx element";
+    while (!xml.atEnd())
+        xml.readNext();
+    return xml.hasError() ? xml.errorString().toStdString() : std::string();
+}
+
+// The track's points as gpsbabel reads them: "lat,lon,alt,fix,hdop,sat,date,time" rows.
+QStringList Gpsbabel(const QString &path)
+{
+    QProcess babel;
+    babel.start(QStringLiteral("gpsbabel"), {QStringLiteral("-t"), QStringLiteral("-i"), QStringLiteral("gpx"),
+                                             QStringLiteral("-f"), path, QStringLiteral("-o"),
+                                             QStringLiteral("unicsv"), QStringLiteral("-F"), QStringLiteral("-")});
+    EXPECT_TRUE(babel.waitForFinished(60000));
+    EXPECT_EQ(babel.exitCode(), 0) << babel.readAllStandardError().toStdString();
+    QStringList rows = QString::fromUtf8(babel.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_FALSE(rows.isEmpty());
+    if (!rows.isEmpty())
+        EXPECT_EQ(rows.takeFirst().trimmed(), QStringLiteral("No,Latitude,Longitude,Altitude,FIX,HDOP,Satellites,Date,Time"));
+    for (QString &row : rows)
+        row = row.trimmed().section(u',', 1); // without the running number
+    return rows;
+}
+
+bool HaveGpsbabel()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("gpsbabel")).isEmpty();
+}
+
+const char *const kNoGpsbabel = "gpsbabel is not installed (Debian: apt-get install gpsbabel); this test needs it.";
+
+std::vector<std::string> Sentences(const char *file)
+{
+    QFile capture(QStringLiteral(NMEA_DIR "/") + QString::fromLatin1(file));
+    EXPECT_TRUE(capture.open(QIODevice::ReadOnly)) << file;
+    std::vector<std::string> sentences;
+    SentenceSplitter splitter;
+    splitter.feed(capture.readAll().toStdString(), [&](std::string_view s) { sentences.emplace_back(s); });
+    return sentences;
+}
+
+QDateTime Utc(int y, int mo, int d, int h, int mi, int s, int ms = 0)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
+}
+
+TEST(TrackPointReader, PointsFromSentences)
+{
+    const std::string gga = WithChecksum("GPGGA,105153.71,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,45.8,M,,");
+    const std::string ggaJustAfterMidnight = WithChecksum("GPGGA,000000.50,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,,M,,");
+    const std::string ggaJustBeforeMidnight = WithChecksum("GPGGA,235959,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,,M,,");
+    const std::string rmc = WithChecksum("GPRMC,105152.71,A,5050.4122,N,00420.8266,E,0.14,303.60,120319,,,A");
+    const std::string rmcLate = WithChecksum("GPRMC,235959.50,A,5050.4122,N,00420.8266,E,0.14,303.60,311219,,,A");
+    const std::string rmcVoid = WithChecksum("GPRMC,105152.71,V,,,,,,,220899,,,N");
+    const std::string gsa2d = WithChecksum("GPGSA,A,2,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
+    const std::string dgps = WithChecksum("GPGGA,105153,5050.4122,N,00420.8266,W,2,11,0.8,-3.5,M,,M,,");
+    const std::string feet = WithChecksum("GPGGA,105153,5050.4122,S,00420.8266,E,1,04,,394.4,F,,M,,");
+    const std::string noFix = WithChecksum("GPGGA,105153,,,,,0,00,,,M,,M,,");
+    // The system's clock, a few seconds away from the receiver's time or
+    // across midnight from it.
+    QDateTime now = Utc(2024, 5, 1, 10, 51, 50);
+
+    struct Case {
+        const char *label;
+        QDateTime clock;
+        std::vector<std::string> sentences; // the last one is the fix
+        QDateTime time;
+        const char *fix;
+        std::optional<double> elevation;
+        std::optional<int> satellites;
+        std::optional<double> hdop;
+        long double latitude, longitude;
+    };
+    const Case cases[] = {
+        {"date from RMC", now, {rmc, gga}, Utc(2019, 3, 12, 10, 51, 53, 710), "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
+        {"no RMC: the system's date", now, {gga}, Utc(2024, 5, 1, 10, 51, 53, 710), "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
+        {"void RMC does not date", now, {rmcVoid, gga}, Utc(2024, 5, 1, 10, 51, 53, 710), "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
+        {"GGA just after the RMC's midnight", now, {rmcLate, ggaJustAfterMidnight}, Utc(2020, 1, 1, 0, 0, 0, 500), "3d",
+         120.2, 7, 1.2, 50.84020333L, 4.34711L},
+        {"system just after midnight", Utc(2024, 5, 2, 0, 0, 1), {ggaJustBeforeMidnight}, Utc(2024, 5, 1, 23, 59, 59),
+         "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
+        {"system just before midnight", Utc(2024, 5, 1, 23, 59, 59), {ggaJustAfterMidnight}, Utc(2024, 5, 2, 0, 0, 0, 500),
+         "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
+        {"2D from GSA", now, {gsa2d, gga}, Utc(2024, 5, 1, 10, 51, 53, 710), "2d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
+        {"differential, below sea level, west", now, {dgps}, Utc(2024, 5, 1, 10, 51, 53), "dgps", -3.5, 11, 0.8,
+         50.84020333L, -4.34711L},
+        {"altitude in feet, no HDOP, south", now, {feet}, Utc(2024, 5, 1, 10, 51, 53), "2d", std::nullopt, 4,
+         std::nullopt, -50.84020333L, 4.34711L},
+    };
+    for (const Case &c : cases) {
+        TrackPointReader reader([&] { return c.clock; });
+        TrackPoint point;
+        for (std::size_t i = 0; i + 1 < c.sentences.size(); ++i)
+            ASSERT_FALSE(reader.feed(c.sentences[i], point)) << c.label;
+        ASSERT_TRUE(reader.feed(c.sentences.back(), point)) << c.label;
+        EXPECT_EQ(point.time, c.time) << c.label << ": " << point.time.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_EQ(point.fix, QString::fromLatin1(c.fix)) << c.label;
+        EXPECT_EQ(point.elevation, c.elevation) << c.label;
+        EXPECT_EQ(point.satellites, c.satellites) << c.label;
+        EXPECT_EQ(point.hdop, c.hdop) << c.label;
+        EXPECT_NEAR(double(point.latitude), double(c.latitude), 1e-8) << c.label;
+        EXPECT_NEAR(double(point.longitude), double(c.longitude), 1e-8) << c.label;
+        EXPECT_FALSE(reader.feed(noFix, point)) << c.label;
+    }
+}
+
+// The module in a modem's capture as a track, with a new segment half way:
+// a whole GPX document after every point, which gpsbabel reads.
+TEST(GpxTrackWriter, CaptureAsATrackThatGpsbabelReads)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("track.gpx"));
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
+    // The first fix comes before the first RMC: it has the system's date.
+    TrackPointReader reader([] { return Utc(2024, 5, 1, 10, 50, 0); });
+    int points = 0;
+    for (const std::string &sentence : Sentences("telit-he910.log")) {
+        TrackPoint point;
+        if (!reader.feed(sentence, point))
+            continue;
+        if (++points == 100)
+            writer.newSegment();
+        writer.addPoint(point);
+        ASSERT_EQ(XmlProblem(path), "") << "after point " << points;
+    }
+    ASSERT_EQ(points, 187);
+    EXPECT_EQ(writer.pointCount(), 187);
+    const QByteArray gpx = Contents(path);
+    EXPECT_EQ(gpx.count("<trkseg>"), 2);
+    EXPECT_EQ(gpx.count("<trkpt "), 187);
+    EXPECT_TRUE(gpx.contains("<trkpt lat=\"50.8402033\" lon=\"4.3471100\"><ele>109.44</ele>"
+                             "<time>2024-05-01T10:51:53.710Z</time><fix>3d</fix><sat>4</sat><hdop>2.25</hdop></trkpt>"))
+        << gpx.left(600).toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+
+    if (!HaveGpsbabel())
+        GTEST_SKIP() << kNoGpsbabel;
+    const QStringList rows = Gpsbabel(path);
+    ASSERT_EQ(rows.size(), 187);
+    EXPECT_EQ(rows.first(), QStringLiteral("50.840203,4.347110,109.4,\"3d\",2.25,4,2024/05/01,10:51:53.710"));
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].section(u',', 6, 6), QStringLiteral("2019/03/12")) << rows[i].toStdString();
+}
+
+TEST(GpxTrackWriter, ReplacesAnExistingFileOnlyAtTheFirstPoint)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("track.gpx"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the track of yesterday");
+    }
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(path));
+    writer.newSegment();
+    EXPECT_EQ(Contents(path), "the track of yesterday");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+
+    TrackPoint point;
+    point.latitude = -33.5L;
+    point.longitude = 151.25L;
+    writer.addPoint(point);
+    EXPECT_EQ(XmlProblem(path), "");
+    EXPECT_TRUE(Contents(path).contains("<trkpt lat=\"-33.5000000\" lon=\"151.2500000\"></trkpt>"));
+    EXPECT_EQ(Contents(path).count("<trkseg>"), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+}
+
+TEST(GpxTrackWriter, SaysWhyItCannotWrite)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing/track.gpx"));
+    struct Case {
+        QString path;
+        const char *says;
+    };
+    const Case cases[] = {
+        {dir.path(), "it is a folder"},
+        {missing, "does not exist"},
+    };
+    for (const Case &c : cases) {
+        GpxTrackWriter writer;
+        EXPECT_FALSE(writer.open(c.path));
+        EXPECT_TRUE(writer.errorString().contains(QString::fromUtf8(c.says)) && writer.errorString().contains(c.path))
+            << writer.errorString().toStdString();
+    }
+}
+
+// Killed in the middle of a track, the writer leaves a file gpsbabel reads.
+TEST(GpxTrackWriter, ReadableAfterSigkill)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("killed.gpx"));
+    QProcess child;
+    child.start(QStringLiteral(GPX_TRACK_CHILD), {path});
+    ASSERT_TRUE(child.waitForStarted(10000));
+    int written = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            while (child.canReadLine())
+                written = child.readLine().trimmed().toInt();
+            return written >= 300 || child.state() == QProcess::NotRunning;
+        },
+        30000));
+    child.kill(); // SIGKILL, while it goes on writing
+    ASSERT_TRUE(child.waitForFinished(10000));
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
+    while (child.canReadLine())
+        written = child.readLine().trimmed().toInt();
+
+    ASSERT_EQ(XmlProblem(path), "");
+    const QByteArray gpx = Contents(path);
+    EXPECT_GE(gpx.count("<trkpt "), written);
+    EXPECT_EQ(gpx.count("<trkseg>"), 2);
+    if (!HaveGpsbabel())
+        GTEST_SKIP() << kNoGpsbabel;
+    const QStringList rows = Gpsbabel(path);
+    EXPECT_GE(rows.size(), written);
+    EXPECT_EQ(rows.size(), gpx.count("<trkpt "));
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.first(), QStringLiteral("48.100000,11.500000,500.0,\"3d\",0.90,8,2024/05/01,12:00:00"));
+}
+
+} // namespace
