@@ -74,7 +74,7 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     m_age->setObjectName(QStringLiteral("lblSkyAge"));
 
     m_summary->setTextFormat(Qt::PlainText);
-    m_summary->setWordWrap(true);
+    m_summary->setMinimumWidth(1); // a long summary is cut, never widens the window
     m_age->setTextFormat(Qt::PlainText);
     auto *legend = new QLabel(legendText(), this);
     legend->setObjectName(QStringLiteral("lblSkyLegend"));
@@ -226,7 +226,7 @@ void SkyForm::remember() const
 
 void SkyForm::refresh()
 {
-    if (!m_running)
+    if (!m_running && m_age->text() != ageText())
         m_age->setText(ageText());
     m_age->setVisible(!m_running && m_seen);
     if (!m_changed)
@@ -239,27 +239,43 @@ void SkyForm::refresh()
     m_plot->setSatellites(shown);
     m_bars->setSatellites(shown);
     showTable(shown);
-    m_summary->setText(summary());
+    const QString text = summary();
+    if (m_summary->text() != text)
+        m_summary->setText(text);
 }
 
 void SkyForm::showTable(const std::vector<SkySatellite> &shown)
 {
-    // Rebuilt whole, then sorted again by the user's column; the selected
-    // satellite stays selected.
+    // Written in place, then sorted again by the user's column; the
+    // selected satellite stays selected. A cell whose text stays is not
+    // touched, so a screen reader hears of changes only.
     const int current = m_table->currentRow();
     const QString selected = current < 0 ? QString()
                                          : m_table->item(current, 0)->text() + QLatin1Char(' ')
                                                + m_table->item(current, 1)->text();
     m_table->setSortingEnabled(false);
+    const int before = m_table->rowCount();
     m_table->setRowCount(int(shown.size()));
+    for (int row = before; row < int(shown.size()); ++row) {
+        m_table->setItem(row, 0, new QTableWidgetItem);
+        for (int column = 1; column < 5; ++column)
+            m_table->setItem(row, column, numberItem(-1));
+        m_table->setItem(row, 5, new QTableWidgetItem);
+    }
+    auto set = [this](int row, int column, const QVariant &value) {
+        QTableWidgetItem *item = m_table->item(row, column);
+        if (item->data(Qt::DisplayRole) != value)
+            item->setData(Qt::DisplayRole, value);
+    };
+    auto number = [](int value) { return value < 0 ? QVariant() : QVariant(value); };
     for (int row = 0; row < int(shown.size()); ++row) {
         const SkySatellite &s = shown[std::size_t(row)];
-        m_table->setItem(row, 0, new QTableWidgetItem(SkyPalette::systemName(s.system)));
-        m_table->setItem(row, 1, numberItem(s.prn));
-        m_table->setItem(row, 2, numberItem(s.elevation));
-        m_table->setItem(row, 3, numberItem(s.azimuth));
-        m_table->setItem(row, 4, numberItem(s.snr));
-        m_table->setItem(row, 5, new QTableWidgetItem(s.used ? QStringLiteral("Yes") : QString()));
+        set(row, 0, SkyPalette::systemName(s.system));
+        set(row, 1, s.prn);
+        set(row, 2, number(s.elevation));
+        set(row, 3, number(s.azimuth));
+        set(row, 4, number(s.snr));
+        set(row, 5, s.used ? QStringLiteral("Yes") : QString());
     }
     m_table->setSortingEnabled(true);
     if (selected.isEmpty())
