@@ -1,11 +1,16 @@
 #include "position/PositionFeed.h"
 
+#include "position/nmea/GsaSentence.h"
+#include "position/nmea/GsvSentence.h"
+
 void PositionFeed::reset()
 {
     m_pending.clear();
     m_discarding = false;
     m_sky.reset();
     m_skyChanged = false;
+    m_skyState.reset();
+    m_skyStateChanged = false;
 }
 
 bool PositionFeed::feed(std::string_view chunk, TGPSInfo &fix)
@@ -51,10 +56,19 @@ bool PositionFeed::decodeLine(std::string_view line, TGPSInfo &fix)
     if (dollar == std::string_view::npos)
         return false;
     const std::string_view sentence = line.substr(dollar);
-    // $GPGSV,... : only GSV lines go on to the sky view.
+    // $GPGSV,... and $GNGSA,... go to the satellites, decoded once here.
     if (sentence.size() > 6 && sentence.compare(3, 3, "GSV") == 0) {
-        if (m_sky.feed(sentence))
-            m_skyChanged = true;
+        GsvSentence gsv;
+        if (ParseGSV(sentence, gsv)) {
+            m_skyChanged |= m_sky.feed(gsv);
+            m_skyStateChanged |= m_skyState.feed(gsv);
+        }
+        return false;
+    }
+    if (sentence.size() > 6 && sentence.compare(3, 3, "GSA") == 0) {
+        GsaSentence gsa;
+        if (ParseGSA(sentence, gsa))
+            m_skyStateChanged |= m_skyState.feed(gsa);
         return false;
     }
     return ParseNMEA(sentence, fix);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "position/SkyState.h"
 #include "position/SkyView.h"
 #include "position/nmea/TGPSInfo.h"
 
@@ -39,6 +40,17 @@ public:
         return changed;
     }
 
+    // Every satellite in view and the fix they give, from the GSV and GSA
+    // lines read so far.
+    const SkyState &skyState() const { return m_skyState; }
+    // Whether skyState() reads differently since the last call.
+    bool takeSkyStateChange()
+    {
+        const bool changed = m_skyStateChanged;
+        m_skyStateChanged = false;
+        return changed;
+    }
+
 private:
     bool decodeLine(std::string_view line, TGPSInfo &fix);
 
@@ -46,4 +58,6 @@ private:
     bool m_discarding = false; // inside an overlong line: skip to its end
     SkyView m_sky;
     bool m_skyChanged = false;
+    SkyState m_skyState;
+    bool m_skyStateChanged = false;
 };

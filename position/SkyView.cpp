@@ -33,8 +33,11 @@ bool SkyView::feed(std::string_view line)
     if (dollar == std::string_view::npos)
         return false;
     GsvSentence sentence;
-    if (!ParseGSV(line.substr(dollar), sentence))
-        return false;
+    return ParseGSV(line.substr(dollar), sentence) && feed(sentence);
+}
+
+bool SkyView::feed(const GsvSentence &sentence)
+{
     const int index = TalkerIndex(sentence.talker);
     if (index < 0)
         return false;

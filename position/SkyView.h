@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+struct GsvSentence;
+
 // Satellites in view, from the receiver's GSV cycles.
 //
 // A cycle is sentences 1 to N of one talker that all say N. A cycle cut
@@ -14,6 +16,8 @@ public:
     // Reads one complete line (no CR/LF). Returns true when the line
     // completed a GSV cycle, i.e. satellitesInView()/bestSnr() may have changed.
     bool feed(std::string_view line);
+    // The same for a sentence decoded already.
+    bool feed(const GsvSentence &sentence);
     bool known() const;            // at least one complete cycle seen
     int satellitesInView() const;  // summed over talkers GP, GL, GA, GB, GN (latest complete cycle of each)
     int bestSnr() const;           // strongest SNR in dB-Hz over those cycles; -1 when none reported

@@ -5,6 +5,8 @@
 #include "app/window/PortsDialog.h"
 #include "app/window/PositionMenu.h"
 #include "app/window/WindowStatus.h"
+#include "app/window/SkyForm.h"
+#include "modem/session/Locator.h"
 #include "modem/link/SerialPort.h"
 #include "modem/ports/PortSettings.h"
 #include "modem/session/Defaults.h"
@@ -33,7 +35,8 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
       m_ui(std::make_unique<Ui::TMainForm>()),
       m_locator(new Locator(this)),
       dlgSave(new QFileDialog(this, QStringLiteral("Save file as"))),
-      m_settingsFile(settingsFile)
+      m_settingsFile(settingsFile),
+      m_sky(new SkyForm(settingsFile, this))
 {
     Q_INIT_RESOURCE(icons);
     m_ui->setupUi(this);
@@ -63,6 +66,7 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
             guard(&TMainForm::btnGetModemCapabilitiesClick));
     connect(m_ui->getModemInfo, &QToolButton::clicked, this, guard(&TMainForm::getModemInfoClick));
     connect(m_ui->btnModemPorts, &QToolButton::clicked, this, guard(&TMainForm::btnModemPortsClick));
+    connect(m_ui->btnSky, &QToolButton::clicked, this, guard(&TMainForm::btnSkyClick));
     connect(m_ui->rbStandalone, &QRadioButton::toggled, this, guard(&TMainForm::rbStandaloneChange));
     connect(m_ui->rbAssisted, &QRadioButton::toggled, this, guard(&TMainForm::rbAssistedChange));
     tabStopWhenChecked(m_ui->rbStandalone);
@@ -78,6 +82,9 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     auto *positionMenu = new PositionMenu({m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt}, this);
     positionMenu->setObjectName(QStringLiteral("positionMenu"));
     connect(m_locator, &Locator::fixFound, positionMenu, &PositionMenu::setFix);
+    connect(m_locator, &Locator::skyUpdated, m_sky, &SkyForm::showSky);
+    connect(m_locator, &Locator::sessionStarted, m_sky, &SkyForm::sessionStarted);
+    connect(m_locator, &Locator::sessionEnded, m_sky, &SkyForm::sessionEnded);
 
     m_ui->edSuplServer->setText(DefaultSuplServer);
     m_ui->edApn->setText(DefaultApn);
@@ -140,6 +147,14 @@ void TMainForm::btnModemPortsClick()
         return;
     m_locator->setDevices(dialog.ports().control, dialog.ports().data);
     SavePortChoice(m_settingsFile, dialog.ports());
+}
+
+// The satellites window stays open beside this one.
+void TMainForm::btnSkyClick()
+{
+    m_sky->show();
+    m_sky->raise();
+    m_sky->activateWindow();
 }
 
 void TMainForm::rbStandaloneChange()

@@ -9,6 +9,7 @@
 namespace Ui { class TMainForm; }
 class Locator;
 class QFileDialog;
+class SkyForm;
 
 // The one window: the mode choice, Start and Stop, the fix, the two logs.
 // Its handlers are thin: the session, the queries and the feed are one
@@ -41,6 +42,7 @@ private:
     void btnGetModemCapabilitiesClick();
     void getModemInfoClick();
     void btnModemPortsClick();
+    void btnSkyClick();
     void rbStandaloneChange();
     void rbAssistedChange();
     void FormClose();
@@ -53,4 +55,5 @@ private:
     Locator *m_locator;
     QFileDialog *dlgSave;
     QString m_settingsFile;
+    SkyForm *m_sky;
 };

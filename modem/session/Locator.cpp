@@ -124,6 +124,8 @@ void Locator::srDataRxData()
     const bool found = m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())), fix);
     if (m_feed.takeSkyChange())
         emit skyChanged(m_feed.sky().satellitesInView(), m_feed.sky().bestSnr());
+    if (m_feed.takeSkyStateChange())
+        emit skyUpdated(m_feed.skyState());
     if (!found)
         return;
     emit fixFound(fix);

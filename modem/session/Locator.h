@@ -79,6 +79,8 @@ signals:
     // A chunk completed a GSV cycle: the satellites in view (summed over the
     // talkers) and the strongest signal in dB-Hz, -1 when none was sent.
     void skyChanged(int satellitesInView, int bestSnr);
+    // A chunk changed the satellites in view, their use or the fix they give.
+    void skyUpdated(const SkyState &sky);
     // The first fix of the data port's text, before the session stops.
     void fixFound(const TGPSInfo &fix);
     // "AT_OGPS=1" has been sent: the receiver searches from now on.

@@ -20,6 +20,12 @@ int ReadCount(std::string_view s)
     return value;
 }
 
+// `value` when it lies in 0 to `highest`, else -1.
+int InRange(int value, int highest)
+{
+    return value >= 0 && value <= highest ? value : -1;
+}
+
 // The text up to the next comma, taken off the front of `rest`.
 std::string_view NextField(std::string_view &rest)
 {
@@ -32,7 +38,8 @@ std::string_view NextField(std::string_view &rest)
 } // namespace
 
 // $GPGSV,3,1,12,2,15,123,,5,45,347,45,6,58,198,,7,45,212,*77
-//        | | |  satellite: number, elevation, azimuth, SNR (may be empty); up to four
+//        | | |  satellite: number, elevation, azimuth, SNR (may be empty); up to four,
+//        | | |  then (NMEA 4.10) the signal id: ...,07,45,212,,1*hh
 //        | | satellites in view
 //        | this sentence
 //        sentences in the cycle
@@ -54,21 +61,34 @@ bool ParseGSV(std::string_view sentence, GsvSentence &out)
     read.inView = ReadCount(NextField(rest));
     if (read.total < 1 || read.number < 1 || read.number > read.total || read.inView < 0)
         return false;
-    // Satellites of four fields each; a newer receiver may add one field
-    // (the signal) after the last.
+    // Satellites of four fields each; a newer receiver adds one field (the
+    // signal) after the last.
     while (!rest.empty()) {
-        for (int i = 0; i < 3 && !rest.empty(); ++i)
-            NextField(rest); // satellite number, elevation, azimuth
-        if (rest.empty())
+        std::string_view fields[3];
+        int given = 0;
+        for (; given < 3 && !rest.empty(); ++given)
+            fields[given] = NextField(rest); // satellite number, elevation, azimuth
+        if (given == 1 && rest.empty()) {
+            const int signal = fields[0].size() == 1 ? HexValue(fields[0][0]) : -1;
+            read.signalId = signal > 0 ? signal : -1;
             break;
-        const std::string_view snr = NextField(rest);
-        if (snr.empty())
-            continue;
-        const int value = ReadCount(snr);
-        if (value < 0)
+        }
+        const std::string_view snr = rest.empty() ? std::string_view() : NextField(rest);
+        if (given < 3)
+            break;
+        const int value = snr.empty() ? -1 : ReadCount(snr);
+        if (!snr.empty() && value < 0)
             return false;
         if (value > read.bestSnr)
             read.bestSnr = value;
+        const int prn = ReadCount(fields[0]);
+        if (prn < 1 || read.satelliteCount == int(read.satellites.size()))
+            continue;
+        GsvSatellite &satellite = read.satellites[std::size_t(read.satelliteCount++)];
+        satellite.prn = prn;
+        satellite.elevation = InRange(ReadCount(fields[1]), 90);
+        satellite.azimuth = InRange(ReadCount(fields[2]), 359);
+        satellite.snr = value;
     }
     out = read;
     return true;

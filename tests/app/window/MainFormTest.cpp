@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include <ctime>
 
 using Window = MainFormTest;
@@ -90,17 +92,23 @@ TEST_F(Window, StatusLabelFillsTheToolbarRightOfTheButtons)
     EXPECT_TRUE(label->alignment() & Qt::AlignVCenter);
 
     const QRect place = label->geometry();
-    EXPECT_GE(place.left(), 131 + 32 + 4) << "room for a fifth button";
+    int buttonsEnd = 0;
+    for (QToolButton *button : toolbar->findChildren<QToolButton *>())
+        buttonsEnd = std::max(buttonsEnd, button->geometry().right());
+    EXPECT_GE(place.left(), buttonsEnd + 4) << "right of the buttons";
     EXPECT_LE(place.right(), toolbar->width() - 1 - 4);
-    EXPECT_GE(place.width(), 390) << "the longest status texts need it";
+    EXPECT_GE(place.width(), 360);
     EXPECT_EQ(place.center().y(), toolbar->rect().center().y());
     for (QWidget *sibling : toolbar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(sibling == label || !sibling->geometry().intersects(place)) << sibling->objectName().toStdString();
 
-    // A long text changes nothing around it.
+    // A long text changes nothing around it, and is shown whole: on two
+    // lines when it does not fit one.
     label->setText("Fix after 9:59:59 \u00b7 -33.856800, -151.215300 \u00b7 38 satellites \u00b7 HDOP 99.99");
     QApplication::processEvents();
     EXPECT_EQ(label->geometry(), place);
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_LE(label->heightForWidth(place.width()), place.height());
     EXPECT_EQ(form->size(), QSize(573, 542));
 }
 

@@ -3,11 +3,14 @@
 #include "position/nmea/GsvSentence.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/SplitText.h"
+#include "position/nmea/SatelliteSystem.h"
 #include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,6 +68,75 @@ TEST(ParseGSV, SentenceTable)
         EXPECT_EQ(s.inView, c.inView) << c.label;
         EXPECT_EQ(s.bestSnr, c.bestSnr) << c.label;
     }
+}
+
+// Each satellite of a sentence: number, elevation, azimuth and SNR, -1 for
+// what is empty or out of range; and the NMEA 4.10 signal id.
+TEST(ParseGSV, SatellitesTable)
+{
+    struct Case {
+        const char *label;
+        std::string sentence;
+        std::vector<std::array<int, 4>> satellites;
+        int signalId;
+    };
+    const Case cases[] = {
+        {"four with SNRs", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46*71",
+         {{15, 0, 0, 44}, {17, 0, 0, 37}, {24, 0, 0, 40}, {28, 0, 0, 46}}, -1},
+        {"not tracked, one-digit numbers", "$GPGSV,3,1,12,2,15,123,,5,45,347,45,6,58,198,,7,45,212,*77",
+         {{2, 15, 123, -1}, {5, 45, 347, 45}, {6, 58, 198, -1}, {7, 45, 212, -1}}, -1},
+        {"signal id after an empty SNR", "$GPGSV,2,2,06,07,05,097,,13,80,264,,1*64",
+         {{7, 5, 97, -1}, {13, 80, 264, -1}}, 1},
+        {"Galileo signal 7", WithChecksum("GAGSV,1,1,02,05,40,290,38,09,20,110,41,7"),
+         {{5, 40, 290, 38}, {9, 20, 110, 41}}, 7},
+        {"hex signal id", WithChecksum("GPGSV,1,1,01,05,40,290,38,B"), {{5, 40, 290, 38}}, 11},
+        {"no position yet", WithChecksum("PQGSV,2,1,08,02,20,116,,03,,,,05,34,137,,07,06,045,,0,4"),
+         {{2, 20, 116, -1}, {3, -1, -1, -1}, {5, 34, 137, -1}, {7, 6, 45, -1}}, -1},
+        {"out of range place", WithChecksum("GPGSV,1,1,02,05,91,360,38,06,-5,10,20"),
+         {{5, -1, -1, 38}, {6, -1, 10, 20}}, -1},
+        {"last satellite without its SNR field", WithChecksum("GPGSV,1,1,02,05,40,290,38,06,10,20"),
+         {{5, 40, 290, 38}, {6, 10, 20, -1}}, -1},
+        {"three-digit numbers", WithChecksum("GNGSV,1,1,02,305,40,290,38,412,10,20,30"),
+         {{305, 40, 290, 38}, {412, 10, 20, 30}}, -1},
+        {"empty satellite fields", "$GPGSV,1,1,00,,,,,,,,,,,,,,,,*79", {}, -1},
+        {"number unreadable", WithChecksum("GPGSV,1,1,02,x5,40,290,38,06,10,020,31"), {{6, 10, 20, 31}}, -1},
+    };
+    for (const Case &c : cases) {
+        GsvSentence s;
+        ASSERT_TRUE(ParseGSV(c.sentence, s)) << c.label;
+        std::vector<std::array<int, 4>> read;
+        for (int i = 0; i < s.satelliteCount; ++i) {
+            const GsvSatellite &sat = s.satellites[std::size_t(i)];
+            read.push_back({sat.prn, sat.elevation, sat.azimuth, sat.snr});
+        }
+        EXPECT_EQ(read, c.satellites) << c.label;
+        EXPECT_EQ(s.signalId, c.signalId) << c.label;
+    }
+}
+
+TEST(SatelliteSystem, ByTalkerAndNumber)
+{
+    struct Case { const char *talker; int prn; SatelliteSystem system; };
+    using S = SatelliteSystem;
+    const Case cases[] = {
+        {"GP", 1, S::Gps}, {"GP", 32, S::Gps}, {"GP", 33, S::Sbas}, {"GP", 64, S::Sbas}, {"GP", 193, S::Qzss},
+        {"GL", 65, S::Glonass}, {"GL", 5, S::Glonass}, {"GA", 4, S::Galileo}, {"GB", 11, S::BeiDou},
+        {"BD", 11, S::BeiDou}, {"GQ", 2, S::Qzss},
+        {"GN", 1, S::Gps}, {"GN", 32, S::Gps}, {"GN", 33, S::Sbas}, {"GN", 64, S::Sbas}, {"GN", 65, S::Glonass},
+        {"GN", 96, S::Glonass}, {"GN", 97, S::Unknown}, {"GN", 193, S::Qzss}, {"GN", 201, S::BeiDou},
+        {"GN", 235, S::BeiDou}, {"GN", 301, S::Galileo}, {"GN", 336, S::Galileo}, {"GN", 401, S::BeiDou},
+        {"GN", 437, S::BeiDou}, {"GN", 0, S::Unknown},
+        {"PQ", 5, S::Unknown}, {"GI", 5, S::Unknown}, {"gp", 5, S::Unknown},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SystemOfSatellite({c.talker[0], c.talker[1]}, c.prn), c.system) << c.talker << " " << c.prn;
+    EXPECT_EQ(SystemOfId(1), S::Gps);
+    EXPECT_EQ(SystemOfId(2), S::Glonass);
+    EXPECT_EQ(SystemOfId(3), S::Galileo);
+    EXPECT_EQ(SystemOfId(4), S::BeiDou);
+    EXPECT_EQ(SystemOfId(5), S::Qzss);
+    EXPECT_EQ(SystemOfId(0), S::Unknown);
+    EXPECT_EQ(SystemOfId(-1), S::Unknown);
 }
 
 const std::string GP1 = WithChecksum("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45");
@@ -152,6 +224,39 @@ TEST(SkyView, RecordedCapturesShowTheirOwnCounts)
         }
         EXPECT_EQ(cycles, capture.cycles) << capture.name;
     }
+}
+
+// Every GSV sentence of the recorded captures that decodes lists the
+// satellites its fields hold, read here the plain way.
+TEST(ParseGSV, SatellitesOfRecordedCaptures)
+{
+    int sentences = 0;
+    for (const char *name : {"telit-he910.log", "quectel-eg25-g.log", "haicom-305N.log", "mt3339.log",
+                             "garmin25lp.log", "gp-320fw-2019-04-07-coldboot.log"}) {
+        for (const std::string &line : CaptureLines(name)) {
+            GsvSentence s;
+            const std::size_t dollar = line.rfind('$');
+            if (dollar == std::string::npos || !ParseGSV(line.substr(dollar), s))
+                continue;
+            ++sentences;
+            const std::vector<std::string> f = Split(line.substr(dollar));
+            std::vector<std::array<int, 4>> expected;
+            for (std::size_t i = 4; i + 3 < f.size(); i += 4) {
+                if (f[i].empty())
+                    continue;
+                auto number = [](const std::string &t) { return t.empty() ? -1 : std::stoi(t); };
+                expected.push_back({number(f[i]), number(f[i + 1]), number(f[i + 2]), number(f[i + 3])});
+            }
+            std::vector<std::array<int, 4>> read;
+            for (int i = 0; i < s.satelliteCount; ++i) {
+                const GsvSatellite &sat = s.satellites[std::size_t(i)];
+                read.push_back({sat.prn, sat.elevation, sat.azimuth, sat.snr});
+            }
+            EXPECT_EQ(read, expected) << name << ": " << line;
+            EXPECT_EQ(s.signalId, (f.size() - 4) % 4 == 1 ? std::stoi(f.back()) : -1) << name << ": " << line;
+        }
+    }
+    EXPECT_GT(sentences, 1000);
 }
 
 // The quectel capture holds GP, GL and GA cycles (and a vendor "PQ" one

@@ -1,0 +1,317 @@
+#include "app/window/SkyForm.h"
+
+#include "app/window/SignalBars.h"
+#include "app/window/SkyHistory.h"
+#include "app/window/SkyPalette.h"
+#include "app/window/SkyPlot.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSettings>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString GeometryKey = QStringLiteral("SatellitesWindow/geometry");
+const QString HiddenKey = QStringLiteral("SatellitesWindow/hiddenSystems");
+
+// The legend: the four signal colours, filled and hollow, the system letters.
+QString legendText()
+{
+    auto swatch = [](int snr, const QString &text) {
+        return QStringLiteral("<span style=\"color:%1\">\u25cf</span>&nbsp;%2")
+            .arg(SkyPalette::signalColour(snr).name(), text);
+    };
+    QStringList letters;
+    for (int s = 0; s < SatelliteSystemCount; ++s)
+        letters << QStringLiteral("%1&nbsp;%2")
+                       .arg(SkyPalette::systemLetter(SatelliteSystem(s)))
+                       .arg(SkyPalette::systemName(SatelliteSystem(s)));
+    return QStringList({swatch(-1, QStringLiteral("not tracked")), swatch(10, QStringLiteral("weak (below 20 dB-Hz)")),
+                        swatch(30, QStringLiteral("fair (20\u201335)")), swatch(40, QStringLiteral("strong (above 35)")),
+                        QStringLiteral("filled: used in the fix, hollow: not used")})
+               .join(QStringLiteral(" &nbsp; "))
+        + QStringLiteral("<br>") + letters.join(QStringLiteral(" &nbsp; "));
+}
+
+QString dop(const char *name, const std::optional<double> &value)
+{
+    return value ? QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(*value, 0, 'f', 1) : QString();
+}
+
+QTableWidgetItem *numberItem(int value)
+{
+    auto *item = new QTableWidgetItem;
+    if (value >= 0)
+        item->setData(Qt::DisplayRole, value); // sorts as a number
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
+SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
+    : QWidget(parent, Qt::Window),
+      m_settingsFile(settingsFile),
+      m_plot(new SkyPlot(this)),
+      m_bars(new SignalBars(this)),
+      m_history(new SkyHistory(this)),
+      m_table(new QTableWidget(0, 6, this)),
+      m_summary(new QLabel(this)),
+      m_age(new QLabel(this))
+{
+    setObjectName(QStringLiteral("SkyForm"));
+    setWindowTitle(QStringLiteral("Satellites"));
+    m_plot->setObjectName(QStringLiteral("skyPlot"));
+    m_bars->setObjectName(QStringLiteral("signalBars"));
+    m_history->setObjectName(QStringLiteral("skyHistory"));
+    m_table->setObjectName(QStringLiteral("tblSatellites"));
+    m_summary->setObjectName(QStringLiteral("lblSkySummary"));
+    m_age->setObjectName(QStringLiteral("lblSkyAge"));
+
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setMinimumWidth(1); // a long summary is cut, never widens the window
+    m_age->setTextFormat(Qt::PlainText);
+    auto *legend = new QLabel(legendText(), this);
+    legend->setObjectName(QStringLiteral("lblSkyLegend"));
+    legend->setTextFormat(Qt::RichText);
+    legend->setWordWrap(true);
+
+    m_table->setHorizontalHeaderLabels({QStringLiteral("System"), QStringLiteral("PRN"), QStringLiteral("Elevation"),
+                                        QStringLiteral("Azimuth"), QStringLiteral("SNR"), QStringLiteral("Used")});
+    m_table->setAccessibleName(QStringLiteral("Satellites in view"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(0, Qt::AscendingOrder);
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(new QLabel(QStringLiteral("Show:"), this));
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    const QStringList hidden = m_settingsFile.isEmpty() ? QStringList() : settings.value(HiddenKey).toStringList();
+    static const char *const names[] = {"chkSkyGps", "chkSkyGlonass", "chkSkyGalileo", "chkSkyBeiDou", "chkSkyQzss", "chkSkySbas"};
+    for (int s = 0; s < SatelliteSystemCount; ++s) {
+        const QString name = SkyPalette::systemName(SatelliteSystem(s));
+        auto *box = new QCheckBox(name, this);
+        box->setObjectName(QLatin1String(names[s]));
+        box->setChecked(!hidden.contains(name));
+        connect(box, &QCheckBox::toggled, this, &SkyForm::filterChanged);
+        filters->addWidget(box);
+        m_filter[std::size_t(s)] = box;
+    }
+    filters->addStretch();
+
+    auto *right = new QWidget(this);
+    auto *rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(m_bars, 3);
+    rightLayout->addWidget(m_history, 2);
+    auto *pictures = new QSplitter(Qt::Horizontal, this);
+    pictures->addWidget(m_plot);
+    pictures->addWidget(right);
+    pictures->setStretchFactor(0, 2);
+    pictures->setStretchFactor(1, 3);
+    pictures->setChildrenCollapsible(false);
+    auto *all = new QSplitter(Qt::Vertical, this);
+    all->addWidget(pictures);
+    all->addWidget(m_table);
+    all->setStretchFactor(0, 3);
+    all->setStretchFactor(1, 2);
+    all->setChildrenCollapsible(false);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_age);
+    layout->addWidget(all, 1);
+    layout->addLayout(filters);
+    layout->addWidget(legend);
+
+    resize(760, 640);
+    if (!m_settingsFile.isEmpty())
+        restoreGeometry(settings.value(GeometryKey).toByteArray());
+
+    m_repaint.setInterval(500);
+    connect(&m_repaint, &QTimer::timeout, this, &SkyForm::refresh);
+    m_sample.setInterval(1000);
+    connect(&m_sample, &QTimer::timeout, this, &SkyForm::takeSample);
+    m_changed = true;
+    refresh();
+}
+
+SkyForm::~SkyForm()
+{
+    if (isVisible())
+        remember();
+}
+
+void SkyForm::showSky(const SkyState &sky)
+{
+    m_sky = sky;
+    m_changed = true;
+    m_seen = true;
+    m_sinceSeen.start();
+}
+
+void SkyForm::sessionStarted()
+{
+    m_sky.reset();
+    m_seen = false;
+    m_running = true;
+    m_history->clear();
+    m_changed = true;
+    m_sample.start();
+    if (isVisible())
+        refresh();
+}
+
+void SkyForm::sessionEnded()
+{
+    m_running = false;
+    m_sample.stop();
+    m_changed = true;
+    if (isVisible())
+        refresh();
+}
+
+void SkyForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_changed = true;
+    refresh();
+    m_repaint.start();
+}
+
+void SkyForm::hideEvent(QHideEvent *event)
+{
+    m_repaint.stop();
+    remember();
+    QWidget::hideEvent(event);
+}
+
+void SkyForm::takeSample()
+{
+    m_history->addPoint(int(m_sky.satellites().size()), m_sky.usedCount(), m_sky.averageUsedSnr());
+    if (isVisible())
+        m_history->update(); // painted with the next repaint
+}
+
+void SkyForm::filterChanged()
+{
+    m_changed = true;
+    refresh();
+    remember();
+}
+
+// The window's place and filter; a file that cannot be written leaves the
+// window as it is, and it opens in its default place next time.
+void SkyForm::remember() const
+{
+    if (m_settingsFile.isEmpty())
+        return;
+    QStringList hidden;
+    for (int s = 0; s < SatelliteSystemCount; ++s)
+        if (!m_filter[std::size_t(s)]->isChecked())
+            hidden << SkyPalette::systemName(SatelliteSystem(s));
+    QSettings settings(m_settingsFile, QSettings::IniFormat);
+    settings.setValue(GeometryKey, saveGeometry());
+    settings.setValue(HiddenKey, hidden);
+}
+
+void SkyForm::refresh()
+{
+    if (!m_running && m_age->text() != ageText())
+        m_age->setText(ageText());
+    m_age->setVisible(!m_running && m_seen);
+    if (!m_changed)
+        return;
+    m_changed = false;
+    std::vector<SkySatellite> shown;
+    for (const SkySatellite &s : m_sky.satellites())
+        if (m_filter[std::size_t(s.system)]->isChecked())
+            shown.push_back(s);
+    m_plot->setSatellites(shown);
+    m_bars->setSatellites(shown);
+    showTable(shown);
+    const QString text = summary();
+    if (m_summary->text() != text)
+        m_summary->setText(text);
+}
+
+void SkyForm::showTable(const std::vector<SkySatellite> &shown)
+{
+    // Written in place, then sorted again by the user's column; the
+    // selected satellite stays selected. A cell whose text stays is not
+    // touched, so a screen reader hears of changes only.
+    const int current = m_table->currentRow();
+    const QString selected = current < 0 ? QString()
+                                         : m_table->item(current, 0)->text() + QLatin1Char(' ')
+                                               + m_table->item(current, 1)->text();
+    m_table->setSortingEnabled(false);
+    const int before = m_table->rowCount();
+    m_table->setRowCount(int(shown.size()));
+    for (int row = before; row < int(shown.size()); ++row) {
+        m_table->setItem(row, 0, new QTableWidgetItem);
+        for (int column = 1; column < 5; ++column)
+            m_table->setItem(row, column, numberItem(-1));
+        m_table->setItem(row, 5, new QTableWidgetItem);
+    }
+    auto set = [this](int row, int column, const QVariant &value) {
+        QTableWidgetItem *item = m_table->item(row, column);
+        if (item->data(Qt::DisplayRole) != value)
+            item->setData(Qt::DisplayRole, value);
+    };
+    auto number = [](int value) { return value < 0 ? QVariant() : QVariant(value); };
+    for (int row = 0; row < int(shown.size()); ++row) {
+        const SkySatellite &s = shown[std::size_t(row)];
+        set(row, 0, SkyPalette::systemName(s.system));
+        set(row, 1, s.prn);
+        set(row, 2, number(s.elevation));
+        set(row, 3, number(s.azimuth));
+        set(row, 4, number(s.snr));
+        set(row, 5, s.used ? QStringLiteral("Yes") : QString());
+    }
+    m_table->setSortingEnabled(true);
+    if (selected.isEmpty())
+        return;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        if (m_table->item(row, 0)->text() + QLatin1Char(' ') + m_table->item(row, 1)->text() == selected)
+            m_table->selectRow(row);
+}
+
+QString SkyForm::summary() const
+{
+    const std::vector<SkySatellite> &all = m_sky.satellites();
+    if (all.empty())
+        return m_running ? QStringLiteral("Waiting for the receiver to report satellites.")
+                         : QStringLiteral("No satellites: start a session to see them.");
+    QStringList parts;
+    parts << QStringLiteral("%1 satellites in view, %2 used").arg(all.size()).arg(m_sky.usedCount());
+    if (m_sky.bestSnr() >= 0)
+        parts << QStringLiteral("best signal %1 dB-Hz").arg(m_sky.bestSnr());
+    if (m_sky.averageUsedSnr() >= 0)
+        parts << QStringLiteral("average of used %1 dB-Hz").arg(m_sky.averageUsedSnr());
+    parts << (m_sky.fixType() == 3 ? QStringLiteral("3D fix") : m_sky.fixType() == 2 ? QStringLiteral("2D fix")
+                                                                                      : QStringLiteral("no fix"));
+    QStringList dops;
+    for (const QString &d : {dop("PDOP", m_sky.pdop()), dop("HDOP", m_sky.hdop()), dop("VDOP", m_sky.vdop())})
+        if (!d.isEmpty())
+            dops << d;
+    if (!dops.isEmpty())
+        parts << dops.join(QStringLiteral(", "));
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+QString SkyForm::ageText() const
+{
+    if (!m_seen)
+        return QString();
+    const qint64 seconds = m_sinceSeen.elapsed() / 1000;
+    return QStringLiteral("last seen %1:%2 ago").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "position/SkyState.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QTableWidget;
+class SignalBars;
+class SkyHistory;
+class SkyPlot;
+
+// The "Satellites" window: the sky plot, the signal bars with the session's
+// history under them, the table of satellites (the way in for a screen
+// reader), a summary line, a legend and a filter by system. It stays open
+// beside the main window while sessions come and go; after a session the
+// last picture stays, marked with its age.
+//
+// It repaints at most twice a second, and only while shown; the history
+// takes one point a second while a session runs, shown or not.
+class SkyForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The window's place, size and filter are remembered in `settingsFile`
+    // (an ini file; empty remembers nothing).
+    explicit SkyForm(const QString &settingsFile, QWidget *parent = nullptr);
+    ~SkyForm() override;
+
+    void showSky(const SkyState &sky);
+    void sessionStarted();
+    void sessionEnded();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void refresh();
+    void takeSample();
+    void filterChanged();
+    void remember() const;
+    void showTable(const std::vector<SkySatellite> &shown);
+    QString summary() const;
+    QString ageText() const;
+
+    QString m_settingsFile;
+    SkyState m_sky;
+    bool m_changed = false;
+    bool m_running = false;
+    bool m_seen = false;       // a sky arrived in this session (or the last)
+    QElapsedTimer m_sinceSeen; // since the last sky arrived
+    QTimer m_repaint;          // twice a second while shown
+    QTimer m_sample;           // once a second during a session
+
+    SkyPlot *m_plot;
+    SignalBars *m_bars;
+    SkyHistory *m_history;
+    QTableWidget *m_table;
+    QLabel *m_summary;
+    QLabel *m_age;
+    std::array<QCheckBox *, SatelliteSystemCount> m_filter{};
+};

@@ -1,0 +1,120 @@
+#include "app/window/SkyPlot.h"
+
+#include "app/window/SkyPalette.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qreal Margin = 22; // room for N, E, S, W and half a disc
+constexpr qreal DiscRadius = 11;
+
+} // namespace
+
+SkyPlot::SkyPlot(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(QStringLiteral("Sky plot"));
+    setAccessibleDescription(QStringLiteral("No satellites reported"));
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+}
+
+void SkyPlot::setSatellites(const std::vector<SkySatellite> &satellites)
+{
+    m_satellites = satellites;
+    const int used = int(std::count_if(satellites.begin(), satellites.end(), [](const SkySatellite &s) { return s.used; }));
+    int best = -1;
+    for (const SkySatellite &s : satellites)
+        best = std::max(best, s.snr);
+    QString description = QStringLiteral("%1 satellites in view, %2 used").arg(satellites.size()).arg(used);
+    if (best >= 0)
+        description += QStringLiteral(", strongest %1 dB-Hz").arg(best);
+    setAccessibleDescription(description);
+    update();
+}
+
+QRectF SkyPlot::horizon() const
+{
+    const qreal side = std::max<qreal>(0, std::min(width(), height()) - 2 * Margin);
+    return {(width() - side) / 2, (height() - side) / 2, side, side};
+}
+
+QPointF SkyPlot::place(int elevation, int azimuth) const
+{
+    const QRectF h = horizon();
+    const qreal r = h.width() / 2 * (90 - elevation) / 90.0;
+    const qreal a = qDegreesToRadians(qreal(azimuth));
+    return {h.center().x() + r * std::sin(a), h.center().y() - r * std::cos(a)};
+}
+
+void SkyPlot::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF h = horizon();
+    const QPointF c = h.center();
+    const qreal radius = h.width() / 2;
+
+    // Rings at 0, 30 and 60 degrees, the two axes, the compass letters.
+    const QColor grid = palette().color(QPalette::Mid);
+    p.setPen(QPen(grid, 1));
+    p.setBrush(Qt::NoBrush);
+    for (int elevation : {0, 30, 60}) {
+        const qreal r = radius * (90 - elevation) / 90.0;
+        p.drawEllipse(c, r, r);
+    }
+    p.drawLine(QPointF(c.x(), h.top()), QPointF(c.x(), h.bottom()));
+    p.drawLine(QPointF(h.left(), c.y()), QPointF(h.right(), c.y()));
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
+    p.setFont(small);
+    p.setPen(palette().color(QPalette::Text));
+    for (int elevation : {30, 60}) {
+        const qreal r = radius * (90 - elevation) / 90.0;
+        p.drawText(QPointF(c.x() + 3, c.y() - r + 11), QStringLiteral("%1\u00b0").arg(elevation));
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
+    const qreal half = Margin / 2;
+    auto letter = [&](const QPointF &at, const QString &text) {
+        p.drawText(QRectF(at.x() - half, at.y() - half, Margin, Margin), Qt::AlignCenter, text);
+    };
+    letter({c.x(), h.top() - half}, QStringLiteral("N"));
+    letter({h.right() + half, c.y()}, QStringLiteral("E"));
+    letter({c.x(), h.bottom() + half}, QStringLiteral("S"));
+    letter({h.left() - half, c.y()}, QStringLiteral("W"));
+
+    // Low satellites first, so that a high one is never hidden under them.
+    std::vector<const SkySatellite *> order;
+    for (const SkySatellite &s : m_satellites)
+        if (s.elevation >= 0 && s.azimuth >= 0)
+            order.push_back(&s);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const SkySatellite *a, const SkySatellite *b) { return a->elevation < b->elevation; });
+    QFont label = font();
+    label.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
+    label.setBold(true);
+    for (const SkySatellite *s : order) {
+        const QPointF at = place(s->elevation, s->azimuth);
+        const QColor colour = SkyPalette::signalColour(s->snr);
+        p.setPen(QPen(SkyPalette::outline(), 1));
+        p.setBrush(s->used ? colour : palette().color(QPalette::Base));
+        p.drawEllipse(at, DiscRadius, DiscRadius);
+        if (!s->used) { // hollow: a thick ring of the signal's colour
+            p.setPen(QPen(colour, 3));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, DiscRadius - 2, DiscRadius - 2);
+        }
+        p.setFont(label);
+        p.setPen(s->used ? SkyPalette::textOn(colour) : palette().color(QPalette::Text));
+        p.drawText(QRectF(at.x() - DiscRadius, at.y() - DiscRadius, 2 * DiscRadius, 2 * DiscRadius),
+                   Qt::AlignCenter, QString::number(s->prn));
+        p.setFont(small);
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QPointF(at.x() + DiscRadius - 1, at.y() - DiscRadius + 3), QString(SkyPalette::systemLetter(s->system)));
+    }
+}

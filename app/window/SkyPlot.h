@@ -1,0 +1,36 @@
+#pragma once
+
+#include "position/SkyState.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// The sky as seen from the antenna: north up, azimuth clockwise, the zenith
+// in the centre and the horizon at the edge, rings at 0, 30 and 60 degrees
+// of elevation. Each satellite is a disc at its place, labelled with its
+// number and its system's letter, coloured by its signal, filled when used.
+// Satellites without a place are left out.
+class SkyPlot : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SkyPlot(QWidget *parent = nullptr);
+
+    void setSatellites(const std::vector<SkySatellite> &satellites);
+
+    // The horizon circle's bounding square.
+    QRectF horizon() const;
+    // Where a satellite at `elevation` and `azimuth` (degrees) is drawn.
+    QPointF place(int elevation, int azimuth) const;
+
+    QSize sizeHint() const override { return {300, 300}; }
+    QSize minimumSizeHint() const override { return {160, 160}; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<SkySatellite> m_satellites;
+};
