@@ -233,13 +233,14 @@ TEST(ParseGSV, SatellitesOfRecordedCaptures)
     int sentences = 0;
     for (const char *name : {"telit-he910.log", "quectel-eg25-g.log", "haicom-305N.log", "mt3339.log",
                              "garmin25lp.log", "gp-320fw-2019-04-07-coldboot.log"}) {
-        for (const std::string &line : CaptureLines(name)) {
+        for (const std::string &line : RecordedLog(name).lines()) {
             GsvSentence s;
             const std::size_t dollar = line.rfind('$');
             if (dollar == std::string::npos || !ParseGSV(line.substr(dollar), s))
                 continue;
             ++sentences;
-            const std::vector<std::string> f = Split(line.substr(dollar));
+            const std::string sentence = line.substr(dollar);
+            const std::vector<std::string> f = splitText(sentence.substr(0, sentence.find('*')), ",");
             std::vector<std::array<int, 4>> expected;
             for (std::size_t i = 4; i + 3 < f.size(); i += 4) {
                 if (f[i].empty())
