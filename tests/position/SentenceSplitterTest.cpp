@@ -1,5 +1,6 @@
 #include "position/SentenceSplitter.h"
 
+#include "tests/support/RecordedLog.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -81,9 +82,8 @@ TEST(SentenceSplitter, RandomChunksOfCaptures)
 {
     for (const char *file : {"telit-he910.log", "gp-320fw-2019-04-07-coldboot.log", "mt3339.log",
                              "quectel-eg25-g.log"}) {
-        std::ifstream in(std::string(NMEA_DIR) + "/" + file, std::ios::binary);
-        ASSERT_TRUE(in.is_open()) << file;
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = RecordedLog(file).bytes();
+        ASSERT_FALSE(text.empty()) << file;
 
         std::vector<std::string> expected;
         std::string line;

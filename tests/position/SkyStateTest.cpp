@@ -2,6 +2,7 @@
 #include "position/SkyState.h"
 #include "position/nmea/GsaSentence.h"
 #include "position/nmea/GsvSentence.h"
+#include "tests/support/RecordedLog.h"
 #include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
@@ -130,13 +131,9 @@ TEST(SkyState, SignalsAndDops)
 
 std::vector<std::string> CaptureLines(const std::string &name)
 {
-    std::ifstream in(std::string(NMEA_DIR) + "/" + name, std::ios::binary);
     std::vector<std::string> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty() && line[0] == '$')
+    for (const std::string &line : RecordedLog(name).lines()) {
+        if (line[0] == '$')
             lines.push_back(line);
     }
     return lines;

@@ -1,5 +1,6 @@
 #include "position/nmea/GgaTime.h"
 #include "position/nmea/TGPSInfo.h"
+#include "tests/support/RecordedLog.h"
 #include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,8 @@ TEST(ReadGgaTime, SentenceTable)
 // Each fix of the module in a modem carries its time.
 TEST(ReadGgaTime, EveryFixOfACaptureHasATime)
 {
-    std::ifstream in(std::string(NMEA_DIR) + "/telit-he910.log", std::ios::binary);
-    ASSERT_TRUE(in.is_open());
     int fixes = 0;
-    std::string line;
-    while (std::getline(in, line)) {
+    for (const std::string &line : RecordedLog("telit-he910.log").lines()) {
         TGPSInfo info;
         if (!ParseNMEA(line, info))
             continue;

@@ -1,4 +1,5 @@
 #include "position/nmea/GsaSentence.h"
+#include "tests/support/RecordedLog.h"
 #include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
@@ -98,12 +99,8 @@ TEST(ParseGSA, RecordedCaptures)
     for (const Capture capture : {Capture{"telit-he910.log", 224}, Capture{"quectel-eg25-g.log", 162},
                                   Capture{"haicom-305N.log", 26}, Capture{"mt3339.log", 30},
                                   Capture{"garmin25lp.log", 19}, Capture{"gp-320fw-2019-04-07-coldboot.log", 18}}) {
-        std::ifstream in(std::string(NMEA_DIR) + "/" + capture.name, std::ios::binary);
-        std::string line;
         int decoded = 0;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+        for (const std::string &line : RecordedLog(capture.name).lines()) {
             GsaSentence s;
             if (line.compare(0, 1, "$") != 0 || line.compare(3, 4, "GSA,") != 0 || !ParseGSA(line, s))
                 continue;

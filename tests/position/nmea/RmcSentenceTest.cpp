@@ -1,4 +1,5 @@
 #include "position/nmea/RmcSentence.h"
+#include "tests/support/RecordedLog.h"
 #include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
@@ -123,15 +124,10 @@ TEST(ParseRMC, RecordedCaptures)
         {"nmea-fuzzy-cases.log", 14, 14},
     };
     for (const Capture &capture : captures) {
-        std::ifstream in(std::string(NMEA_DIR) + "/" + capture.file, std::ios::binary);
-        ASSERT_TRUE(in.is_open()) << capture.file;
+        const RecordedLog log(capture.file);
+        ASSERT_FALSE(log.lines().empty()) << capture.file;
         int decoded = 0, withPosition = 0;
-        std::string line;
-        while (std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (line.rfind('#', 0) == 0)
-                continue;
+        for (const std::string &line : log.lines()) {
             RmcSentence s;
             if (!ParseRMC(line, s)) {
                 EXPECT_FALSE(line.size() > 6 && line[0] == '$' && line.substr(3, 4) == "RMC,"

@@ -1,6 +1,7 @@
 #include "position/SentenceSplitter.h"
 #include "position/share/GpxTrackWriter.h"
 #include "position/share/TrackPointReader.h"
+#include "tests/support/RecordedLog.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WithChecksum.h"
@@ -64,11 +65,9 @@ const char *const kNoGpsbabel = "gpsbabel is not installed (Debian: apt-get inst
 
 std::vector<std::string> Sentences(const char *file)
 {
-    QFile capture(QStringLiteral(NMEA_DIR "/") + QString::fromLatin1(file));
-    EXPECT_TRUE(capture.open(QIODevice::ReadOnly)) << file;
     std::vector<std::string> sentences;
     SentenceSplitter splitter;
-    splitter.feed(capture.readAll().toStdString(), [&](std::string_view s) { sentences.emplace_back(s); });
+    splitter.feed(RecordedLog(file).bytes(), [&](std::string_view s) { sentences.emplace_back(s); });
     return sentences;
 }
 

@@ -1,5 +1,6 @@
 #include "position/SentenceSplitter.h"
 #include "position/share/NmeaFileWriter.h"
+#include "tests/support/RecordedLog.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,9 +33,7 @@ TEST(NmeaFileWriter, HoldsWholeSentencesWhateverThePieces)
     }
     QByteArray stream;
     for (const char *file : {"gp-320fw-2019-04-07-coldboot.log", "telit-he910.log"}) {
-        QFile capture(QStringLiteral(NMEA_DIR "/") + QString::fromLatin1(file));
-        ASSERT_TRUE(capture.open(QIODevice::ReadOnly));
-        stream += capture.readAll();
+        stream += QByteArray::fromStdString(RecordedLog(file).bytes());
     }
 
     NmeaFileWriter writer;

@@ -4,6 +4,8 @@
 #include "position/share/NmeaServer.h"
 #include "tests/support/FakeDevice.h"
 
+#include "tests/support/RecordedLog.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -41,12 +43,10 @@ quint16 FreePort()
 // next GGA, from the first GGA with a fix on.
 std::vector<std::vector<std::string>> FixCycles(const char *file)
 {
-    QFile capture(QStringLiteral(NMEA_DIR "/") + QString::fromLatin1(file));
-    EXPECT_TRUE(capture.open(QIODevice::ReadOnly)) << file;
     std::vector<std::vector<std::string>> cycles;
     bool fixed = false;
     SentenceSplitter splitter;
-    splitter.feed(capture.readAll().toStdString(), [&](std::string_view sentence) {
+    splitter.feed(RecordedLog(file).bytes(), [&](std::string_view sentence) {
         const bool gga = sentence.substr(3, 4) == "GGA,";
         if (gga && !fixed)
             fixed = sentence.find(",1,") != std::string_view::npos;
