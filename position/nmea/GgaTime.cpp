@@ -1,6 +1,6 @@
 #include "position/nmea/GgaTime.h"
 
-#include "position/nmea/Checksum.h"
+#include "position/nmea/SentenceFields.h"
 
 #include <cstddef>
 
@@ -8,11 +8,6 @@
 //        time: field 1
 bool ReadGgaTime(std::string_view sentence, UtcTime &out)
 {
-    if (sentence.size() < 7 || sentence[0] != '$' || sentence.substr(3, 4) != "GGA,")
-        return false;
-    const std::size_t star = sentence.find('*');
-    if (star == std::string_view::npos || !ChecksumHolds(sentence, star))
-        return false;
-    const std::string_view body = sentence.substr(7, star - 7);
-    return ReadUtcTime(body.substr(0, body.find(',')), out);
+    std::optional<std::string_view> body = SentenceBody(sentence, "GGA");
+    return body && ReadUtcTime(NextField(*body), out);
 }

@@ -1,24 +1,10 @@
 #include "position/nmea/GsaSentence.h"
 
-#include "position/nmea/Checksum.h"
+#include "position/nmea/SentenceFields.h"
 
 #include <cstddef>
 
 namespace {
-
-// A whole number of one to three digits; -1 for anything else.
-int ReadNumber(std::string_view s)
-{
-    if (s.empty() || s.size() > 3)
-        return -1;
-    int value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
 
 // A DOP: digits, optionally a point and more digits. False for anything
 // else; `value` stays empty for an empty field.
@@ -26,25 +12,10 @@ bool ReadDop(std::string_view s, std::optional<double> &value)
 {
     if (s.empty())
         return true;
-    if (s.size() > 8)
+    double read = 0;
+    if (s.size() > 8 || !ReadDecimal(s, read))
         return false;
-    double whole = 0, scale = 1;
-    bool point = false, digits = false;
-    for (char c : s) {
-        if (c == '.' && !point) {
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            digits = true;
-            if (point)
-                scale /= 10;
-            whole = whole * 10 + (c - '0');
-        } else {
-            return false;
-        }
-    }
-    if (!digits)
-        return false;
-    value = whole * scale;
+    value = read;
     return true;
 }
 
@@ -57,23 +28,20 @@ bool ReadDop(std::string_view s, std::optional<double> &value)
 //        selection: A automatic, M manual
 bool ParseGSA(std::string_view sentence, GsaSentence &out)
 {
-    if (sentence.size() < 7 || sentence[0] != '$' || sentence.substr(3, 4) != "GSA,")
-        return false;
-    const std::size_t star = sentence.find('*');
-    if (star == std::string_view::npos || !ChecksumHolds(sentence, star))
+    const std::optional<std::string_view> body = SentenceBody(sentence, "GSA");
+    if (!body)
         return false;
 
     std::array<std::string_view, 19> fields;
     std::size_t count = 0;
-    std::string_view rest = sentence.substr(7, star - 7);
+    std::string_view rest = *body;
     for (;;) {
         if (count == fields.size())
             return false;
-        const std::size_t comma = rest.find(',');
-        fields[count++] = rest.substr(0, comma);
-        if (comma == std::string_view::npos)
+        const bool last = rest.find(',') == std::string_view::npos;
+        fields[count++] = NextField(rest);
+        if (last)
             break;
-        rest.remove_prefix(comma + 1);
     }
     if (count != 17 && count != 18)
         return false;
@@ -83,13 +51,13 @@ bool ParseGSA(std::string_view sentence, GsaSentence &out)
     if (fields[0].size() > 1 || (fields[0].size() == 1 && fields[0] != "A" && fields[0] != "M"))
         return false;
     read.selection = fields[0].empty() ? 0 : fields[0][0];
-    read.fixType = ReadNumber(fields[1]);
+    read.fixType = ReadSmallNumber(fields[1]);
     if (read.fixType < 1 || read.fixType > 3)
         return false;
     for (std::size_t i = 2; i < 14; ++i) {
         if (fields[i].empty())
             continue;
-        const int prn = ReadNumber(fields[i]);
+        const int prn = ReadSmallNumber(fields[i]);
         if (prn < 1)
             return false;
         read.used[std::size_t(read.usedCount++)] = prn;

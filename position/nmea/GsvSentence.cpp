@@ -1,38 +1,15 @@
 #include "position/nmea/GsvSentence.h"
 
-#include "position/nmea/Checksum.h"
+#include "position/nmea/SentenceFields.h"
 
 #include <cstddef>
 
 namespace {
 
-// A small whole number of one to three digits; -1 for anything else.
-int ReadCount(std::string_view s)
-{
-    if (s.empty() || s.size() > 3)
-        return -1;
-    int value = 0;
-    for (char c : s) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // `value` when it lies in 0 to `highest`, else -1.
 int InRange(int value, int highest)
 {
     return value >= 0 && value <= highest ? value : -1;
-}
-
-// The text up to the next comma, taken off the front of `rest`.
-std::string_view NextField(std::string_view &rest)
-{
-    const std::size_t comma = rest.find(',');
-    const std::string_view field = rest.substr(0, comma);
-    rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
-    return field;
 }
 
 } // namespace
@@ -45,20 +22,16 @@ std::string_view NextField(std::string_view &rest)
 //        sentences in the cycle
 bool ParseGSV(std::string_view sentence, GsvSentence &out)
 {
-    if (sentence.size() < 7 || sentence[0] != '$' || sentence.substr(3, 4) != "GSV,")
-        return false;
-    const std::size_t star = sentence.find('*');
-    if (star == std::string_view::npos)
-        return false;
-    if (!ChecksumHolds(sentence, star))
+    const std::optional<std::string_view> body = SentenceBody(sentence, "GSV");
+    if (!body)
         return false;
 
-    std::string_view rest = sentence.substr(7, star - 7);
+    std::string_view rest = *body;
     GsvSentence read;
     read.talker = {sentence[1], sentence[2]};
-    read.total = ReadCount(NextField(rest));
-    read.number = ReadCount(NextField(rest));
-    read.inView = ReadCount(NextField(rest));
+    read.total = ReadSmallNumber(NextField(rest));
+    read.number = ReadSmallNumber(NextField(rest));
+    read.inView = ReadSmallNumber(NextField(rest));
     if (read.total < 1 || read.number < 1 || read.number > read.total || read.inView < 0)
         return false;
     // Satellites of four fields each; a newer receiver adds one field (the
@@ -76,18 +49,18 @@ bool ParseGSV(std::string_view sentence, GsvSentence &out)
         const std::string_view snr = rest.empty() ? std::string_view() : NextField(rest);
         if (given < 3)
             break;
-        const int value = snr.empty() ? -1 : ReadCount(snr);
+        const int value = snr.empty() ? -1 : ReadSmallNumber(snr);
         if (!snr.empty() && value < 0)
             return false;
         if (value > read.bestSnr)
             read.bestSnr = value;
-        const int prn = ReadCount(fields[0]);
+        const int prn = ReadSmallNumber(fields[0]);
         if (prn < 1 || read.satelliteCount == int(read.satellites.size()))
             continue;
         GsvSatellite &satellite = read.satellites[std::size_t(read.satelliteCount++)];
         satellite.prn = prn;
-        satellite.elevation = InRange(ReadCount(fields[1]), 90);
-        satellite.azimuth = InRange(ReadCount(fields[2]), 359);
+        satellite.elevation = InRange(ReadSmallNumber(fields[1]), 90);
+        satellite.azimuth = InRange(ReadSmallNumber(fields[2]), 359);
         satellite.snr = value;
     }
     out = read;

@@ -1,6 +1,6 @@
 #include "position/nmea/RmcSentence.h"
 
-#include "position/nmea/Checksum.h"
+#include "position/nmea/SentenceFields.h"
 
 #include <charconv>
 #include <cstddef>
@@ -15,24 +15,6 @@ constexpr int kRmcFields = 9;
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// Digits with at most one full stop among or after them: "022.4", "0.14".
-bool ReadDecimal(std::string_view s, double &out)
-{
-    bool stop = false, digit = false;
-    for (char c : s) {
-        if (c == '.' && !stop)
-            stop = true;
-        else if (IsDigit(c))
-            digit = true;
-        else
-            return false;
-    }
-    if (!digit)
-        return false;
-    const auto result = std::from_chars(s.data(), s.data() + s.size(), out);
-    return result.ec == std::errc() && result.ptr == s.data() + s.size();
 }
 
 // Degrees and minutes as sent, "4807.038" or "01131.000": the whole part's
@@ -81,14 +63,12 @@ bool ReadAngle(std::string_view text, std::string_view hemisphere, char positive
 //               status: A valid, V void                       (later fields: mode, ...)
 bool ParseRMC(std::string_view sentence, RmcSentence &out)
 {
-    if (sentence.size() < 7 || sentence[0] != '$' || sentence.substr(3, 4) != "RMC,")
-        return false;
-    const std::size_t star = sentence.find('*');
-    if (star == std::string_view::npos || !ChecksumHolds(sentence, star))
+    const std::optional<std::string_view> body = SentenceBody(sentence, "RMC");
+    if (!body)
         return false;
 
     // The fields up to the date; a sentence cut short before it is declined.
-    std::string_view rest = sentence.substr(7, star - 7);
+    std::string_view rest = *body;
     std::string_view fields[kRmcFields];
     bool more = true;
     for (std::string_view &field : fields) {
