@@ -55,9 +55,10 @@ QByteArray FixText(const TGPSInfo &fix)
     return QByteArray::fromStdString(line + '\n');
 }
 
-QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time)
+QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time,
+                   const QJsonObject &more)
 {
-    const QJsonObject object{
+    QJsonObject object{
         {"latitude", degrees(fix.Latitude)},
         {"longitude", degrees(fix.Longitude)},
         {"altitude", number(fix.values.altitude)},
@@ -71,5 +72,7 @@ QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDat
         {"timeToFirstFix", std::round(timeToFirstFixSeconds * 1000) / 1000},
         {"time", isoWithOffset(time)},
     };
+    for (auto field = more.begin(); field != more.end(); ++field)
+        object.insert(field.key(), field.value());
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 
 // The first fix as `quarlen-gps --locate` prints it.
 
@@ -18,4 +19,6 @@ QByteArray FixText(const TGPSInfo &fix);
 //  "longitudeText":"01131.000 E","fixQuality":1,"satellites":8,"hdop":0.9,
 //  "timeToFirstFix":3.217,"time":"2024-05-17T09:05:03.120+02:00"}
 // A number the receiver left empty, or sent as something else, is null.
-QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time);
+// The fields of `more` (e.g. SkyJson()) follow.
+QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time,
+                   const QJsonObject &more = {});

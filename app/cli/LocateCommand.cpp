@@ -1,6 +1,7 @@
 #include "app/cli/LocateCommand.h"
 
 #include "app/cli/FixOutput.h"
+#include "app/cli/SkyJson.h"
 #include "app/cli/PrefixedLines.h"
 #include "app/cli/SignalPipe.h"
 #include "app/cli/TerminalProgress.h"
@@ -50,6 +51,7 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
     connect(m_locator, &Locator::dataEntry, this, &LocateCommand::onDataEntry);
     connect(m_locator, &Locator::sessionStarted, this, [this] { m_search.start(); });
     connect(m_locator, &Locator::fixFound, this, &LocateCommand::onFix);
+    connect(m_locator, &Locator::skyUpdated, this, [this](const SkyState &sky) { m_sky = sky; });
     connect(m_locator, &Locator::receiverRefused, this, &LocateCommand::onReceiverRefused);
     connect(m_locator, &Locator::sessionEnded, this, &LocateCommand::onSessionEnded);
     connect(m_locator->status(), &StatusLine::stateChanged, this, &LocateCommand::showStatus);
@@ -135,7 +137,7 @@ void LocateCommand::onFix(const TGPSInfo &fix)
 {
     if (m_options.format == LocateOptions::Format::Json) {
         const QDateTime now = QDateTime::currentDateTime();
-        m_fixOutput = FixJson(fix, m_search.isValid() ? m_search.nsecsElapsed() / 1e9 : 0, now);
+        m_fixOutput = FixJson(fix, m_search.isValid() ? m_search.nsecsElapsed() / 1e9 : 0, now, SkyJson(m_sky));
     } else {
         m_fixOutput = FixText(fix);
     }

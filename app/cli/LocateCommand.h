@@ -74,6 +74,7 @@ private:
     QEventLoop m_loop;
     QElapsedTimer m_search;   // since "AT_OGPS=1"
     QByteArray m_fixOutput;   // printed once the receiver is off
+    SkyState m_sky;           // the receiver's satellites as last decoded
     QByteArray m_lastStatus;  // the program's last own line (a lost port's)
     QByteArray m_refusal;     // the modem's answer to "AT_OGPS=1" when not OK
     bool m_dataArrived = false;

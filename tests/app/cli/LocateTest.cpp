@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -128,6 +129,24 @@ QStringList fixSentence(const QString &err)
     return {};
 }
 
+// How many satellites the latest complete GSV cycles of GPS, GLONASS and
+// Galileo before the fix in the --verbose lines hold.
+int inViewBeforeFix(const QString &err)
+{
+    int inView = 0;
+    for (const QString talker : {"nmea $GPGSV,", "nmea $GLGSV,", "nmea $GAGSV,"}) {
+        int latest = 0;
+        for (const QString &line : err.split('\n')) {
+            if (line.startsWith("nmea $GPGGA,") && line.section(',', 6, 6).toInt() > 0)
+                break;
+            if (line.startsWith(talker) && line.section(',', 1, 1) == line.section(',', 2, 2))
+                latest = line.section(',', 3, 3).toInt();
+        }
+        inView += latest;
+    }
+    return inView;
+}
+
 struct Place
 {
     const char *label;
@@ -194,7 +213,7 @@ TEST(Locate, JsonFixHoldsEveryFieldOfTheSentence)
         const QJsonDocument doc = QJsonDocument::fromJson(run.out().toUtf8(), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out().toStdString();
         const QJsonObject fix = doc.object();
-        EXPECT_EQ(fix.size(), 12);
+        EXPECT_EQ(fix.size(), 16);
 
         // $GPGGA,time,lat,N,lon,W,quality,satellites,hdop,alt,M,...
         const QStringList gga = fixSentence(run.err());
@@ -218,6 +237,19 @@ TEST(Locate, JsonFixHoldsEveryFieldOfTheSentence)
         EXPECT_NEAR(fix["longitude"].toDouble(), place.longitude, NearDegrees);
         EXPECT_NEAR(fix["altitude"].toDouble(), place.altitude, NearMetres);
         EXPECT_EQ(fix["fixQuality"].toDouble(), 1);
+
+        // The satellites as the receiver last listed them before the fix.
+        const QJsonArray sky = fix["sky"].toArray();
+        EXPECT_GT(sky.size(), 0);
+        EXPECT_EQ(sky.size(), inViewBeforeFix(run.err())) << run.err().toStdString();
+        for (const QJsonValue &satellite : sky) {
+            const QJsonObject s = satellite.toObject();
+            EXPECT_TRUE(QStringList({"GPS", "GLONASS", "Galileo"}).contains(s["system"].toString()));
+            EXPECT_TRUE(s["prn"].isDouble() && s["elevation"].isDouble() && s["azimuth"].isDouble());
+            EXPECT_TRUE(s["snr"].isDouble() || s["snr"].isNull());
+            EXPECT_TRUE(s["used"].isBool());
+        }
+        EXPECT_TRUE(fix["fixType"].isDouble());
 
         // The simulator fixes 0.6 s after "AT_OGPS=1", at its next burst.
         EXPECT_GE(fix["timeToFirstFix"].toDouble(), 0.5);

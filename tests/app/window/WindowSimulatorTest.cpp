@@ -41,35 +41,41 @@ protected:
     }
     QString statusText() const { return get<QLabel>("lblStatus")->text(); }
 
-    // What the latest complete GSV cycle in the data log says, as the status
-    // line puts it: "9 satellites in view · best signal 45 dB-Hz". Empty
-    // before the first cycle.
+    // What the latest complete GSV cycle of each system in the data log
+    // says, as the status line puts it: "17 satellites in view · best signal
+    // 45 dB-Hz". Empty before the first cycle.
     QString skyFromDataLog() const
     {
         QStringList lines;
         for (const QString &entry : dataLog())
             lines += entry.split(QRegularExpression("[\\r\\n]+"), Qt::SkipEmptyParts);
-        for (qsizetype last = lines.size() - 1; last >= 0; --last) {
-            const QStringList end = lines[last].section('*', 0, 0).split(',');
-            if (!lines[last].startsWith("$GPGSV") || end.value(1) != end.value(2))
-                continue;
-            const int count = end.value(1).toInt();
-            if (count < 1 || last + 1 < count)
-                return {};
-            int best = -1;
-            for (qsizetype i = last + 1 - count; i <= last; ++i) {
-                const QStringList fields = lines[i].section('*', 0, 0).split(',');
-                for (qsizetype f = 7; f < fields.size(); f += 4)
-                    if (!fields[f].isEmpty())
-                        best = std::max(best, fields[f].toInt());
+        int inView = 0, best = -1;
+        bool known = false;
+        for (const QString talker : {"$GPGSV", "$GLGSV", "$GAGSV"}) {
+            for (qsizetype last = lines.size() - 1; last >= 0; --last) {
+                const QStringList end = lines[last].section('*', 0, 0).split(',');
+                if (!lines[last].startsWith(talker) || end.value(1) != end.value(2))
+                    continue;
+                const int count = end.value(1).toInt();
+                if (count < 1 || last + 1 < count)
+                    return {};
+                for (qsizetype i = last + 1 - count; i <= last; ++i) {
+                    const QStringList fields = lines[i].section('*', 0, 0).split(',');
+                    for (qsizetype f = 7; f < fields.size(); f += 4)
+                        if (!fields[f].isEmpty())
+                            best = std::max(best, fields[f].toInt());
+                }
+                inView += end.value(3).toInt();
+                known = true;
+                break;
             }
-            const int inView = end.value(3).toInt();
-            QString text = QString::number(inView) + (inView == 1 ? " satellite in view" : " satellites in view");
-            if (best >= 0)
-                text += " · best signal " + QString::number(best) + " dB-Hz";
-            return text;
         }
-        return {};
+        if (!known)
+            return {};
+        QString text = QString::number(inView) + (inView == 1 ? " satellite in view" : " satellites in view");
+        if (best >= 0)
+            text += " · best signal " + QString::number(best) + " dB-Hz";
+        return text;
     }
 
     std::unique_ptr<ModemSimulator> sim;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <cstdlib>
 
 #include "tools/sim/NmeaGenerator.h"
+#include "tools/sim/SimulatedSky.h"
 #include "tests/support/SplitText.h"
 #include "tests/support/WithChecksum.h"
 
@@ -130,27 +134,6 @@ TEST(SimNmeaGenerator, FixJittersFromBurstToBurst)
     EXPECT_TRUE(moved);
 }
 
-TEST(SimNmeaGenerator, SatellitesInViewAddUp)
-{
-    NmeaGenerator generator({52.5163, 13.3777, 34}, 3.0, 1);
-    for (double t : {0.0, 1.5, 5.0}) {
-        SCOPED_TRACE(t);
-        std::vector<std::vector<std::string>> gsv;
-        for (const std::string &s : sentencesOf(generator.burst(t, someTime)))
-            if (s.rfind("$GPGSV,", 0) == 0)
-                gsv.push_back(fieldsOf(s));
-        ASSERT_FALSE(gsv.empty());
-        int listed = 0;
-        for (std::size_t i = 0; i < gsv.size(); ++i) {
-            EXPECT_EQ(std::atoi(gsv[i][1].c_str()), static_cast<int>(gsv.size()));
-            EXPECT_EQ(std::atoi(gsv[i][2].c_str()), static_cast<int>(i + 1));
-            EXPECT_EQ((gsv[i].size() - 4) % 4, 0u);
-            listed += static_cast<int>(gsv[i].size() - 4) / 4;
-        }
-        EXPECT_EQ(listed, std::atoi(gsv[0][3].c_str()));
-    }
-}
-
 // One GSV cycle of a burst, checked for its frame: the sentences follow one
 // another, each says how many there are and which one it is, all give the
 // same count, at most four satellites each and only the last one short.
@@ -158,14 +141,15 @@ struct SkySeen {
     int inView = 0;
     int bestSnr = -1;
     int tracked = 0;
+    std::vector<std::string> satellites; // "prn elevation azimuth snr"
 };
 
-SkySeen gsvCycleOf(const std::string &burst)
+SkySeen gsvCycleOf(const std::string &burst, const std::string &talker)
 {
     std::vector<std::vector<std::string>> gsv;
     bool ended = false;
     for (const std::string &s : sentencesOf(burst)) {
-        if (s.rfind("$GPGSV,", 0) == 0) {
+        if (s.rfind("$" + talker + "GSV,", 0) == 0) {
             EXPECT_FALSE(ended) << "GSV sentences apart: " << s;
             gsv.push_back(fieldsOf(s));
         } else if (!gsv.empty()) {
@@ -173,7 +157,7 @@ SkySeen gsvCycleOf(const std::string &burst)
         }
     }
     SkySeen seen;
-    EXPECT_FALSE(gsv.empty()) << "no GSV in\n" << burst;
+    EXPECT_FALSE(gsv.empty()) << "no " << talker << "GSV in\n" << burst;
     if (gsv.empty())
         return seen;
     seen.inView = std::atoi(gsv[0][3].c_str());
@@ -193,6 +177,10 @@ SkySeen gsvCycleOf(const std::string &burst)
         for (int k = 0; k < here; ++k) {
             const std::string &prn = f[4 + 4 * k], &snr = f[7 + 4 * k];
             EXPECT_EQ(prn.size(), 2u);
+            seen.satellites.push_back(std::to_string(std::atoi(prn.c_str())) + ' '
+                                      + std::to_string(std::atoi(f[5 + 4 * k].c_str())) + ' '
+                                      + std::to_string(std::atoi(f[6 + 4 * k].c_str())) + ' '
+                                      + (snr.empty() ? "-1" : std::to_string(std::atoi(snr.c_str()))));
             if (snr.empty())
                 continue;
             EXPECT_EQ(snr.size(), 2u) << snr;
@@ -205,40 +193,169 @@ SkySeen gsvCycleOf(const std::string &burst)
     return seen;
 }
 
+const char *const Talkers[] = {"GP", "GL", "GA"};
+
+// The GSV cycles of all three systems together.
+SkySeen skyOf(const std::string &burst)
+{
+    SkySeen all;
+    for (const char *talker : Talkers) {
+        const SkySeen one = gsvCycleOf(burst, talker);
+        all.inView += one.inView;
+        all.tracked += one.tracked;
+        all.bestSnr = std::max(all.bestSnr, one.bestSnr);
+    }
+    return all;
+}
+
+// What the sky model says for one system, as gsvCycleOf() lists it.
+std::vector<std::string> modelOf(const std::vector<sim::SimulatedSky::Satellite> &above, int system)
+{
+    std::vector<std::string> listed;
+    for (const auto &s : above)
+        if (static_cast<int>(s.system) == system)
+            listed.push_back(std::to_string(s.prn) + ' ' + std::to_string(s.elevation) + ' '
+                             + std::to_string(s.azimuth) + ' ' + std::to_string(s.snr));
+    return listed;
+}
+
+// How many satellites above the horizon at `from` have set by `to`, or
+// (`signals`) how many that could be tracked then cannot any more.
+int lostBetween(const sim::SimulatedSky &sky, double from, double to, bool signals)
+{
+    int lost = 0;
+    const auto later = sky.above(to);
+    for (const auto &s : sky.above(from))
+        lost += (!signals || s.snr >= 0) && std::none_of(later.begin(), later.end(), [&](const auto &l) {
+            return l.system == s.system && l.prn == s.prn && (!signals || l.snr >= 0);
+        });
+    return lost;
+}
+
+TEST(SimNmeaGenerator, SatellitesInViewAddUp)
+{
+    NmeaGenerator generator({52.5163, 13.3777, 34}, 3.0, 1);
+    for (double t : {0.0, 1.5, 5.0}) {
+        for (const char *talker : Talkers) {
+            SCOPED_TRACE(std::to_string(t) + " " + talker);
+            std::vector<std::vector<std::string>> gsv;
+            for (const std::string &s : sentencesOf(generator.burst(t, someTime)))
+                if (s.rfind(std::string("$") + talker + "GSV,", 0) == 0)
+                    gsv.push_back(fieldsOf(s));
+            ASSERT_FALSE(gsv.empty());
+            int listed = 0;
+            for (std::size_t i = 0; i < gsv.size(); ++i) {
+                EXPECT_EQ(std::atoi(gsv[i][1].c_str()), static_cast<int>(gsv.size()));
+                EXPECT_EQ(std::atoi(gsv[i][2].c_str()), static_cast<int>(i + 1));
+                EXPECT_EQ((gsv[i].size() - 4) % 4, 0u);
+                listed += static_cast<int>(gsv[i].size() - 4) / 4;
+            }
+            EXPECT_EQ(listed, std::atoi(gsv[0][3].c_str()));
+        }
+    }
+}
+
 TEST(SimNmeaGenerator, SkyFillsAndSignalsGrowWhileSearching)
 {
     for (double ttff : {3.0, 40.0, 600.0}) {
         for (std::uint32_t seed : {1u, 4242u}) {
             SCOPED_TRACE("ttff " + std::to_string(ttff) + ", seed " + std::to_string(seed));
             NmeaGenerator generator({52.5163, 13.3777, 34}, ttff, seed);
+            const sim::SimulatedSky sky(seed);
             std::vector<SkySeen> search;
             const int steps = 12;
             for (int k = 0; k < steps; ++k) {
                 const double t = ttff * k / steps;
                 ASSERT_FALSE(generator.hasFix(t));
-                search.push_back(gsvCycleOf(generator.burst(t, someTime)));
+                search.push_back(skyOf(generator.burst(t, someTime)));
             }
-            for (std::size_t k = 1; k < search.size(); ++k) {
-                EXPECT_GE(search[k].inView, search[k - 1].inView) << "step " << k;
-                EXPECT_GE(search[k].tracked, search[k - 1].tracked) << "step " << k;
-                // A signal may flicker by a decibel or two, never fall back further.
-                EXPECT_GE(search[k].bestSnr, search[k - 1].bestSnr - 2) << "step " << k;
+            for (int k = 1; k < steps; ++k) {
+                // Only a satellite that sets meanwhile leaves the list, only
+                // one that sets or goes behind something loses its signal.
+                const double from = ttff * (k - 1) / steps, to = ttff * k / steps;
+                EXPECT_GE(search[k].inView, search[k - 1].inView - lostBetween(sky, from, to, false)) << "step " << k;
+                EXPECT_GE(search[k].tracked, search[k - 1].tracked - lostBetween(sky, from, to, true)) << "step " << k;
+                // A signal may flicker and follow its satellite's elevation, never fall back further.
+                EXPECT_GE(search[k].bestSnr, search[k - 1].bestSnr - 4) << "step " << k;
             }
             EXPECT_EQ(search.front().inView, 0);
             EXPECT_EQ(search.front().bestSnr, -1);
             EXPECT_LT(search[2].inView, search.back().inView);
             EXPECT_LT(search[3].bestSnr + 5, search.back().bestSnr);
-            EXPECT_EQ(search.back().inView, 9);
-
-            // After the fix every satellite is tracked at full strength, burst after burst.
-            for (double t : {ttff, ttff + 1, ttff + 30}) {
-                const SkySeen fixed = gsvCycleOf(generator.burst(t, someTime));
-                EXPECT_EQ(fixed.inView, 9);
-                EXPECT_EQ(fixed.tracked, 9);
-                EXPECT_EQ(fixed.bestSnr, 45);
-            }
+            const auto above = sky.above(ttff * (steps - 1) / steps);
+            EXPECT_EQ(search.back().inView, static_cast<int>(above.size()));
+            EXPECT_EQ(search.back().tracked,
+                      std::count_if(above.begin(), above.end(), [](const auto &s) { return s.snr >= 0; }));
         }
     }
+}
+
+// After the fix each system's GSV lists its part of the sky as it stands,
+// and its GNGSA the tracked satellites 15 degrees up or higher.
+TEST(SimNmeaGenerator, AfterTheFixTheSkyMovesAndTheUsedAreListed)
+{
+    const std::uint32_t seed = 5;
+    NmeaGenerator generator({40.41694, -3.70361, 657}, 2.0, seed);
+    const sim::SimulatedSky sky(seed);
+    std::set<std::string> everInView[3], risen[3], set[3];
+    std::vector<std::string> before[3];
+    int untracked = 0, inViewUnused = 0;
+    for (double t = 2; t < 2 + 3600; t += 30) {
+        SCOPED_TRACE(t);
+        const std::string burst = generator.burst(t, someTime);
+        const auto sentences = sentencesOf(burst);
+        const auto above = sky.above(t);
+        int usedInAll = 0;
+        for (int system = 0; system < 3; ++system) {
+            const SkySeen seen = gsvCycleOf(burst, Talkers[system]);
+            EXPECT_EQ(seen.satellites, modelOf(above, system));
+            const auto gsa = fieldsOf(sentences[1 + system]);
+            ASSERT_EQ(gsa.size(), 19u) << sentences[1 + system];
+            EXPECT_EQ(gsa[0], "GNGSA");
+            EXPECT_EQ(gsa[2], "3");
+            EXPECT_EQ(gsa[18], std::to_string(system + 1)) << "the system id";
+            std::vector<std::string> used;
+            for (int i = 3; i < 15; ++i)
+                if (!gsa[i].empty())
+                    used.push_back(std::to_string(std::atoi(gsa[i].c_str())));
+            std::vector<std::string> expected;
+            for (const std::string &s : seen.satellites) {
+                int prn, elevation, azimuth, snr;
+                std::sscanf(s.c_str(), "%d %d %d %d", &prn, &elevation, &azimuth, &snr);
+                EXPECT_LE(elevation, 90);
+                EXPECT_LT(azimuth, 360);
+                untracked += snr < 0;
+                if (snr >= 0 && elevation >= 15)
+                    expected.push_back(std::to_string(prn));
+                else
+                    ++inViewUnused;
+            }
+            EXPECT_EQ(used, expected);
+            usedInAll += static_cast<int>(used.size());
+
+            std::set<std::string> now;
+            for (const std::string &s : seen.satellites)
+                now.insert(s.substr(0, s.find(' ')));
+            for (const std::string &prn : now)
+                if (!before[system].empty() && !std::count(before[system].begin(), before[system].end(), prn))
+                    risen[system].insert(prn);
+            for (const std::string &prn : before[system])
+                if (!now.count(prn))
+                    set[system].insert(prn);
+            before[system].assign(now.begin(), now.end());
+            everInView[system].insert(now.begin(), now.end());
+        }
+        EXPECT_EQ(fieldsOf(sentences[0])[7], (usedInAll < 10 ? "0" : "") + std::to_string(std::min(usedInAll, 12)));
+        EXPECT_GE(usedInAll, 4) << "enough for a fix at any time";
+    }
+    for (int system = 0; system < 3; ++system) {
+        SCOPED_TRACE(Talkers[system]);
+        EXPECT_EQ(everInView[system].size(), 12u) << "every satellite comes up within the hour";
+        EXPECT_GE(risen[system].size(), 3u);
+        EXPECT_GE(set[system].size(), 3u);
+    }
+    EXPECT_GT(untracked, 0) << "some in view without a signal";
+    EXPECT_GT(inViewUnused, 0);
 }
 
 TEST(SimNmeaGenerator, SameSeedSameSky)
