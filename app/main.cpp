@@ -14,6 +14,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,6 +26,46 @@ void nameApplication()
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationTitle));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUARLEN_VERSION));
+}
+
+// Descriptors 0 to 2 closed by whoever started the program would be handed
+// out again by the next open() or pipe(): the program's own lines would land
+// in whatever got them. Keep them taken by /dev/null.
+void openStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+}
+
+// Whether a window can be shown: a display, or a platform named for Qt.
+bool hasDisplay(const QStringList &arguments)
+{
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(name))
+            return true;
+    for (const QString &argument : arguments)
+        if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform")
+            || argument.startsWith(QLatin1String("-platform=")) || argument.startsWith(QLatin1String("--platform=")))
+            return true;
+    return false;
+}
+
+int noDisplay(const QString &program)
+{
+    QTextStream(stderr)
+        << program << ": there is no display here (DISPLAY and WAYLAND_DISPLAY are not set), so the "
+        << "window cannot open.\n"
+        << "Without a window, \"" << program << " --locate\" prints one fix and \"" << program
+        << " --track\" follows the position; \"" << program << " --help\" lists their options.\n"
+        << "For the window, run it from a desktop session, or with \"ssh -X\".\n";
+    return 1;
 }
 
 int runWindow(int argc, char *argv[], const CommandLine &commandLine)
@@ -43,7 +88,8 @@ int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
     QTextStream err(stderr);
     switch (commandLine.mode()) {
     case CommandLine::Mode::Help:
-        out << commandLine.helpText();
+        // With the defaults as they apply here, remembered ports included.
+        out << CommandLine(DefaultSettingsFile()).helpText();
         return 0;
     case CommandLine::Mode::Version:
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
@@ -77,11 +123,15 @@ int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
 
 int main(int argc, char *argv[])
 {
+    openStandardDescriptors();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine commandLine;
     commandLine.parse(arguments);
-    return commandLine.needsWindow() ? runWindow(argc, argv, commandLine)
-                                     : runWithoutWindow(argc, argv, commandLine);
+    if (!commandLine.needsWindow())
+        return runWithoutWindow(argc, argv, commandLine);
+    if (!hasDisplay(arguments))
+        return noDisplay(QFileInfo(arguments.value(0)).fileName());
+    return runWindow(argc, argv, commandLine);
 }

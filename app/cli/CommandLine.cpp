@@ -1,5 +1,6 @@
 #include "app/cli/CommandLine.h"
 
+#include "modem/link/DevicePath.h"
 #include "modem/session/Defaults.h"
 #include "modem/session/GpsSession.h"
 
@@ -15,23 +16,35 @@ const char *const ToolkitValueOptions[] = {"platform", "platformpluginpath", "pl
                                            "geometry", "session"};
 const char *const ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
+// The port a session opens here when the command line names none: the one
+// remembered, else the default with the device it stands for on this system.
+QString defaultPort(const QString &remembered, QLatin1String fallback)
+{
+    if (!remembered.isEmpty())
+        return QStringLiteral("default here: %1, chosen with Modem ports in the window").arg(remembered);
+    const QString path = DevicePath(QString(fallback));
+    return QStringLiteral("default here: %1; Modem ports in the window changes it")
+        .arg(path == fallback ? QString(fallback) : QStringLiteral("%1 (%2)").arg(fallback, path));
+}
+
 // QTimer counts milliseconds in an int: about 24 days. Nobody waits that long.
 constexpr double LongestTimeout = 1000000;
 
 } // namespace
 
-CommandLine::CommandLine()
-    : m_help({QStringLiteral("h"), QStringLiteral("help")},
+CommandLine::CommandLine(const QString &settingsFile)
+    : m_remembered(settingsFile.isEmpty() ? PortNames() : LoadPortChoice(settingsFile)),
+      m_help({QStringLiteral("h"), QStringLiteral("help")},
              QStringLiteral("Shows these options and exits.")),
       m_version({QStringLiteral("v"), QStringLiteral("version")},
                 QStringLiteral("Shows the version and exits.")),
       m_controlPort(QStringLiteral("control-port"),
-                    QStringLiteral("Serial device of the modem's AT command port (default: the one chosen "
-                                   "with Modem ports in the window, else %1).").arg(DefaultControlPort),
+                    QStringLiteral("Serial device of the modem's AT command port (%1).")
+                        .arg(defaultPort(m_remembered.control, DefaultControlPort)),
                     QStringLiteral("device")),
       m_dataPort(QStringLiteral("data-port"),
-                 QStringLiteral("Serial device on which the modem sends NMEA (default: the one chosen "
-                                "with Modem ports in the window, else %1).").arg(DefaultDataPort),
+                 QStringLiteral("Serial device on which the modem sends NMEA (%1).")
+                     .arg(defaultPort(m_remembered.data, DefaultDataPort)),
                  QStringLiteral("device")),
       m_listPorts(QStringLiteral("list-ports"),
                   QStringLiteral("Lists this machine's serial devices, with their USB names and "
@@ -40,13 +53,13 @@ CommandLine::CommandLine()
                    QStringLiteral("Finds the modem's control and data ports: sends \"ATI\" to each "
                                   "device named (default: every USB serial device), one at a time, "
                                   "listens for NMEA, and prints the options to use. Sends no GPS "
-                                  "command.")),
+                                  "command. Exit status 1 when no device answered AT commands.")),
       m_locateOption(QStringLiteral("locate"),
                      QStringLiteral("Switches the receiver on without a window, prints the first fix "
                                     "on standard output, switches the receiver off and exits. Exit "
                                     "status: 0 fix printed, 1 no fix within the time-out, 2 usage "
                                     "error, 3 a port could not be opened, 4 the modem went away, "
-                                    "130/143 interrupted.")),
+                                    "5 the fix could not be written, 130/143 interrupted.")),
       m_assisted(QStringLiteral("assisted"),
                  QStringLiteral("With --locate: assisted GPS, with --apn and --supl-server "
                                 "(standalone otherwise).")),
@@ -118,6 +131,12 @@ CommandLine::Mode CommandLine::parse(const QStringList &arguments)
         return m_mode = Mode::Help;
     if (m_parser.isSet(m_version))
         return m_mode = Mode::Version;
+
+    // An empty name would quietly mean the default port.
+    for (const QCommandLineOption *option : {&m_controlPort, &m_dataPort})
+        if (m_parser.isSet(*option) && m_parser.value(*option).isEmpty())
+            return usageError(QStringLiteral("--%1 needs a device name, such as /dev/ttyUSB2.")
+                                  .arg(option->names().first()));
 
     QStringList modes;
     if (m_parser.isSet(m_listPorts))

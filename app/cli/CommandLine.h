@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/cli/LocateOptions.h"
+#include "modem/ports/PortSettings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -26,7 +27,9 @@ public:
         UsageError, // error() says what was wrong
     };
 
-    CommandLine();
+    // `settingsFile`: where the window remembers its ports, for the defaults
+    // that --help shows; none: the built-in defaults.
+    explicit CommandLine(const QString &settingsFile = QString());
 
     // `arguments` as main() gets them, the program first.
     Mode parse(const QStringList &arguments);
@@ -53,6 +56,7 @@ private:
     Mode usageError(const QString &text);
     Mode parseLocate();
 
+    PortNames m_remembered;
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;

@@ -6,9 +6,11 @@
 #include "app/cli/SignalPipe.h"
 #include "app/cli/TerminalProgress.h"
 #include "app/cli/TerminalStatus.h"
-#include "app/cli/WriteAll.h"
+#include "app/cli/NonBlockingOutput.h"
+#include "app/cli/ProgramName.h"
 #include "modem/link/DevicePath.h"
 #include "modem/link/SerialPort.h"
+#include "modem/link/VisibleText.h"
 #include "modem/session/StatusLine.h"
 
 #include <QCoreApplication>
@@ -22,11 +24,9 @@
 
 namespace {
 
-QString programName()
-{
-    const QString path = QCoreApplication::applicationFilePath();
-    return path.isEmpty() ? QStringLiteral("quarlen-gps") : QFileInfo(path).fileName();
-}
+// How long the fix may wait for standard output's reader, once the
+// receiver is off.
+constexpr int OutputWaitMs = 5000;
 
 QString seconds(double value)
 {
@@ -48,7 +48,7 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
     m_timeout.setInterval(int(options.timeoutSeconds * 1000));
 
     connect(m_locator, &Locator::debugEntry, this, &LocateCommand::onDebugEntry);
-    connect(m_locator, &Locator::dataEntry, this, &LocateCommand::onDataEntry);
+    connect(m_locator, &Locator::dataReceived, this, &LocateCommand::onDataReceived);
     connect(m_locator, &Locator::sessionStarted, this, [this] { m_search.start(); });
     connect(m_locator, &Locator::fixFound, this, &LocateCommand::onFix);
     connect(m_locator, &Locator::skyUpdated, this, [this](const SkyState &sky) { m_sky = sky; });
@@ -124,11 +124,18 @@ void LocateCommand::onDebugEntry(const QByteArray &entry, DebugEntryKind kind)
     }
 }
 
-void LocateCommand::onDataEntry(const QByteArray &entry)
+// Whole sentences, one a line, however the port cut them into chunks.
+void LocateCommand::onDataReceived(const QByteArray &chunk)
 {
     m_dataArrived = true;
-    if (m_options.verbose)
-        m_progress->write(PrefixedLines("nmea ", entry));
+    if (!m_options.verbose)
+        return;
+    QByteArray lines;
+    m_sentences.feed(std::string_view(chunk.constData(), size_t(chunk.size())), [&lines](std::string_view s) {
+        lines += PrefixedLines("nmea ", QByteArray(s.data(), qsizetype(s.size())));
+    });
+    if (!lines.isEmpty())
+        m_progress->write(lines);
 }
 
 // The Locator switches the receiver off right after this; the fix is printed
@@ -148,7 +155,7 @@ void LocateCommand::onReceiverRefused(const QByteArray &resultCode)
     m_refusal = resultCode;
     say(QStringLiteral("The modem answered %1 to \"AT_OGPS=1\": the receiver may not have switched "
                        "on. Waiting for a fix all the same.")
-            .arg(QString::fromUtf8(resultCode)));
+            .arg(VisibleText(resultCode)));
 }
 
 void LocateCommand::onSessionEnded(Locator::End why)
@@ -164,11 +171,11 @@ void LocateCommand::onTimeout()
     if (!m_refusal.isEmpty())
         hint = QStringLiteral("The modem answered %1 to \"AT_OGPS=1\", so the receiver probably never "
                               "switched on; run with --verbose to see the dialogue.")
-                   .arg(QString::fromUtf8(m_refusal));
+                   .arg(VisibleText(m_refusal));
     else if (!m_dataArrived)
         hint = QStringLiteral("Nothing came from the data port %1: are the two ports swapped? "
                               "\"%2 --probe-ports\" finds them.")
-                   .arg(DevicePath(m_locator->dataPort()->device()), programName());
+                   .arg(DevicePath(m_locator->dataPort()->device()), ProgramName());
     else
         hint = QStringLiteral("A cold start can take many minutes: try again under open sky, with "
                               "a longer --timeout, or with --assisted.");
@@ -210,10 +217,20 @@ void LocateCommand::finish()
     m_progress->finish();
     if (!m_message.isEmpty())
         say(m_message);
-    if (m_status == Found && !WriteAll(m_outFd, m_fixOutput)) {
-        say(QStringLiteral("Could not write the fix to standard output: %1.")
-                .arg(QString::fromLocal8Bit(strerror(errno))));
-        m_status = NoFix;
+    // A fix found stands, also when the modem went away while the receiver
+    // was being switched off after it.
+    if (!m_fixOutput.isEmpty() && m_status != Found)
+        say(QStringLiteral("A fix was found (on standard output), but the modem went away while "
+                           "the receiver was being switched off: the receiver may still be on."));
+    if (!m_fixOutput.isEmpty()) {
+        NonBlockingOutput out(m_outFd);
+        if (!out.write(m_fixOutput) || !out.flush(OutputWaitMs)) {
+            say(QStringLiteral("Could not write the fix to standard output: %1.")
+                    .arg(out.error() ? QString::fromLocal8Bit(strerror(out.error()))
+                                     : QStringLiteral("its reader took nothing for %1").arg(seconds(OutputWaitMs / 1000))));
+            if (m_status == Found)
+                m_status = OutputFailed;
+        }
     }
     m_loop.exit(m_status.value_or(NoFix));
 }
@@ -223,5 +240,5 @@ void LocateCommand::say(const QString &message)
     QString text = message;
     if (!text.endsWith(u'\n'))
         text += u'\n';
-    m_progress->write((programName() + QStringLiteral(": ") + text).toUtf8());
+    m_progress->write((ProgramName() + QStringLiteral(": ") + text).toUtf8());
 }

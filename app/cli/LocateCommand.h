@@ -3,6 +3,7 @@
 #include "app/cli/LocateOptions.h"
 #include "modem/session/Locator.h"
 #include "modem/session/SearchStatus.h"
+#include "position/SentenceSplitter.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -33,7 +34,9 @@ public:
         NoFix = 1,        // no fix within the time-out
         UsageError = 2,   // (found by CommandLine before this runs)
         OpenFailed = 3,   // a port could not be opened
-        DeviceLost = 4,   // the modem went away during the session
+        DeviceLost = 4,   // the modem went away during the session (a fix
+                          // found before is printed all the same)
+        OutputFailed = 5, // the fix could not be written to standard output
         Interrupted = 130, // SIGINT
         Terminated = 143,  // SIGTERM, SIGHUP
     };
@@ -54,7 +57,7 @@ public slots:
 private:
     void start();
     void onDebugEntry(const QByteArray &entry, DebugEntryKind kind);
-    void onDataEntry(const QByteArray &entry);
+    void onDataReceived(const QByteArray &chunk);
     void onFix(const TGPSInfo &fix);
     void onReceiverRefused(const QByteArray &resultCode);
     void onSessionEnded(Locator::End why);
@@ -77,6 +80,7 @@ private:
     SkyState m_sky;           // the receiver's satellites as last decoded
     QByteArray m_lastStatus;  // the program's last own line (a lost port's)
     QByteArray m_refusal;     // the modem's answer to "AT_OGPS=1" when not OK
+    SentenceSplitter m_sentences; // the data port's stream, for --verbose
     bool m_dataArrived = false;
     bool m_starting = false;
     bool m_finished = false;

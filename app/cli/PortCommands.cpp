@@ -15,6 +15,9 @@ int ListPortsCommand(QTextStream &out)
 
 namespace {
 
+// The probe's exit status when no device answered AT commands.
+constexpr int NoControlPort = 1;
+
 void printAdvice(const PortChoice &choice, QTextStream &out)
 {
     const QString program = QStringLiteral("quarlen-gps");
@@ -29,9 +32,9 @@ void printAdvice(const PortChoice &choice, QTextStream &out)
             << "No port sent NMEA: the receiver is off, so the data port stays silent.";
         if (!choice.silent.isEmpty()) {
             out << " It is most likely\none of the silent ports: " << choice.silent.join(QStringLiteral(", "))
-                << ". Try\n  " << program << " --control-port " << choice.control << " --data-port "
-                << choice.silent.first() << '\n'
-                << "and click Start: NMEA in the data log means it is the right one.\n";
+                << ". Try\n  " << program << " --locate --verbose --timeout 60 --control-port "
+                << choice.control << " --data-port " << choice.silent.first() << '\n'
+                << "Lines that begin with \"nmea $\" mean it is the right one.\n";
         } else {
             out << '\n';
         }
@@ -62,7 +65,7 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
                    "  quarlen-gps --probe-ports /dev/ttyS0\n\n"
                 << SerialDeviceChecks();
             out.flush();
-            return 0;
+            return NoControlPort;
         }
     }
     out << "Probing " << targets.size() << (targets.size() == 1 ? " device" : " devices")
@@ -80,7 +83,8 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
     probe.start(targets);
     loop.exec();
 
-    printAdvice(ChoosePorts(probe.results(), known), out);
+    const PortChoice choice = ChoosePorts(probe.results(), known);
+    printAdvice(choice, out);
     out.flush();
-    return 0;
+    return choice.control.isEmpty() ? NoControlPort : 0;
 }

@@ -9,5 +9,6 @@ int ListPortsCommand(QTextStream &out);
 
 // --probe-ports [DEVICE...]: probes the devices named, or every USB serial
 // device, and prints what each did and the options to use. Runs the event
-// loop until done; returns the exit status.
+// loop until done; returns the exit status: 0 when a device answered AT
+// commands (the control port is named), else 1.
 int ProbePortsCommand(const QStringList &devices, QTextStream &out);

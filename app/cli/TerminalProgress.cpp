@@ -1,6 +1,6 @@
 #include "app/cli/TerminalProgress.h"
 
-#include "app/cli/WriteAll.h"
+#include "app/cli/NonBlockingOutput.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@ const QByteArray EraseToEnd = "\x1b[K";
 } // namespace
 
 TerminalProgress::TerminalProgress(int fd, QObject *parent)
-    : QObject(parent), m_fd(fd), m_terminal(::isatty(fd) == 1)
+    : QObject(parent), m_fd(fd), m_terminal(::isatty(fd) == 1), m_output(new NonBlockingOutput(fd, this))
 {
 }
 
@@ -26,16 +26,16 @@ void TerminalProgress::show(const QString &text)
     if (line == m_line)
         return;
     m_line = line;
-    WriteAll(m_fd, Home + m_line + EraseToEnd);
+    m_output->write(Home + m_line + EraseToEnd);
 }
 
 void TerminalProgress::write(const QByteArray &lines)
 {
     if (!m_terminal || m_finished || m_line.isEmpty()) {
-        WriteAll(m_fd, lines);
+        m_output->write(lines);
         return;
     }
-    WriteAll(m_fd, Home + EraseToEnd + lines + Home + m_line + EraseToEnd);
+    m_output->write(Home + EraseToEnd + lines + Home + m_line + EraseToEnd);
 }
 
 void TerminalProgress::finish()
@@ -44,7 +44,7 @@ void TerminalProgress::finish()
         return;
     m_finished = true;
     if (m_terminal && !m_line.isEmpty())
-        WriteAll(m_fd, "\n");
+        m_output->write("\n");
 }
 
 // A line longer than the terminal would wrap, and "\r" would then redraw only

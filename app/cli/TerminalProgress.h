@@ -10,7 +10,10 @@
 //
 // Everything else meant for the same descriptor goes through write(), which
 // moves the progress line out of the way and draws it again below, so that
-// other lines are never mixed with it.
+// other lines are never mixed with it. Nothing here waits for the reader (see
+// NonBlockingOutput).
+class NonBlockingOutput;
+
 class TerminalProgress : public QObject
 {
     Q_OBJECT
@@ -35,6 +38,7 @@ private:
 
     int m_fd;
     bool m_terminal;
+    NonBlockingOutput *m_output;
     bool m_finished = false;
     QByteArray m_line; // what the progress line shows; empty when none
 };

@@ -1,6 +1,7 @@
 #include "app/window/LogPane.h"
 
 #include "app/window/LogPaneAccessible.h"
+#include "modem/link/VisibleText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -92,15 +93,33 @@ QStringList LogPane::lines() const
 QStringList LogPane::shownLines() const
 {
     QStringList result;
-    for (std::size_t i = m_paintedFirst; i < m_paintedEnd && i < m_store.lineCount(); ++i) {
-        const std::string_view line = m_store.line(i);
-        result << QString::fromUtf8(line.data(), qsizetype(line.size()));
-    }
+    for (std::size_t i = m_paintedFirst; i < m_paintedEnd && i < m_store.lineCount(); ++i)
+        result << lineText(i, true);
     return result;
 }
 
-// The text between two positions; the line end between two lines is "\n".
 QString LogPane::text(qint64 start, qint64 end) const
+{
+    return textBetween(start, end, false);
+}
+
+QString LogPane::visibleText(qint64 start, qint64 end) const
+{
+    return textBetween(start, end, true);
+}
+
+// Line `i` as stored, or as shown: with what a device sent that would act
+// instead of showing (escapes, bidirectional overrides) made visible, one
+// character for one, so positions are the same in both.
+QString LogPane::lineText(std::size_t i, bool visible) const
+{
+    const std::string_view line = m_store.line(i);
+    return visible ? VisibleText(QByteArray(line.data(), qsizetype(line.size())))
+                   : QString::fromUtf8(line.data(), qsizetype(line.size()));
+}
+
+// The text between two positions; the line end between two lines is "\n".
+QString LogPane::textBetween(qint64 start, qint64 end, bool visible) const
 {
     const qint64 length = qint64(m_store.length());
     start = qBound<qint64>(0, start, length);
@@ -115,11 +134,8 @@ QString LogPane::text(qint64 start, qint64 end) const
             break;
         const qint64 lineEnd = lineStart + qint64(m_store.lineLength(i));
         const qint64 from = qMax(start, lineStart), to = qMin(end, lineEnd);
-        if (to > from) {
-            const std::string_view line = m_store.line(i);
-            result += QString::fromUtf8(line.data(), qsizetype(line.size()))
-                          .mid(from - lineStart, to - from);
-        }
+        if (to > from)
+            result += lineText(i, visible).mid(from - lineStart, to - from);
         if (end > lineEnd && i + 1 < m_store.lineCount())
             result += QLatin1Char('\n');
     }
@@ -175,9 +191,7 @@ int LogPane::rowsOnScreen() const
 
 std::unique_ptr<QTextLayout> LogPane::layoutLine(std::size_t line) const
 {
-    const std::string_view bytes = m_store.line(line);
-    auto layout = std::make_unique<QTextLayout>(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())),
-                                                font(), viewport());
+    auto layout = std::make_unique<QTextLayout>(lineText(line, true), font(), viewport());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);

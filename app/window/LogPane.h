@@ -55,7 +55,7 @@ public:
     // Scrolls to and paints the entries that wait to be shown now.
     void showPending();
 
-    // The lines the last paint drew, first to last, whole.
+    // The lines the last paint drew, first to last, whole, as shown.
     QStringList shownLines() const;
 
     // Selection and the keyboard cursor, as positions of LogStore.
@@ -65,6 +65,9 @@ public:
     void setSelection(qint64 anchor, qint64 cursor);
     QString selectedText() const;
     QString text(qint64 start, qint64 end) const;
+    // The same as shown on screen: control and bidirectional-control
+    // characters made visible (see VisibleText), as many as in text().
+    QString visibleText(qint64 start, qint64 end) const;
     void selectAll();
     void copy() const;
 
@@ -97,6 +100,8 @@ private:
         std::unique_ptr<QTextLayout> layout;
     };
 
+    QString lineText(std::size_t line, bool visible) const;
+    QString textBetween(qint64 start, qint64 end, bool visible) const;
     std::unique_ptr<QTextLayout> layoutLine(std::size_t line) const;
     qreal textWidth() const;
     int rowsOnScreen() const;

@@ -128,7 +128,7 @@ void LogPaneAccessible::setCursorPosition(int position)
 
 QString LogPaneAccessible::text(int startOffset, int endOffset) const
 {
-    return pane()->text(startOffset, endOffset);
+    return pane()->visibleText(startOffset, endOffset);
 }
 
 int LogPaneAccessible::characterCount() const

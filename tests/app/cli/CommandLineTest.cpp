@@ -3,7 +3,10 @@
 #include "tests/support/RawDevice.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QSerialPortInfo>
 
 #include <gtest/gtest.h>
@@ -19,10 +22,15 @@ struct Outcome
 
 // Runs quarlen-gps as a user would on a machine without a display: neither
 // DISPLAY nor WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set.
-Outcome quarlenGps(const QStringList &arguments)
+// `configHome`: the configuration folder it reads (XDG_CONFIG_HOME); by
+// default an empty one, never the user's own.
+Outcome quarlenGps(const QStringList &arguments, const QString &configHome = {})
 {
+    QTemporaryDir emptyHome;
+    QProcessEnvironment env = headlessEnvironment();
+    env.insert("XDG_CONFIG_HOME", configHome.isEmpty() ? emptyHome.path() : configHome);
     QProcess process;
-    process.setProcessEnvironment(headlessEnvironment());
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(QUARLEN_GPS), arguments);
     Outcome run;
     if (!process.waitForFinished(60000)) {
@@ -67,6 +75,9 @@ TEST(CommandLine, UsageErrorsNameTheCulpritAndPointToHelp)
         {{"--control-port"}, "Missing value after '--control-port'."},
         {{"--list-ports", "--probe-ports"}, "--list-ports and --probe-ports cannot be used together."},
         {{"--probe-ports", "--control-port", "/dev/ttyUSB2"}, "--control-port has no use with --probe-ports."},
+        {{"--control-port", ""}, "--control-port needs a device name, such as /dev/ttyUSB2."},
+        {{"--data-port="}, "--data-port needs a device name, such as /dev/ttyUSB2."},
+        {{"--list-ports", "--control-port", ""}, "--control-port needs a device name, such as /dev/ttyUSB2."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -75,6 +86,43 @@ TEST(CommandLine, UsageErrorsNameTheCulpritAndPointToHelp)
         EXPECT_EQ(run.err, "quarlen-gps: " + c.said + "\nTry \"quarlen-gps --help\" for the options.\n");
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
+}
+
+// --help names the ports a session would open here: the ones remembered by
+// the window, else the defaults with the devices they stand for.
+TEST(CommandLine, HelpShowsTheDefaultPortsAsTheyApplyHere)
+{
+    const Outcome fresh = quarlenGps({"--help"});
+    EXPECT_EQ(fresh.status, 0);
+    const QString flat = fresh.out.simplified();
+    EXPECT_TRUE(flat.contains("(default here: COM5 (/dev/ttyS4); Modem ports in the window changes it)"))
+        << fresh.out.toStdString();
+    EXPECT_TRUE(flat.contains("(default here: COM4 (/dev/ttyS3); Modem ports in the window changes it)"))
+        << fresh.out.toStdString();
+
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/quarlen-gps"));
+    QFile file(home.path() + "/quarlen-gps/quarlen-gps.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[ModemPorts]\ncontrol=/dev/ttyUSB2\ndata=/dev/ttyUSB1\n");
+    file.close();
+    const Outcome remembered = quarlenGps({"--help"}, home.path());
+    EXPECT_TRUE(remembered.out.simplified().contains("(default here: /dev/ttyUSB2, chosen with Modem ports in the window)"))
+        << remembered.out.toStdString();
+    EXPECT_TRUE(remembered.out.simplified().contains("(default here: /dev/ttyUSB1, chosen with Modem ports in the window)"))
+        << remembered.out.toStdString();
+}
+
+// The window without a display ends with a message that shows the way, not
+// with Qt's abort.
+TEST(CommandLine, TheWindowWithoutADisplaySaysSoAndPointsToTheHeadlessModes)
+{
+    const Outcome run = quarlenGps({"--control-port", "/dev/ttyUSB2", "--data-port", "/dev/ttyUSB1"});
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("quarlen-gps: there is no display here")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("quarlen-gps --locate")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("quarlen-gps --track")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
 }
 
 // On a machine without serial hardware (CI) both commands say so; with some,
@@ -99,7 +147,7 @@ TEST(CommandLine, ProbePortsWithoutUsbDevicesSaysSo)
     if (anyUsb)
         GTEST_SKIP() << "this machine has USB serial devices; probing them is not for a test";
     const Outcome run = quarlenGps({"--probe-ports"});
-    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.status, 1) << "no control port named: " << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith("No USB serial devices found: there is nothing to probe.\n"))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("dmesg"));
@@ -123,6 +171,11 @@ TEST(CommandLine, ProbePortsFindsTheSimulatorsPorts)
     EXPECT_TRUE(off.out.contains(data + ": silent\n"));
     EXPECT_TRUE(off.out.contains("Control port: --control-port " + control + "\n"));
     EXPECT_TRUE(off.out.contains("--control-port " + control + " --data-port " + data + "\n"));
+    // On a terminal, the way to try it is a command, not a button.
+    EXPECT_TRUE(off.out.contains("quarlen-gps --locate --verbose --timeout 60 --control-port " + control
+                                 + " --data-port " + data + "\n"))
+        << off.out.toStdString();
+    EXPECT_FALSE(off.out.contains("click")) << off.out.toStdString();
 
     // Switch the receiver on, as a session would, then probe again.
     {
@@ -140,5 +193,10 @@ TEST(CommandLine, ProbePortsFindsTheSimulatorsPorts)
     EXPECT_TRUE(on.out.contains(control + ": answers AT commands: ")) << on.out.toStdString();
     EXPECT_TRUE(on.out.endsWith("\nUse:\n  quarlen-gps --control-port " + control + " --data-port " + data + "\n"))
         << on.out.toStdString();
+
+    // No device answered AT commands: no control port, and the status says so.
+    const Outcome none = quarlenGps({"--probe-ports", "/dev/quarlen-no-such-port", data});
+    EXPECT_EQ(none.status, 1) << none.out.toStdString();
+    EXPECT_TRUE(none.out.contains("Data port: --data-port " + data)) << none.out.toStdString();
 
 }

@@ -3,6 +3,7 @@
 
 #include "app/cli/CommandLine.h"
 #include "app/cli/FixOutput.h"
+#include "app/cli/NonBlockingOutput.h"
 #include "app/cli/PrefixedLines.h"
 #include "app/cli/TerminalProgress.h"
 #include "tests/support/Decoded.h"
@@ -186,11 +187,16 @@ TEST(PrefixedLines, EveryLineCarriesThePrefixAndNothingControlsTheTerminal)
         {"CR LF, LF and CR between lines", "ATI\r\nManufacturer\nModel\rOK", "< ATI\n< Manufacturer\n< Model\n< OK\n"},
         {"blank line inside", "AT_OGPS=1\r\n\r\nOK", "< AT_OGPS=1\n< \n< OK\n"},
         {"empty entry", "", "< \n"},
-        {"escape sequence", "\x1b[2J\x1b]0;title\x07OK", "< ?[2J?]0;title?OK\n"},
+        {"escape sequence", "\x1b[2J\x1b]0;title\x07OK", "< \u241b[2J\u241b]0;title\u2407OK\n"},
+        {"refusal, then escape, bell, clear screen", "+CME ERROR: 3\x1b\x07\x1b[2J",
+         "< +CME ERROR: 3\u241b\u2407\u241b[2J\n"},
+        {"NUL and DEL", QByteArray("a\0b\x7f", 4), "< a\u2400b\u2421\n"},
         {"tab stays", "a\tb", "< a\tb\n"},
-        {"bytes that are not UTF-8", "\xff\xfe" "ab", "< ??ab\n"},
+        {"bytes that are not UTF-8", "\xff\xfe" "ab", "< \ufffd\ufffdab\n"},
         {"UTF-8 stays", "Telit \xc3\xa9", "< Telit \xc3\xa9\n"},
-        {"C1 control", "a\xc2\x9b" "31m", "< a?31m\n"},
+        {"C1 control", "a\xc2\x9b" "31m", "< a\ufffd31m\n"},
+        {"right-to-left override", "x\u202e" "cba", "< x\ufffdcba\n"},
+        {"embedding, isolate, pop", "\u202a" "a\u2067" "b\u2069\u202c", "< \ufffda\ufffdb\ufffd\ufffd\n"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PrefixedLines("< ", c.entry), c.lines) << c.label;
@@ -291,4 +297,32 @@ TEST(TerminalStatus, EveryPhaseAsTheProgressLineSaysIt)
     };
     for (const auto &c : cases)
         EXPECT_EQ(TerminalStatus(c.state, c.verbose), c.text) << c.label;
+}
+
+// A reader that does not read never holds the writer: what the pipe does not
+// take waits, up to a mebibyte; the rest is dropped, whole writes at a time,
+// and a line says how much once the reader catches up.
+TEST(NonBlockingOutput, KeepsAMebibyteAtMostAndSaysWhatItDropped)
+{
+    Pipe pipe;
+    NonBlockingOutput out(pipe.fds[1]);
+    const QByteArray line = QByteArray(1023, 'x') + '\n';
+    int accepted = 0;
+    const int lines = 3 * 1024;
+    for (int i = 0; i < lines; ++i)
+        accepted += out.write(line) ? 1 : 0;
+    EXPECT_LE(out.pending(), NonBlockingOutput::MaxPending);
+    EXPECT_EQ(out.dropped(), qint64(lines - accepted) * line.size());
+    EXPECT_GT(out.dropped(), 0);
+
+    QByteArray read;
+    EXPECT_TRUE(WaitUntil([&] {
+        read += pipe.read();
+        return read.contains("dropped");
+    }, 20000));
+    EXPECT_EQ(read.count('x'), qsizetype(accepted) * 1023) << "nothing torn apart";
+    EXPECT_TRUE(read.endsWith(QStringLiteral(": %1 bytes of output were dropped here: the reader did not keep up.\n")
+                                  .arg(out.dropped()).toUtf8()))
+        << read.right(200).toStdString();
+    EXPECT_EQ(out.pending(), 0);
 }

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <functional>
 
 #include <unistd.h>
 
@@ -36,11 +38,14 @@ public:
     // `stderrPath`: a file (a terminal) for standard error instead of a pipe.
     // `configHome`: the configuration folder the program reads
     // (XDG_CONFIG_HOME); by default an empty one, never the user's own.
+    // `inChild`: run in the new process just before the program starts.
     explicit Locate(const QStringList &arguments, const QString &stderrPath = {},
-                    const QString &configHome = {})
+                    const QString &configHome = {}, const std::function<void()> &inChild = {})
     {
         if (!stderrPath.isEmpty())
             process.setStandardErrorFile(stderrPath);
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         QProcessEnvironment env = headlessEnvironment();
         env.insert("XDG_CONFIG_HOME", configHome.isEmpty() ? m_configHome.path() : configHome);
         process.setProcessEnvironment(env);
@@ -445,6 +450,8 @@ TEST(Locate, UsageErrorsSendNothing)
         {"timeout nan", {"--timeout", "nan"}, "--timeout takes a number of seconds above 0 (at most 1000000), not 'nan'."},
         {"timeout too long", {"--timeout", "1e7"}, "--timeout takes a number of seconds above 0 (at most 1000000), not '1e7'."},
         {"format", {"--format", "xml"}, "--format takes text or json, not 'xml'."},
+        {"empty control port", {"--control-port", ""}, "--control-port needs a device name, such as /dev/ttyUSB2."},
+        {"empty data port", {"--data-port", ""}, "--data-port needs a device name, such as /dev/ttyUSB2."},
         {"apn without assisted", {"--apn", "internet"}, "--apn has no use without --assisted."},
         {"supl without assisted", {"--supl-server", "x"}, "--supl-server has no use without --assisted."},
         {"empty apn", {"--assisted", "--apn", ""}, "--apn is empty: Assisted GPS needs it."},
@@ -512,4 +519,88 @@ TEST(Locate, AModemUnpluggedMidSearchEndsWithStatus4)
                     .match(run.err()).hasMatch())
         << run.err().toStdString();
     EXPECT_TRUE(run.out().isEmpty());
+}
+
+// What the modem says is shown visibly on standard error, also without
+// --verbose: a refusal followed by ESC, BEL and a clear-screen sequence
+// cannot act on the terminal.
+TEST(Locate, ARefusalReachesTheTerminalVisibly)
+{
+    Modem modem;
+    modem.control.answers["AT_OGPS=1"] = "\r\n+CME ERROR: 3\x1b\x07\x1b[2J\r\n";
+    Locate run(modem.ports() + QStringList{"--timeout", "1"});
+    ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
+    const QString err = run.err();
+    EXPECT_TRUE(err.contains(QString::fromUtf8("The modem answered +CME ERROR: 3\u241b\u2407\u241b[2J to \"AT_OGPS=1\"")))
+        << err.toStdString();
+    for (const QChar c : err)
+        EXPECT_TRUE(c == '\n' || c.unicode() >= 0x20) << "control character " << c.unicode();
+}
+
+// --verbose prints each NMEA sentence whole on its own line, however the
+// data port cut it into chunks.
+TEST(Locate, VerbosePrintsWholeSentences)
+{
+    Modem modem;
+    Locate run(modem.ports() + QStringList{"--verbose", "--timeout", "3"});
+    ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
+    // A sentence and the start of the next, then the rest of that one.
+    modem.data.send(Searching + Searching.left(12));
+    ASSERT_TRUE(WaitUntil([&] { return run.err().count("*4A") == 1; })) << run.err().toStdString();
+    modem.data.send(Searching.mid(12));
+    ASSERT_TRUE(WaitUntil([&] { return run.err().count("*4A") == 2; })) << run.err().toStdString();
+    ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
+    const QStringList nmea = run.err().split('\n').filter(QRegularExpression("^nmea "));
+    EXPECT_EQ(nmea, QStringList(2, "nmea " + QString::fromUtf8(Searching.trimmed()))) << run.err().toStdString();
+}
+
+// A reader of standard error that never reads: the session goes on, and
+// SIGTERM still switches the receiver off and ends the program at once.
+TEST(Locate, AReaderThatNeverReadsStopsNothing)
+{
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    Modem modem;
+    // The pipe's write end becomes the program's standard error.
+    Locate run(modem.ports() + QStringList{"--verbose"}, {}, {}, [writeEnd = pipeFds[1]] {
+        ::dup2(writeEnd, STDERR_FILENO);
+    });
+    ::close(pipeFds[1]);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
+
+    // Far more NMEA than the pipe holds, sent as fast as the program reads it.
+    QByteArray chunk;
+    while (chunk.size() < 4000)
+        chunk += Searching;
+    qint64 sent = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (sent < 400000 && clock.elapsed() < 20000) {
+        if (!WaitUntil([&] { return modem.data.unread() < 4096; }, 200))
+            continue;
+        modem.data.send(chunk);
+        sent += chunk.size();
+    }
+    EXPECT_GE(sent, 400000) << "the program stopped reading the data port";
+
+    ::kill(pid_t(run.process.processId()), SIGTERM);
+    EXPECT_EQ(run.wait(10000), 143);
+    EXPECT_TRUE(modem.control.waitForReceived("AT_OGPS=0\r\n"));
+    ::close(pipeFds[0]);
+}
+
+// Started with its standard descriptors closed ("<&- >&- 2>&-"): the
+// program's own lines go nowhere, and nothing takes them for a signal.
+TEST(Locate, ClosedStandardDescriptorsChangeNothing)
+{
+    Modem modem;
+    Locate run(modem.ports() + QStringList{"--timeout", "1", "--verbose"}, {}, {}, [] {
+        ::close(STDIN_FILENO);
+        ::close(STDOUT_FILENO);
+        ::close(STDERR_FILENO);
+    });
+    ASSERT_EQ(run.wait(), 1);
+    ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=0\r\n"));
+    EXPECT_EQ(modem.control.commands.last(), "AT_OGPS=0");
 }

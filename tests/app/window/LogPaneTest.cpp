@@ -1,4 +1,5 @@
 #include "app/window/LogPane.h"
+#include "modem/link/VisibleText.h"
 #include "position/log/LogExport.h"
 #include "tests/app/window/MainFormFixture.h"
 #include "tests/support/ReadFile.h"
@@ -94,7 +95,7 @@ protected:
     {
         for (const QByteArray &e : entries)
             pane.appendEntry(e);
-        const QString last = pane.lines().value(pane.lines().size() - 1);
+        const QString last = VisibleText(pane.lines().value(pane.lines().size() - 1).toUtf8());
         EXPECT_TRUE(WaitUntil([&] {
             const QStringList shown = pane.shownLines();
             return !shown.isEmpty() && shown.last() == last
@@ -312,6 +313,37 @@ TEST_F(ShownPane, AScreenReaderReadsTheTextSelectionAndCursor)
     EXPECT_EQ(text->offsetAtPoint(g.center()), 3);
 }
 
+// What a device sends that would act instead of showing (escape sequences,
+// a bell, a right-to-left override) is drawn and read out visibly, one
+// character for one; the log keeps the bytes, and so do copies and exports.
+TEST_F(ShownPane, DrawsControlAndDirectionCharactersVisibly)
+{
+    const QByteArray refusal = "+CME ERROR: 3\x1b\x07\x1b[2J";
+    const QByteArray overridden = "x\xe2\x80\xae" "cba end";     // U+202E
+    const QByteArray isolated = "p\xe2\x81\xa7" "qr\xe2\x81\xa9"; // U+2067 .. U+2069
+    showEntries({refusal, overridden, isolated});
+
+    const QStringList visible = {QString::fromUtf8("+CME ERROR: 3\u241b\u2407\u241b[2J"),
+                                 QString::fromUtf8("x\ufffd" "cba end"), QString::fromUtf8("p\ufffdqr\ufffd")};
+    EXPECT_EQ(pane.shownLines(), visible);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&pane);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Value), visible.join('\n'));
+
+    // Kept as received.
+    EXPECT_EQ(pane.lines(), QStringList({QString::fromUtf8(refusal), QString::fromUtf8(overridden),
+                                         QString::fromUtf8(isolated)}));
+    pane.selectAll();
+    EXPECT_EQ(pane.selectedText(), pane.lines().join('\n'));
+
+    // The override turns nothing around: "c" is drawn left of "a".
+    const qint64 line = qint64(pane.store().start(1));
+    const QRect c = pane.characterRect(line + 2), a = pane.characterRect(line + 4);
+    ASSERT_FALSE(c.isEmpty());
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_LT(c.left(), a.left());
+}
+
 TEST_F(ShownPane, IsNoTabStopAndKeepsEnterToItself)
 {
     EXPECT_EQ(pane.focusPolicy(), Qt::ClickFocus);
@@ -363,6 +395,8 @@ TEST(LogPaneExport, WritesEveryCharacterAsReceived)
         {"invalid bytes become ?", {"a\x80" "b\xc3", "\xed\xa0\x80"}, "a?b?\r\n???\r\n"},
         {"every line end becomes CR LF", {"A\nB\rC\r\r\nD\r\rE"}, "A\r\nB\r\nC\r\nD\r\n\r\nE\r\n"},
         {"an empty entry is an empty line", {"A", "", "B\r\nC"}, "A\r\n\r\nB\r\nC\r\n"},
+        {"escapes and direction overrides stay", {"+CME ERROR: 3\x1b\x07\x1b[2J", "x\xe2\x80\xae" "cba"},
+         "+CME ERROR: 3\x1b\x07\x1b[2J\r\nx\xe2\x80\xae" "cba\r\n"},
         {"nothing gives nothing", {}, ""},
     };
     QTemporaryDir folder;
