@@ -136,8 +136,9 @@ PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &cu
 
     btnFind->setAutoDefault(false);
     btnFind->setToolTip(QStringLiteral(
-        "Sends \"ATI\" to each USB serial port and to the two named here, one at a time, and "
-        "listens for NMEA. No GPS command is sent."));
+        "Sends \"ATI\" to the two ports named here and to each USB port that can be a modem's, "
+        "one at a time, and listens for NMEA. Other USB serial devices (adapters, boards, "
+        "printers) are not opened unless named. No GPS command is sent."));
     txtFind->setReadOnly(true);
     txtFind->setFocusPolicy(Qt::NoFocus);
     txtFind->setPlaceholderText(QStringLiteral(
@@ -233,25 +234,32 @@ void PortsDialog::accept()
     QDialog::accept();
 }
 
-// The two names given first, then every USB serial port; each device once.
+// The two names given first, then every USB serial port that can be a
+// modem's; the other USB ports are listed as skipped, unopened. Each device
+// once.
 void PortsDialog::btnFindClick()
 {
-    QStringList targets;
+    QStringList named;
     QStringList seen;
     auto add = [&](const QString &name) {
         const QString device = deviceOf(name);
         if (name.isEmpty() || seen.contains(device))
             return;
         seen << device;
-        targets << name;
+        named << name;
     };
     const PortNames chosen = ports();
     add(chosen.control);
     add(chosen.data);
-    for (const SerialDevice &d : m_devices)
-        if (d.isUsb())
-            add(d.path);
-    if (targets.isEmpty()) {
+    QList<SerialDevice> found;
+    qsizetype asked = named.size();
+    for (const SerialDevice &d : m_devices) {
+        if (!d.isUsb() || seen.contains(deviceOf(d.path)))
+            continue;
+        found << d;
+        asked += MayBeModemPort(d) ? 1 : 0;
+    }
+    if (named.isEmpty() && found.isEmpty()) {
         txtFind->setPlainText(QStringLiteral(
             "There is nothing to ask: no USB serial device is plugged in and no port is named above. "
             "Plug in the modem, then open this dialog again.\n\n") + SerialDeviceChecks());
@@ -259,17 +267,26 @@ void PortsDialog::btnFindClick()
     }
     txtFind->setPlainText(QStringLiteral("Asking %1 one at a time: each is sent \"ATI\", then listened "
                                          "to for NMEA. No GPS command is sent.")
-                              .arg(targets.size() == 1 ? QStringLiteral("1 device")
-                                                       : QStringLiteral("%1 devices").arg(targets.size())));
+                              .arg(asked == 1 ? QStringLiteral("1 device")
+                                              : QStringLiteral("%1 devices").arg(asked)));
     btnFind->setEnabled(false);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
-    m_probe->start(targets);
+    m_probe->start(named, found);
 }
 
 void PortsDialog::showProbed(const ProbeResult &result)
 {
-    txtFind->appendPlainText((result.device.isEmpty() ? QStringLiteral("\"\"") : result.device)
-                             + QStringLiteral(": ") + ProbeOutcomeText(result));
+    const QString device = result.device.isEmpty() ? QStringLiteral("\"\"") : result.device;
+    QString outcome = ProbeOutcomeText(result);
+    // No session runs while this dialog is open: a port this program holds
+    // is one a Start left open when it failed on the other port.
+    if (result.outcome == ProbeResult::Outcome::NotOpened && result.heldHere)
+        outcome = QStringLiteral("not asked: this window holds it, left open after a failed Start. "
+                                 "Press OK and click Start to use it; a port whose name you change "
+                                 "here is closed first.");
+    else if (result.outcome == ProbeResult::Outcome::Skipped)
+        outcome += QStringLiteral(". To ask it anyway, type its name as a port above and press Find.");
+    txtFind->appendPlainText(device + QStringLiteral(": ") + outcome);
 }
 
 void PortsDialog::showFound()

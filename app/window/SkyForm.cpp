@@ -4,6 +4,7 @@
 #include "app/window/SkyHistory.h"
 #include "app/window/SkyPalette.h"
 #include "app/window/SkyPlot.h"
+#include "modem/ports/PortSettings.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -13,6 +14,8 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -94,8 +97,11 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
 
     auto *filters = new QHBoxLayout;
     filters->addWidget(new QLabel(QStringLiteral("Show:"), this));
-    QSettings settings(m_settingsFile, QSettings::IniFormat);
-    const QStringList hidden = m_settingsFile.isEmpty() ? QStringList() : settings.value(HiddenKey).toStringList();
+    // No settings file, or one that is no regular file: the defaults.
+    std::optional<QSettings> settings;
+    if (IsUsableSettingsFile(m_settingsFile))
+        settings.emplace(m_settingsFile, QSettings::IniFormat);
+    const QStringList hidden = settings ? settings->value(HiddenKey).toStringList() : QStringList();
     static const char *const names[] = {"chkSkyGps", "chkSkyGlonass", "chkSkyGalileo", "chkSkyBeiDou", "chkSkyQzss", "chkSkySbas"};
     for (int s = 0; s < SatelliteSystemCount; ++s) {
         const QString name = SkyPalette::systemName(SatelliteSystem(s));
@@ -134,8 +140,8 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     layout->addWidget(legend);
 
     resize(760, 640);
-    if (!m_settingsFile.isEmpty())
-        restoreGeometry(settings.value(GeometryKey).toByteArray());
+    if (settings)
+        restoreGeometry(settings->value(GeometryKey).toByteArray());
 
     m_repaint.setInterval(500);
     connect(&m_repaint, &QTimer::timeout, this, &SkyForm::refresh);
@@ -213,7 +219,7 @@ void SkyForm::filterChanged()
 // window as it is, and it opens in its default place next time.
 void SkyForm::remember() const
 {
-    if (m_settingsFile.isEmpty())
+    if (!IsUsableSettingsFile(m_settingsFile))
         return;
     QStringList hidden;
     for (int s = 0; s < SatelliteSystemCount; ++s)

@@ -14,6 +14,10 @@ CommandChannel::CommandChannel(SerialPort *control, QObject *parent)
     // Answers do not outlive the port: what was not read before a close is gone.
     connect(m_control, &SerialPort::opened, this, &CommandChannel::forgetAnswers);
     connect(m_control, &SerialPort::closed, this, &CommandChannel::forgetAnswers);
+    connect(m_control, &SerialPort::stalled, this, [this] {
+        log("The modem took no bytes for " + QByteArray::number(m_control->writeTimeout() / 1000.0)
+            + " seconds: commands to it are dropped until its control port is closed.");
+    });
 }
 
 void CommandChannel::SendCommand(const QByteArray &command)
@@ -73,7 +77,16 @@ void CommandChannel::answerLine(const QByteArray &line,
     if (line.isEmpty() || m_awaiting.isEmpty())
         return;
     if (IsFinalResultCode(line)) {
-        answered.append({m_awaiting.takeFirst().command, line});
+        // Once the modem echoes, a result belongs to a command it has echoed:
+        // a second result to one command (some modems answer twice) must
+        // not be taken for the answer to the next.
+        const auto owner = m_echoing ? std::find_if(m_awaiting.begin(), m_awaiting.end(),
+                                                    [](const Awaiting &a) { return a.echoed; })
+                                     : m_awaiting.begin();
+        if (owner == m_awaiting.end())
+            return;
+        answered.append({owner->command, line});
+        m_awaiting.erase(owner);
         return;
     }
     // An echo. The modem may take the next command while it still works on
@@ -85,6 +98,7 @@ void CommandChannel::answerLine(const QByteArray &line,
     if (echo == m_awaiting.end())
         return;
     echo->echoed = true;
+    m_echoing = true;
     m_awaiting.erase(std::remove_if(m_awaiting.begin(), echo, [](const Awaiting &a) { return !a.echoed; }),
                      echo);
 }
@@ -94,4 +108,5 @@ void CommandChannel::forgetAnswers()
     m_awaiting.clear();
     m_line.clear();
     m_discarding = false;
+    m_echoing = false;
 }

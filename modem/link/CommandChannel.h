@@ -19,7 +19,9 @@ class SerialPort;
 // each such code with the oldest command written that has none yet. With
 // echo on, the modem sends each command line back as it takes it: a command
 // not echoed before the echo of a later one never reached it and gets no
-// answer. What was written before the port closed is never answered.
+// answer, and a result code with no echoed command waiting is an extra one
+// that answers nothing. What was written before the port closed is never
+// answered.
 class CommandChannel : public QObject
 {
     Q_OBJECT
@@ -60,4 +62,5 @@ private:
     QList<Awaiting> m_awaiting; // written to the open port, not answered yet
     QByteArray m_line;            // the answer's line that has not ended yet
     bool m_discarding = false;    // inside an overlong line: skip to its end
+    bool m_echoing = false;       // the modem has echoed a command since the open
 };

@@ -60,6 +60,7 @@ void SerialPort::open()
     m_silenced = false;
     m_notifyQueued = false;
     m_lost = false;
+    m_stalled = false;
     emit opened();
 }
 
@@ -67,18 +68,26 @@ void SerialPort::close()
 {
     if (!isActive())
         return;
-    drainOutput();
-    if (!isActive()) // the device went away meanwhile and has been closed
+    if (m_stalled)
+        m_port.clear(QSerialPort::Output);
+    else
+        drainOutput();
+    // The device may go away meanwhile, noticed here or by the clear below
+    // on a hung-up device: then it has been closed and reported already.
+    if (!isActive())
         return;
     m_port.clear(QSerialPort::Input);
+    if (!isActive())
+        return;
     m_port.close();
     m_notifyQueued = false;
+    m_stalled = false;
     emit closed();
 }
 
 void SerialPort::write(const QByteArray &text)
 {
-    if (!isActive())
+    if (!isActive() || m_stalled)
         return;
     m_port.write(text);
     drainOutput();
@@ -109,8 +118,13 @@ void SerialPort::drainOutput()
     }
     if (!isActive())
         return;
-    if (m_port.bytesToWrite() > 0 || bytesInDriver() > 0)
+    if (m_port.bytesToWrite() > 0 || bytesInDriver() > 0) {
         m_port.clear(QSerialPort::Output);
+        if (!m_stalled && isActive()) {
+            m_stalled = true;
+            emit stalled();
+        }
+    }
 }
 
 // Bytes written to the device that the driver has not sent yet.
@@ -180,6 +194,7 @@ void SerialPort::loseDevice()
 {
     m_port.close();
     m_notifyQueued = false;
+    m_stalled = false;
     emit closed();
     emit deviceLost();
 }

@@ -42,8 +42,11 @@ public:
 
     // Writes the whole text and returns once it has left the driver, or after
     // the write limit (30 s unless set), when what is left is dropped.
-    // Nothing is reported: a closed port sends nothing.
+    // Nothing is reported: a closed port sends nothing. A write that runs out
+    // of time leaves the port stalled: until it is closed, later writes are
+    // dropped at once, and the close does not wait for the device either.
     void write(const QByteArray &text);
+    bool isStalled() const { return m_stalled; }
 
     // The longest any write, or the close that sends what is still pending,
     // waits for a device that does not take its bytes.
@@ -66,6 +69,8 @@ signals:
     // The device went away while open (unplugged, or the far end of a
     // pseudo-terminal closed). The port has already closed itself.
     void deviceLost();
+    // A write ran out of time: the device takes no bytes. Once per open.
+    void stalled();
 
 private:
     void open();
@@ -86,4 +91,5 @@ private:
     bool m_inNotification = false;
     bool m_writing = false;        // inside drainOutput()
     bool m_lost = false;           // the device went away
+    bool m_stalled = false;        // a write ran out of time
 };

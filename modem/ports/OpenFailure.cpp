@@ -18,19 +18,44 @@ namespace {
 
 constexpr int ExistingShown = 5;
 
-QString programOf(const QString &procDir)
+// The process's program and arguments, from its command line, else its
+// program from the kernel's short name.
+DeviceHolder holderOf(qint64 pid, const QString &procDir)
 {
+    DeviceHolder holder{pid, {}, {}};
     QFile cmdline(procDir + QStringLiteral("/cmdline"));
     if (cmdline.open(QIODevice::ReadOnly)) {
-        const QByteArray argv0 = cmdline.read(4096).split('\0').value(0);
-        const QString name = QFileInfo(QString::fromLocal8Bit(argv0)).fileName();
-        if (!name.isEmpty())
-            return name;
+        QList<QByteArray> argv = cmdline.read(4096).split('\0');
+        if (!argv.isEmpty() && argv.last().isEmpty())
+            argv.removeLast();
+        holder.program = QFileInfo(QString::fromLocal8Bit(argv.value(0))).fileName();
+        for (qsizetype i = 1; i < argv.size(); ++i)
+            holder.arguments << QString::fromLocal8Bit(argv.at(i));
     }
-    QFile comm(procDir + QStringLiteral("/comm"));
-    if (comm.open(QIODevice::ReadOnly))
-        return QString::fromLocal8Bit(comm.readAll()).trimmed();
-    return {};
+    if (holder.program.isEmpty()) {
+        QFile comm(procDir + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            holder.program = QString::fromLocal8Bit(comm.readAll()).trimmed();
+    }
+    return holder;
+}
+
+// What a copy of this program holds the port for: "--locate" and the other
+// modes without a window, or the window.
+QString copySentence(const DeviceHolder &h)
+{
+    for (const QString &mode : {QStringLiteral("--locate"), QStringLiteral("--track"),
+                                QStringLiteral("--probe-ports")}) {
+        if (!h.arguments.contains(mode))
+            continue;
+        return QStringLiteral("Another copy of this program holds it (process %1, \"quarlen-gps %2\", "
+                              "which runs without a window): let it finish, or stop it with Ctrl-C "
+                              "in its terminal (or \"kill %1\").")
+            .arg(h.pid)
+            .arg(mode);
+    }
+    return QStringLiteral("Another copy of this program holds it (process %1): close that window "
+                          "first.").arg(h.pid);
 }
 
 void addHolder(QList<DeviceHolder> &holders, qint64 pid, const SystemRoots &roots)
@@ -38,7 +63,7 @@ void addHolder(QList<DeviceHolder> &holders, qint64 pid, const SystemRoots &root
     for (const DeviceHolder &h : holders)
         if (h.pid == pid)
             return;
-    holders << DeviceHolder{pid, programOf(roots.proc + QLatin1Char('/') + QString::number(pid))};
+    holders << holderOf(pid, roots.proc + QLatin1Char('/') + QString::number(pid));
 }
 
 // The lock file names used for a device: "/dev/ttyUSB2" locks as LCK..ttyUSB2,
@@ -87,8 +112,7 @@ QString holderSentence(const DeviceHolder &h)
             ", the braille display driver, holds it. Without a braille display, "
             "\"sudo systemctl stop brltty\" frees it (removing the brltty package does so for good).");
     if (h.program.startsWith(QLatin1String("quarlen-gps")))
-        return QStringLiteral("Another copy of this program holds it (process %1): close that window "
-                              "first.").arg(h.pid);
+        return copySentence(h);
     return who + QStringLiteral(" holds it: close that program first (or end it with \"kill %1\").")
                      .arg(h.pid);
 }

@@ -17,6 +17,7 @@ struct DeviceHolder
 {
     qint64 pid = 0;
     QString program; // "ModemManager"; empty when the system does not tell
+    QStringList arguments; // its command line after the program, when the system tells
 };
 
 // Why a serial device could not be opened, found out after the fact.

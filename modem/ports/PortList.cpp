@@ -1,5 +1,7 @@
 #include "modem/ports/PortList.h"
 
+#include "modem/link/VisibleText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,14 @@ QString readAttribute(const QString &file)
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.read(4096)).trimmed();
+}
+
+// A number sysfs writes in hex ("ff"), or -1.
+int hexAttribute(const QString &file)
+{
+    bool ok = false;
+    const int value = readAttribute(file).toInt(&ok, 16);
+    return ok ? value : -1;
 }
 
 QString linkTargetName(const QString &link)
@@ -60,6 +70,8 @@ SerialDevice describe(const QString &name, const SystemRoots &roots)
                 const int n = readAttribute(dir + QStringLiteral("/bInterfaceNumber")).toInt(&ok, 16);
                 if (ok)
                     d.interfaceNumber = n;
+                d.interfaceClass = hexAttribute(dir + QStringLiteral("/bInterfaceClass"));
+                d.interfaceProtocol = hexAttribute(dir + QStringLiteral("/bInterfaceProtocol"));
                 const QString interfaceDriver = linkTargetName(dir + QStringLiteral("/driver"));
                 if (!interfaceDriver.isEmpty())
                     d.driver = interfaceDriver;
@@ -71,6 +83,10 @@ SerialDevice describe(const QString &name, const SystemRoots &roots)
                 d.manufacturer = readAttribute(dir + QStringLiteral("/manufacturer"));
                 d.product = readAttribute(dir + QStringLiteral("/product"));
                 d.serialNumber = readAttribute(dir + QStringLiteral("/serial"));
+                bool ok = false;
+                const int interfaces = readAttribute(dir + QStringLiteral("/bNumInterfaces")).toInt(&ok);
+                if (ok)
+                    d.usbInterfaces = interfaces;
                 break;
             }
         }
@@ -116,9 +132,9 @@ QString usbHeading(const SerialDevice &d, qsizetype ports)
     QStringList names;
     for (const QString &s : {d.manufacturer, d.product})
         if (!s.isEmpty())
-            names << s;
+            names << VisibleText(s.toUtf8());
     if (!d.serialNumber.isEmpty())
-        names << QStringLiteral("serial number %1").arg(d.serialNumber);
+        names << QStringLiteral("serial number %1").arg(VisibleText(d.serialNumber.toUtf8()));
     if (!names.isEmpty())
         text += QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", ")));
     text += ports == 1 ? QStringLiteral(", 1 serial port:") : QStringLiteral(", %1 serial ports:").arg(ports);
@@ -134,11 +150,11 @@ QString portBlock(const SerialDevice &d, const QString &indent)
     else if (!d.isUsb())
         facts << QStringLiteral("not on USB");
     if (!d.portType.isEmpty())
-        facts << QStringLiteral("port type %1").arg(d.portType);
+        facts << QStringLiteral("port type %1").arg(VisibleText(d.portType.toUtf8()));
     if (d.isUsb() && !d.driver.isEmpty())
         facts << QStringLiteral("driver %1").arg(d.driver);
     if (!d.isUsb() && !d.description.isEmpty())
-        facts << d.description;
+        facts << VisibleText(d.description.toUtf8());
     if (!facts.isEmpty())
         text += indent + QStringLiteral("  ") + facts.join(QStringLiteral(", ")) + QLatin1Char('\n');
     for (const QString &link : d.byId)
@@ -149,6 +165,38 @@ QString portBlock(const SerialDevice &d, const QString &indent)
 }
 
 } // namespace
+
+namespace {
+
+constexpr int CommunicationsClass = 0x02;
+constexpr int VendorSpecificClass = 0xff;
+
+bool speaksAt(const SerialDevice &d)
+{
+    return d.interfaceClass == CommunicationsClass && d.interfaceProtocol >= 1 && d.interfaceProtocol <= 6;
+}
+
+} // namespace
+
+bool MayBeModemPort(const SerialDevice &d)
+{
+    if (!d.isUsb())
+        return false;
+    return speaksAt(d) || (d.interfaceClass == VendorSpecificClass && d.usbInterfaces > 1);
+}
+
+QString NotModemPortReason(const SerialDevice &d)
+{
+    if (!d.isUsb())
+        return QStringLiteral("not on USB");
+    if (d.interfaceClass == VendorSpecificClass)
+        return QStringLiteral("a USB serial adapter or board with a single interface");
+    if (d.interfaceClass == CommunicationsClass)
+        return QStringLiteral("a CDC ACM device that does not take AT commands (a board or a printer, most likely)");
+    if (d.interfaceClass < 0)
+        return QStringLiteral("its USB interface does not say what it is");
+    return QStringLiteral("its USB interface is of a kind modems do not use");
+}
 
 QList<SerialDevice> ListSerialDevices(const QStringList &ttyNames, const SystemRoots &roots)
 {

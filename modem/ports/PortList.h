@@ -24,11 +24,24 @@ struct SerialDevice
     QString product;
     QString serialNumber;
     int interfaceNumber = -1; // the USB interface, -1 when unknown
+    int interfaceClass = -1;    // its class: 0x02 communications (CDC ACM), 0xff vendor-specific
+    int interfaceProtocol = -1; // its protocol: for CDC ACM, 1 to 6 mean AT commands
+    int usbInterfaces = -1;     // how many interfaces the USB device has
 
     bool isUsb() const { return !usbDevice.isEmpty(); }
     // The name that survives a replug: the first by-id link, else the path.
     QString stableName() const { return byId.isEmpty() ? path : byId.first(); }
 };
+
+// Whether a device can be one of a modem's ports, from what its USB
+// interface says of itself: a vendor-specific interface of a device with
+// several, or CDC ACM with the AT-command protocol. Single-interface serial
+// adapters and boards (printers, microcontrollers) are not: opening one
+// raises DTR, which resets many of them, so they are only ever opened when
+// named.
+bool MayBeModemPort(const SerialDevice &device);
+// Why MayBeModemPort() said no, in a few words ("a USB serial adapter").
+QString NotModemPortReason(const SerialDevice &device);
 
 // The serial devices Qt finds on this machine, each described from sysfs and
 // /dev/serial. USB ports come first, grouped by USB device and ordered by

@@ -2,7 +2,10 @@
 
 #include "modem/link/DevicePath.h"
 #include "modem/link/FinalResultCode.h"
+#include "modem/link/VisibleText.h"
 #include "modem/ports/OpenFailure.h"
+
+#include <QCoreApplication>
 
 PortProbe::PortProbe(QObject *parent) : QObject(parent)
 {
@@ -22,12 +25,37 @@ PortProbe::~PortProbe()
     m_port.close();
 }
 
-void PortProbe::start(const QStringList &devices)
+void PortProbe::start(const QStringList &named, const QList<SerialDevice> &found)
 {
     if (m_running)
         return;
-    m_queue = devices;
-    m_queue.removeDuplicates();
+    m_queue.clear();
+    m_skipped.clear();
+    QStringList seen; // canonical paths
+    auto firstTime = [&seen](const QString &name) {
+        const QString device = CanonicalDevicePath(DevicePath(name));
+        if (seen.contains(device))
+            return false;
+        seen << device;
+        return true;
+    };
+    for (const QString &name : named)
+        if (firstTime(name))
+            m_queue << name;
+    for (const SerialDevice &d : found) {
+        if (!firstTime(d.path))
+            continue;
+        if (MayBeModemPort(d)) {
+            m_queue << d.path;
+            continue;
+        }
+        ProbeResult skipped;
+        skipped.device = d.path;
+        skipped.path = d.path;
+        skipped.outcome = ProbeResult::Outcome::Skipped;
+        skipped.text = NotModemPortReason(d);
+        m_skipped << skipped;
+    }
     m_results.clear();
     m_running = true;
     QMetaObject::invokeMethod(this, &PortProbe::next, Qt::QueuedConnection);
@@ -36,6 +64,11 @@ void PortProbe::start(const QStringList &devices)
 void PortProbe::next()
 {
     if (m_queue.isEmpty()) {
+        for (const ProbeResult &skipped : std::as_const(m_skipped)) {
+            m_results << skipped;
+            emit probed(skipped);
+        }
+        m_skipped.clear();
         m_running = false;
         emit finished();
         return;
@@ -50,6 +83,8 @@ void PortProbe::next()
         const OpenFailure failure =
             DiagnoseOpenFailure(m_current.path, m_port.error(), m_port.errorString());
         m_port.clearError();
+        for (const DeviceHolder &holder : failure.holders)
+            m_current.heldHere = m_current.heldHere || holder.pid == QCoreApplication::applicationPid();
         conclude(ProbeResult::Outcome::NotOpened, OpenFailureExplanation(failure));
         return;
     }
@@ -72,7 +107,7 @@ bool PortProbe::checkAnswer()
         const QByteArray line = lines.at(i).trimmed();
         if (IsFinalResultCode(line)) {
             conclude(ProbeResult::Outcome::AnswersAt,
-                     QString::fromLatin1(first.isEmpty() ? line : first));
+                     QString::fromUtf8(first.isEmpty() ? line : first));
             return true;
         }
         if (first.isEmpty() && !line.isEmpty() && line != "ATI")
@@ -166,13 +201,15 @@ QString ProbeOutcomeText(const ProbeResult &r)
 {
     switch (r.outcome) {
     case ProbeResult::Outcome::AnswersAt:
-        return QStringLiteral("answers AT commands: ") + r.text;
+        return QStringLiteral("answers AT commands: ") + VisibleText(r.text.toUtf8());
     case ProbeResult::Outcome::SendsNmea:
         return QStringLiteral("sends NMEA: the receiver is on");
     case ProbeResult::Outcome::Silent:
         return r.otherBytes > 0
             ? QStringLiteral("silent (%1 bytes that were neither an AT answer nor NMEA)").arg(r.otherBytes)
             : QStringLiteral("silent");
+    case ProbeResult::Outcome::Skipped:
+        return QStringLiteral("skipped, not opened: ") + r.text;
     case ProbeResult::Outcome::WentAway:
         return QStringLiteral("went away while probed (%1)").arg(r.text);
     case ProbeResult::Outcome::NotOpened:

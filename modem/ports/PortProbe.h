@@ -19,12 +19,14 @@ struct ProbeResult
         Silent,     // neither
         NotOpened,  // the device could not be opened; `text` says why
         WentAway,   // the device disappeared while probed
+        Skipped,    // not opened: it cannot be a modem's port; `text` says what it is
     };
     QString device; // as named
     QString path;   // what was opened
     Outcome outcome = Outcome::Silent;
-    QString text;   // the answer's first line, or why it did not open
+    QString text;   // the answer's first line as received, or why it did not open
     qint64 otherBytes = 0; // bytes that were neither (Silent)
+    bool heldHere = false; // NotOpened because this very program has it open
 };
 
 // Finds out, one port at a time, which serial device answers AT commands and
@@ -42,8 +44,10 @@ public:
     void setAnswerTimeout(int ms) { m_answerMs = ms; }
     void setListenTimeout(int ms) { m_listenMs = ms; }
 
-    // Probes the devices in turn; `finished` follows the last one.
-    void start(const QStringList &devices);
+    // Probes the `named` devices in turn, then those of `found` that can be a
+    // modem's port (MayBeModemPort); the others of `found` are reported as
+    // Skipped, and never opened. Each device once; `finished` follows the last.
+    void start(const QStringList &named, const QList<SerialDevice> &found = {});
     bool isRunning() const { return m_running; }
     const QList<ProbeResult> &results() const { return m_results; }
 
@@ -64,6 +68,7 @@ private:
     QSerialPort m_port;
     QTimer m_timer;
     QStringList m_queue;
+    QList<ProbeResult> m_skipped; // reported after the probed ones
     QList<ProbeResult> m_results;
     ProbeResult m_current;
     QByteArray m_received;
@@ -88,6 +93,8 @@ struct PortChoice
 };
 PortChoice ChoosePorts(const QList<ProbeResult> &results, const QList<SerialDevice> &devices);
 
-// What a probed port did, as one line ("answers AT commands: ..."); a port
-// that could not be opened is followed by the reason on indented lines.
+// What a probed port did, as one line ("answers AT commands: ..."), with the
+// device's own text made visible; a port that could not be opened is
+// followed by the reason on indented lines. A skipped port says why; each
+// front end adds how to probe it by name.
 QString ProbeOutcomeText(const ProbeResult &result);

@@ -19,9 +19,15 @@ QString DefaultSettingsFile()
         .fileName();
 }
 
+bool IsUsableSettingsFile(const QString &file)
+{
+    const QFileInfo info(file);
+    return !file.isEmpty() && (info.isFile() || (!info.exists() && !info.isSymLink()));
+}
+
 PortNames LoadPortChoice(const QString &file)
 {
-    if (file.isEmpty())
+    if (!IsUsableSettingsFile(file))
         return {};
     QSettings settings(file, QSettings::IniFormat);
     return {settings.value(ControlKey).toString().trimmed(), settings.value(DataKey).toString().trimmed()};
@@ -31,6 +37,12 @@ void SavePortChoice(const QString &file, const PortNames &ports)
 {
     if (file.isEmpty())
         return;
+    if (!IsUsableSettingsFile(file))
+        throw std::runtime_error(
+            QStringLiteral("The modem ports are set for now, but could not be remembered for the next "
+                           "start: %1 is not a regular file.\nRemove it or put a regular file there.")
+                .arg(file)
+                .toStdString());
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue(ControlKey, ports.control);
     settings.setValue(DataKey, ports.data);

@@ -18,6 +18,11 @@ struct PortNames
 // the user's configuration folder ($XDG_CONFIG_HOME, else ~/.config).
 QString DefaultSettingsFile();
 
+// Whether `file` can hold settings: a regular file (or a link to one), or a
+// name where none exists yet. Not a FIFO or a device: opening one would
+// wait for the other end, maybe for ever.
+bool IsUsableSettingsFile(const QString &file);
+
 // The ports remembered in `file`; empty names where nothing is (or `file` is
 // empty).
 PortNames LoadPortChoice(const QString &file);

@@ -55,12 +55,24 @@ Locator::~Locator()
     dataPort()->OnRxData = nullptr;
 }
 
+// A port left open by a start that did not get as far as a session is
+// closed when its name changes, so that the next start opens the new one.
+// During a session the new names apply from the next start.
 void Locator::setDevices(const QString &control, const QString &data)
 {
-    if (!control.isEmpty())
-        controlPort()->setDevice(control);
-    if (!data.isEmpty())
-        dataPort()->setDevice(data);
+    auto change = [this](ModemPort which, const QString &name) {
+        SerialPort *port = m_link->port(which);
+        if (name.isEmpty() || name == port->device())
+            return;
+        if (port->isActive() && !Started()) {
+            port->setActive(false);
+            m_link->channel()->log(which == ModemPort::Control ? "Modem control port closed."
+                                                               : "Modem data port closed.");
+        }
+        port->setDevice(name);
+    };
+    change(ModemPort::Control, control);
+    change(ModemPort::Data, data);
 }
 
 SerialPort *Locator::controlPort() const

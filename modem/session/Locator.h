@@ -39,6 +39,8 @@ public:
     ~Locator() override;
 
     // Replaces the device names ("COM5", "COM4"); an empty name keeps one.
+    // Outside a session, a port still open under its old name (a start that
+    // failed) is closed first, with its closing line.
     void setDevices(const QString &control, const QString &data);
     SerialPort *controlPort() const;
     SerialPort *dataPort() const;

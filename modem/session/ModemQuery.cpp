@@ -23,7 +23,9 @@ void ModemQuery::run(const QByteArray &command)
     m_running = true;
     emit runningChanged(true);
     m_channel->SendCommand(command);
-    m_timer.start();
+    // The port can go away during that write, which ends the query there.
+    if (m_running)
+        m_timer.start();
 }
 
 // The answers to commands before it (a session's) do not end the query.

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -376,6 +386,116 @@ TEST_F(ModemPorts, TheButtonIsDisabledDuringASession)
     get<QAbstractButton>("btnStart")->click();
     poll.stop();
     EXPECT_TRUE(button->isEnabled());
+}
+
+// A Start that fails on the data port leaves the control port open. Find
+// says the window holds it and why; a new choice closes it, and the next
+// Start goes to the new port.
+TEST_F(ModemPorts, FindNamesAPortLeftOpenByAFailedStartAndANewChoiceReplacesIt)
+{
+    form->setDevices(control.path(), "/dev/quarlen-no-such-nmea");
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(10);
+    get<QAbstractButton>("btnStart")->click();
+    poll.stop();
+    ASSERT_TRUE(form->findChild<QObject *>("srControl")->property("Active").toBool());
+
+    ScriptedModem other;
+    QString found;
+    const DialogRun run = inDialog([&](QWidget *dialog) {
+        auto *find = dialog->findChild<QPushButton *>("btnFind");
+        find->click();
+        ASSERT_TRUE(WaitUntil([&] { return find->isEnabled(); }, 20000));
+        found = dialog->findChild<QPlainTextEdit *>("txtFind")->toPlainText();
+        type(list(dialog, "cbControlPort"), other.path());
+        type(list(dialog, "cbDataPort"), data.path());
+        dialogButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_FALSE(run.stayedOpen) << run.problem.toStdString();
+    EXPECT_TRUE(found.contains(control.path() + ": not asked: this window holds it, left open after a "
+                                                "failed Start."))
+        << found.toStdString();
+    EXPECT_FALSE(found.contains("This program has it open already")) << found.toStdString();
+    EXPECT_FALSE(form->findChild<QObject *>("srControl")->property("Active").toBool());
+
+    get<QAbstractButton>("btnStart")->click();
+    ASSERT_TRUE(other.waitForReceived("AT_OGPS=1\r\n"));
+    get<QAbstractButton>("btnStop")->click();
+    EXPECT_EQ(control.received(), "") << "the old control port got the session's commands";
+}
+
+namespace {
+
+// Stands by while the code under test may open a FIFO; if that has not
+// returned within the limit, it plays the writer so the reader comes back
+// (and the test fails instead of hanging).
+class FifoWatchdog
+{
+public:
+    explicit FifoWatchdog(const QString &fifo)
+        : m_thread([this, path = QFile::encodeName(fifo)] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (m_done.wait_for(lock, std::chrono::seconds(10), [this] { return m_finished; }))
+                  return;
+              m_fired = true;
+              while (!m_finished) {
+                  lock.unlock();
+                  const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0)
+                      ::close(fd);
+                  lock.lock();
+                  m_done.wait_for(lock, std::chrono::milliseconds(20));
+              }
+          })
+    {
+    }
+    // Whether it had to step in.
+    bool finish()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+        return m_fired;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    bool m_fired = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+// A FIFO where the settings file should be is not read: the window comes up
+// with the default ports, and a choice is refused with the reason.
+TEST_F(ModemPorts, ASettingsFileThatIsAFifoKeepsNothingWaiting)
+{
+    const QString fifo = scratch.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    FifoWatchdog watchdog(fifo);
+    EXPECT_EQ(LoadPortChoice(fifo), PortNames());
+    {
+        TMainForm window(nullptr, fifo);
+        window.show();
+        EXPECT_EQ(devicesOf(window), (PortNames{"COM5", "COM4"}));
+    }
+    try {
+        SavePortChoice(fifo, {control.path(), data.path()});
+        ADD_FAILURE() << "a FIFO was taken for a settings file";
+    } catch (const std::runtime_error &e) {
+        EXPECT_TRUE(QString(e.what()).contains("is not a regular file")) << e.what();
+    }
+    EXPECT_FALSE(watchdog.finish()) << "the settings were read from the FIFO, waiting for a writer";
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "the FIFO was replaced";
 }
 
 // The dialog on its own, with the devices it is given.

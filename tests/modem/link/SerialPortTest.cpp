@@ -238,3 +238,56 @@ TEST(SerialPort, ALostDeviceIsReportedOnceAndReleased)
     EXPECT_EQ(notifications, 0);
     EXPECT_NO_THROW(port.setActive(false));
 }
+
+// Bytes held back by the device (its output suspended) are a stalled modem:
+// after one write has run out of time the rest are dropped at once, and so
+// is what the close would wait for, until the port is closed.
+TEST(SerialPort, AfterOneWriteRunsOutOfTimeThePortIsStalledUntilClosed)
+{
+    FakeDevice device;
+    SerialPort port(device.path());
+    port.setWriteTimeout(1000);
+    QSignalSpy stalled(&port, &SerialPort::stalled);
+    port.setActive(true);
+    device.holdOutput(true);
+    port.write("AT+CCLK=\"24/05/17,09:05:03\"\r\n");
+    EXPECT_TRUE(port.isStalled());
+
+    QElapsedTimer clock;
+    clock.start();
+    port.write("AT_OGPSP=7,2\r\n");
+    port.write("AT_OGPS=1\r\n");
+    port.setActive(false);
+    EXPECT_LT(clock.elapsed(), 500) << "later writes and the close waited for the stalled device";
+    EXPECT_EQ(stalled.count(), 1);
+    EXPECT_FALSE(port.isActive());
+
+    device.holdOutput(false);
+    device.clearReceived();
+    port.setActive(true);
+    EXPECT_FALSE(port.isStalled());
+    port.write("ATI\r\n");
+    ASSERT_TRUE(device.waitForReceived("ATI\r\n"));
+    EXPECT_EQ(stalled.count(), 1);
+}
+
+// The device goes away and the program closes the port before it noticed:
+// the close reports one close, not the loss's and then its own.
+TEST(SerialPort, ADeviceThatVanishedJustBeforeACloseIsClosedOnce)
+{
+    for (const bool pendingOutput : {false, true}) {
+        SCOPED_TRACE(pendingOutput ? "with a command just written" : "idle");
+        auto device = std::make_unique<FakeDevice>();
+        SerialPort port(device->path());
+        port.setWriteTimeout(1000);
+        QSignalSpy closed(&port, &SerialPort::closed);
+        port.setActive(true);
+        device->hangUp();
+        if (pendingOutput)
+            port.write("AT_OGPS=0\r\n");
+        port.setActive(false);
+        QTest::qWait(200); // a late report of the loss would come now
+        EXPECT_EQ(closed.count(), 1);
+        EXPECT_FALSE(port.isActive());
+    }
+}

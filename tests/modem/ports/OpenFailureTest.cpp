@@ -218,6 +218,10 @@ TEST(DeviceHolders, AreFoundThroughOpenFilesAndLiveLockFiles)
         EXPECT_EQ(pids, c.pids);
         EXPECT_EQ(programs, c.programs);
     }
+    // What a holder runs as: the arguments of its command line.
+    const QList<DeviceHolder> holders = FindDeviceHolders(modem, roots);
+    ASSERT_FALSE(holders.isEmpty());
+    EXPECT_EQ(holders.first().arguments, QStringList({"--debug"}));
 }
 
 TEST(OpenFailure, EachHolderGetsAdviceThatFitsIt)
@@ -231,6 +235,13 @@ TEST(OpenFailure, EachHolderGetsAdviceThatFitsIt)
                                 "alone: a udev rule setting ENV{ID_MM_PORT_IGNORE}=\"1\""},
         {{901, "brltty"}, "brltty (process 901), the braille display driver, holds it."},
         {{1234, "quarlen-gps"}, "Another copy of this program holds it (process 1234): close that window first."},
+        {{1235, "quarlen-gps", {"--control-port", "/dev/ttyUSB2"}},
+         "Another copy of this program holds it (process 1235): close that window first."},
+        {{1236, "quarlen-gps", {"--locate", "--timeout", "60"}},
+         "Another copy of this program holds it (process 1236, \"quarlen-gps --locate\", which runs "
+         "without a window): let it finish, or stop it with Ctrl-C in its terminal (or \"kill 1236\")."},
+        {{1237, "quarlen-gps", {"--data-port", "/dev/ttyUSB4", "--track"}},
+         "Another copy of this program holds it (process 1237, \"quarlen-gps --track\""},
         {{77, "minicom"}, "minicom (process 77) holds it: close that program first (or end it with \"kill 77\")."},
         {{78, ""}, "Process 78 holds it: close that program first"},
     };

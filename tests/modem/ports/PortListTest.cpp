@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 // A machine in a scratch folder: sysfs and /dev as the kernel and udev lay
@@ -205,4 +208,68 @@ TEST(PortListing, NoDevicesSaysSoAndWhatToCheck)
     EXPECT_TRUE(text.startsWith("No serial devices found.\n")) << text.toStdString();
     for (const char *hint : {"cable", "dmesg", "driver"})
         EXPECT_TRUE(text.contains(hint)) << hint;
+}
+
+// Only what a modem's port looks like is probed without being named: a
+// vendor-specific interface of a device with several, or CDC ACM that takes
+// AT commands. What a USB interface says of itself is read from sysfs.
+TEST_F(FakeMachine, OnlyInterfacesThatCanBeAModemsAreProbedUnnamed)
+{
+    const QString usb = roots.sys + "/devices/pci0000:00/0000:00:14.0/usb2";
+    struct Case { const char *tty; const char *cls; const char *protocol; int interfaces; bool modem; const char *why; };
+    const Case cases[] = {
+        {"ttyUSB7", "ff", "ff", 4, true, ""},
+        {"ttyACM0", "02", "01", 2, true, ""},
+        {"ttyUSB8", "ff", "00", 1, false, "a USB serial adapter or board with a single interface"},
+        {"ttyACM1", "02", "00", 2, false, "a CDC ACM device that does not take AT commands"},
+        {"ttyACM2", "0a", "00", 2, false, "its USB interface is of a kind modems do not use"},
+    };
+    QStringList names;
+    for (qsizetype i = 0; i < qsizetype(std::size(cases)); ++i) {
+        const Case &c = cases[i];
+        const QString device = usb + QString("/2-%1").arg(i + 1);
+        usbDevice(device, "1234", "5678", "", "", "");
+        write(device + "/bNumInterfaces", QString(" %1\n").arg(c.interfaces));
+        const QString iface = device + QString("/2-%1:1.0").arg(i + 1);
+        write(iface + "/bInterfaceNumber", "00\n");
+        write(iface + "/bInterfaceClass", QString(c.cls) + "\n");
+        write(iface + "/bInterfaceProtocol", QString(c.protocol) + "\n");
+        ttyClass(c.tty, iface);
+        node(c.tty);
+        names << c.tty;
+    }
+    names << "ttyS0";
+    const QList<SerialDevice> devices = ListSerialDevices(names, roots);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tty);
+        const auto d = std::find_if(devices.begin(), devices.end(),
+                                    [&](const SerialDevice &s) { return s.name == c.tty; });
+        ASSERT_NE(d, devices.end());
+        EXPECT_EQ(d->interfaceClass, QString(c.cls).toInt(nullptr, 16));
+        EXPECT_EQ(d->interfaceProtocol, QString(c.protocol).toInt(nullptr, 16));
+        EXPECT_EQ(d->usbInterfaces, c.interfaces);
+        EXPECT_EQ(MayBeModemPort(*d), c.modem);
+        if (!c.modem)
+            EXPECT_TRUE(NotModemPortReason(*d).startsWith(c.why)) << NotModemPortReason(*d).toStdString();
+    }
+    const SerialDevice uart = devices.last();
+    ASSERT_EQ(uart.name, "ttyS0");
+    EXPECT_FALSE(MayBeModemPort(uart));
+}
+
+// A device's own strings (manufacturer, product, serial number) are shown
+// with their control characters made visible.
+TEST_F(FakeMachine, TheListingShowsControlCharactersInUsbStringsVisibly)
+{
+    const QString device = roots.sys + "/devices/pci0000:00/0000:00:14.0/usb3/3-1";
+    usbDevice(device, "1234", "5678", "Evil\x1b[2J", "Modem\x07", "\xe2\x80\xae" "123");
+    const QString iface = device + "/3-1:1.0";
+    write(iface + "/bInterfaceNumber", "00\n");
+    ttyClass("ttyUSB9", iface);
+    node("ttyUSB9");
+    const QString text = FormatSerialDevices(ListSerialDevices({"ttyUSB9"}, roots));
+    EXPECT_TRUE(text.contains(QString::fromUtf8("(Evil\u241b[2J, Modem\u2407, serial number <U+202E>123)")))
+        << text.toStdString();
+    for (const QChar c : text)
+        EXPECT_TRUE(c == '\n' || (c.unicode() >= 32 && c.unicode() != 0x7f && c.unicode() != 0x202e));
 }

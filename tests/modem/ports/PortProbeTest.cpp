@@ -147,3 +147,54 @@ TEST(PortProbe, TheChoicePrefersByIdNamesAndListsSilentPorts)
 
     EXPECT_TRUE(ChoosePorts({result(quiet.path(), Outcome::WentAway)}, {}).control.isEmpty());
 }
+
+// Devices found but not named are probed only when they can be a modem's
+// port; the others are reported as skipped and never opened (opening raises
+// DTR, which resets many boards). A named device is always probed.
+TEST(PortProbe, FoundDevicesThatCannotBeAModemsAreSkippedUnopened)
+{
+    ScriptedModem modem;
+    modem.answers["ATI"] = "\r\nQuarlen modem\r\n\r\nOK\r\n";
+    ScriptedModem board; // a microcontroller that happens to answer
+    board.answers["ATI"] = "\r\nOK\r\n";
+    ScriptedModem named;
+    auto usb = [](const QString &path, int interfaceClass, int protocol, int interfaces) {
+        SerialDevice d;
+        d.path = path;
+        d.usbDevice = "/sys/devices/usb1/1-" + path.section('/', -1);
+        d.interfaceClass = interfaceClass;
+        d.interfaceProtocol = protocol;
+        d.usbInterfaces = interfaces;
+        return d;
+    };
+    const QList<SerialDevice> found{usb(board.path(), 0x02, 0x00, 2), usb(modem.path(), 0xff, 0xff, 4),
+                                    usb(named.path(), 0xff, 0x00, 1)};
+    PortProbe probe;
+    probe.setListenTimeout(200);
+    QSignalSpy finished(&probe, &PortProbe::finished);
+    probe.start({named.path()}, found);
+    ASSERT_TRUE(finished.wait(60000));
+
+    QStringList outcomes;
+    for (const ProbeResult &r : probe.results())
+        outcomes << r.device + " " + ProbeOutcomeText(r);
+    EXPECT_EQ(outcomes, QStringList({named.path() + " answers AT commands: OK",
+                                     modem.path() + " answers AT commands: Quarlen modem",
+                                     board.path() + " skipped, not opened: a CDC ACM device that does not "
+                                                    "take AT commands (a board or a printer, most likely)"}));
+    EXPECT_FALSE(board.waitForReceived("ATI", 200)) << "the skipped board was written to";
+    EXPECT_EQ(board.received(), "");
+}
+
+// The first line of an ATI answer is the device's own text: it reaches the
+// user with its control characters shown, not acted on.
+TEST(PortProbe, TheAnswerIsShownWithItsControlCharactersVisible)
+{
+    ScriptedModem modem;
+    modem.answers["ATI"] = QByteArray("\r\nEvil\x1b[2J\x07 modem\0\xe2\x80\xae!\r\n\r\nOK\r\n", 30);
+    PortProbe probe;
+    const QList<ProbeResult> results = probeAll(probe, {modem.path()});
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(ProbeOutcomeText(results.first()),
+              QString::fromUtf8("answers AT commands: Evil\u241b[2J\u2407 modem\u2400<U+202E>!"));
+}

@@ -6,6 +6,7 @@
 #include "tests/support/FakeDevice.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -293,4 +294,76 @@ TEST(LocatorQueries, AStartThatFailsHoldsNoPortForAQuery)
         EXPECT_EQ(log.filter("Modem control port "), c.portLines) << log.join('|').toStdString();
         EXPECT_FALSE(log.join('\n').contains("No answer"));
     }
+}
+
+// A start fails on the data port and leaves the control port open; the user
+// then names other ports. The port open under its old name is closed (with
+// its line) and the next start uses the new names.
+TEST(LocatorPorts, APortRenamedAfterAFailedStartIsClosedAndTheNewOneUsed)
+{
+    ScriptedModem oldModem;
+    ScriptedModem newModem;
+    FakeDevice nmea;
+    Locator locator;
+    locator.setDevices(oldModem.path(), "/dev/quarlen-no-such-nmea");
+    QStringList log;
+    QObject::connect(&locator, &Locator::debugEntry,
+                     [&](const QByteArray &entry) { log << QString::fromLatin1(entry); });
+    SessionSettings standalone;
+    standalone.mode = SessionSettings::Mode::Standalone;
+    EXPECT_THROW(locator.start(standalone), std::runtime_error);
+    ASSERT_TRUE(locator.controlPort()->isActive());
+
+    locator.setDevices(newModem.path(), nmea.path());
+    EXPECT_FALSE(locator.controlPort()->isActive());
+    EXPECT_EQ(log, QStringList({"Modem control port closed."}));
+
+    locator.start(standalone);
+    ASSERT_TRUE(locator.Started());
+    EXPECT_TRUE(newModem.waitForReceived("AT_OGPSP=7,1\r\nAT_OGPS=1\r\n"));
+    locator.stop();
+    EXPECT_EQ(oldModem.received(), "");
+
+    // During a session the new names wait for the next start.
+    ScriptedModem third;
+    locator.start(standalone);
+    ASSERT_TRUE(locator.Started());
+    locator.setDevices(third.path(), QString());
+    EXPECT_TRUE(locator.controlPort()->isActive());
+    locator.stop();
+    EXPECT_EQ(third.received(), "");
+}
+
+// A modem that takes no bytes: the assisted start waits out one write limit,
+// not one per command, says once that the modem takes nothing, and the stop
+// after it does not wait at all.
+TEST(LocatorPorts, AStalledModemHoldsAStartForOneWriteLimitAndAStopNotAtAll)
+{
+    constexpr int Limit = 1000;
+    ScriptedModem modem;
+    FakeDevice nmea;
+    Locator locator;
+    locator.setDevices(modem.path(), nmea.path());
+    locator.controlPort()->setWriteTimeout(Limit);
+    QStringList log;
+    QObject::connect(&locator, &Locator::debugEntry,
+                     [&](const QByteArray &entry) { log << QString::fromLatin1(entry); });
+    SessionSettings assisted;
+    assisted.mode = SessionSettings::Mode::Assisted;
+    assisted.apn = "internet";
+    assisted.suplServer = "supl.example.net:7275";
+    locator.controlPort()->setActive(true); // as a failed start leaves it
+    modem.holdOutput(true);
+    QElapsedTimer clock;
+    clock.start();
+    locator.start(assisted);
+    const qint64 started = clock.restart();
+    EXPECT_TRUE(locator.Started());
+    locator.stop();
+    const qint64 stopped = clock.elapsed();
+    EXPECT_LT(started, Limit * 19 / 10) << "the start waited once per command";
+    EXPECT_LT(stopped, Limit / 2) << "the stop waited for the stalled modem";
+    EXPECT_EQ(log.filter("took no bytes").size(), 1) << log.join('|').toStdString();
+    EXPECT_EQ(log.filter("> ").size(), 6) << "every command is still in the log";
+    EXPECT_FALSE(locator.controlPort()->isActive());
 }
