@@ -153,6 +153,19 @@ protected:
         return run;
     }
 
+    // Clicks Start, whose open fails, and OK in the error box it shows.
+    void clickStartThroughItsError()
+    {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(10);
+        get<QAbstractButton>("btnStart")->click();
+        poll.stop();
+    }
+
     // Types both names and presses OK.
     DialogRun choose(const QString &controlName, const QString &dataName)
     {
@@ -377,14 +390,7 @@ TEST_F(ModemPorts, TheButtonIsDisabledDuringASession)
 
     // A Start that cannot open a port leaves it enabled.
     form->setDevices("/dev/quarlen-no-such-modem", QString());
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(10);
-    get<QAbstractButton>("btnStart")->click();
-    poll.stop();
+    clickStartThroughItsError();
     EXPECT_TRUE(button->isEnabled());
 }
 
@@ -394,14 +400,7 @@ TEST_F(ModemPorts, TheButtonIsDisabledDuringASession)
 TEST_F(ModemPorts, FindNamesAPortLeftOpenByAFailedStartAndANewChoiceReplacesIt)
 {
     form->setDevices(control.path(), "/dev/quarlen-no-such-nmea");
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
-    });
-    poll.start(10);
-    get<QAbstractButton>("btnStart")->click();
-    poll.stop();
+    clickStartThroughItsError();
     ASSERT_TRUE(form->findChild<QObject *>("srControl")->property("Active").toBool());
 
     ScriptedModem other;
