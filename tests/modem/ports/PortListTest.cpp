@@ -268,7 +268,7 @@ TEST_F(FakeMachine, TheListingShowsControlCharactersInUsbStringsVisibly)
     ttyClass("ttyUSB9", iface);
     node("ttyUSB9");
     const QString text = FormatSerialDevices(ListSerialDevices({"ttyUSB9"}, roots));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("(Evil\u241b[2J, Modem\u2407, serial number <U+202E>123)")))
+    EXPECT_TRUE(text.contains(QString::fromUtf8("(Evil\u241b[2J, Modem\u2407, serial number \ufffd123)")))
         << text.toStdString();
     for (const QChar c : text)
         EXPECT_TRUE(c == '\n' || (c.unicode() >= 32 && c.unicode() != 0x7f && c.unicode() != 0x202e));

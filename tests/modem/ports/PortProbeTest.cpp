@@ -196,5 +196,5 @@ TEST(PortProbe, TheAnswerIsShownWithItsControlCharactersVisible)
     const QList<ProbeResult> results = probeAll(probe, {modem.path()});
     ASSERT_EQ(results.size(), 1);
     EXPECT_EQ(ProbeOutcomeText(results.first()),
-              QString::fromUtf8("answers AT commands: Evil\u241b[2J\u2407 modem\u2400<U+202E>!"));
+              QString::fromUtf8("answers AT commands: Evil\u241b[2J\u2407 modem\u2400\ufffd!"));
 }
