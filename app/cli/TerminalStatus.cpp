@@ -11,6 +11,10 @@ QString TerminalStatus(const SearchState &state, bool verbose)
                                 : QStringLiteral(": run with --verbose to see the dialogue"));
     case SearchState::Phase::Lost:
         return words + QStringLiteral(": reconnect the modem, then run the command again");
+    case SearchState::Phase::Silent:
+        if (!state.dataSeen && !state.controlAnswered)
+            return words + QStringLiteral(": find them with --probe-ports, then name them with --control-port and --data-port");
+        return words;
     default:
         return words;
     }

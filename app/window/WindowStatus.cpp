@@ -10,6 +10,10 @@ QString WindowStatus(const SearchState &state)
         return words + QStringLiteral(": see the debug log");
     case SearchState::Phase::Lost:
         return words + QStringLiteral(": reconnect the modem, then press Start");
+    case SearchState::Phase::Silent:
+        if (!state.dataSeen && !state.controlAnswered)
+            return words + QStringLiteral(": choose the modem's ports with the Modem ports button");
+        return words;
     default:
         return words;
     }

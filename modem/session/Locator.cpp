@@ -31,6 +31,7 @@ Locator::Locator(QObject *parent)
     connect(m_query, &ModemQuery::runningChanged, this, &Locator::queryRunningChanged);
 
     m_status->setObjectName(QStringLiteral("status"));
+    connect(m_link->channel(), &CommandChannel::answerReceived, m_status, &StatusLine::controlAnswered);
     connect(this, &Locator::sessionStarted, m_status, &StatusLine::sessionStarted);
     connect(this, &Locator::dataReceived, m_status, &StatusLine::dataReceived);
     connect(this, &Locator::skyChanged, m_status, &StatusLine::skyChanged);
@@ -99,6 +100,7 @@ void Locator::start(const SessionSettings &settings, const QDateTime &now)
 {
     if (Started())
         return;
+    m_status->starting();
     m_session->start(settings, now);
     if (!Started())
         return;

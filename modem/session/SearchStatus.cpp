@@ -26,16 +26,29 @@ std::int64_t toNextSecond(std::int64_t originMs, std::int64_t nowMs)
 bool operator==(const SearchState &a, const SearchState &b)
 {
     auto fields = [](const SearchState &s) {
-        return std::tie(s.phase, s.searchSeconds, s.dataSeen, s.silentSeconds, s.satellitesInView,
+        return std::tie(s.phase, s.searchSeconds, s.dataSeen, s.silentSeconds, s.lastDataSeconds,
+                        s.controlAnswered, s.satellitesInView,
                         s.bestSnr, s.refusal, s.timeToFixSeconds, s.latitude, s.longitude, s.satellites,
                         s.hdop, s.lostPort);
     };
     return fields(a) == fields(b);
 }
 
+void SearchStatus::starting()
+{
+    m_controlAnswered = false;
+}
+
+void SearchStatus::controlAnswered()
+{
+    m_controlAnswered = true;
+}
+
 void SearchStatus::sessionStarted(std::int64_t nowMs)
 {
+    const bool controlAnswered = m_controlAnswered;
     *this = SearchStatus();
+    m_controlAnswered = controlAnswered;
     m_stage = Stage::Searching;
     m_startMs = nowMs;
     m_lastDataMs = nowMs;
@@ -127,6 +140,10 @@ SearchState SearchStatus::searchingState(std::int64_t nowMs) const
         state.phase = SearchState::Phase::Silent;
         state.dataSeen = m_dataSeen;
         state.silentSeconds = wholeSeconds(quietMs);
+        if (m_dataSeen)
+            state.lastDataSeconds = wholeSeconds(m_lastDataMs - m_startMs);
+        else
+            state.controlAnswered = m_controlAnswered;
     } else {
         state.phase = SearchState::Phase::Searching;
         state.searchSeconds = wholeSeconds(nowMs - m_startMs);

@@ -28,6 +28,11 @@ struct SearchState {
     bool dataSeen = false;
     // Silent: whole seconds since the last NMEA, or since "AT_OGPS=1" when none came.
     std::int64_t silentSeconds = 0;
+    // Silent after NMEA came: the search time of the last chunk.
+    std::int64_t lastDataSeconds = 0;
+    // Silent before any NMEA: whether the control port sent anything since
+    // Start began writing its commands.
+    bool controlAnswered = false;
     // Searching once NMEA came: the latest complete satellite view, satellites
     // in view and the strongest signal in dB-Hz; negative when not known.
     int satellitesInView = -1;
@@ -66,7 +71,13 @@ public:
     // called silent.
     static constexpr std::int64_t silenceMs = 10000;
 
-    // "AT_OGPS=1" has just been sent. Forgets the previous session.
+    // Start is about to write its commands: what the control port sends
+    // from now on counts for the coming session.
+    void starting();
+    // Something came from the control port (an echo, an answer).
+    void controlAnswered();
+    // "AT_OGPS=1" has just been sent. Forgets the previous session, but not
+    // what the control port sent since starting().
     void sessionStarted(std::int64_t nowMs);
     // A chunk arrived on the data port. Only keeps the time: cheap enough
     // to call for every chunk. True when the state changes at once (the
@@ -101,6 +112,7 @@ private:
     std::int64_t m_lastDataMs = 0;
     std::int64_t m_endMs = 0;
     bool m_dataSeen = false;
+    bool m_controlAnswered = false;
     bool m_refused = false;
     std::string m_refusal;
     int m_inView = -1;

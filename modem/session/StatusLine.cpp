@@ -21,6 +21,16 @@ void StatusLine::setClock(Clock clock)
     m_clock = std::move(clock);
 }
 
+void StatusLine::starting()
+{
+    m_status.starting();
+}
+
+void StatusLine::controlAnswered()
+{
+    m_status.controlAnswered();
+}
+
 void StatusLine::sessionStarted()
 {
     const qint64 now = m_clock();

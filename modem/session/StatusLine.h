@@ -33,6 +33,10 @@ public:
     bool ticking() const { return m_timer.isActive(); }
 
 public slots:
+    // Start is about to write its commands.
+    void starting();
+    // Something came from the control port.
+    void controlAnswered();
     // "AT_OGPS=1" has just been sent: the search time starts at 0:00.
     void sessionStarted();
     // A chunk came from the data port. Cheap: call it for every chunk.

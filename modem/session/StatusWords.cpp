@@ -25,6 +25,34 @@ std::string searchingWords(const SearchState &state)
     return words;
 }
 
+std::string silentWords(const SearchState &state)
+{
+    if (state.dataSeen)
+        return "The data port has been silent since " + ElapsedText(state.lastDataSeconds);
+    const std::string silence = ElapsedText(state.silentSeconds);
+    if (!state.controlAnswered)
+        return "The control port does not answer, and no NMEA came from the data port for " + silence;
+    return "No NMEA from the data port for " + silence + ": are the two ports swapped?";
+}
+
+// The modem's result text, its control characters shown as \xNN so that
+// they cannot act on the screen.
+std::string shownResult(const std::string &result)
+{
+    static const char kHex[] = "0123456789abcdef";
+    if (result.empty())
+        return "ERROR";
+    std::string shown;
+    for (const char c : result) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f)
+            shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 std::string fixWords(const SearchState &state)
 {
     std::string words = state.timeToFixSeconds ? "Fix after " + ElapsedText(*state.timeToFixSeconds) : "Fix";
@@ -48,10 +76,9 @@ std::string StatusWords(const SearchState &state)
     case Phase::Searching:
         return searchingWords(state);
     case Phase::Silent:
-        return "No NMEA from the data port for " + ElapsedText(state.silentSeconds)
-            + ": are the two ports swapped?";
+        return silentWords(state);
     case Phase::Refused:
-        return "The modem answered ERROR to AT_OGPS=1";
+        return "The modem answered " + shownResult(state.refusal) + " to AT_OGPS=1";
     case Phase::Fixed:
         return fixWords(state);
     case Phase::Stopped:

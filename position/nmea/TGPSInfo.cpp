@@ -120,15 +120,25 @@ constexpr long double kMinuteScale[] = {
     60e0L,  60e1L,  60e2L,  60e3L,  60e4L,  60e5L,  60e6L,  60e7L,  60e8L,  60e9L,
     60e10L, 60e11L, 60e12L, 60e13L, 60e14L, 60e15L, 60e16L, 60e17L, 60e18L};
 
+// Whether `text`, from its first character not a blank, starts with a sign.
+bool StartsWithSign(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first != std::string_view::npos && (text[first] == '+' || text[first] == '-');
+}
+
 // Degrees and minutes as received ("4807.038", the degrees in the first
-// `degreeDigits` characters) in decimal degrees.
+// `degreeDigits` characters) in decimal degrees, into `angle`. False for an
+// angle no receiver can mean: a sign on the degrees or the minutes, minutes
+// of 60 or more, or more than `limit` degrees.
 template <std::size_t degreeDigits>
-long double ReadAngle(std::string_view text, bool negative)
+bool ReadAngle(std::string_view text, bool negative, long limit, long double &angle)
 {
     // What receivers send, digits with a full stop among the minutes, in one
     // pass; to the bit the value of the general reading below.
     constexpr std::size_t kMostDigits = 18; // 10^18 fits in 63 bits
     const std::size_t n = text.size();
+    long double value = -1;
     if (n >= degreeDigits && n - degreeDigits <= kMostDigits) {
         long degrees = 0;
         std::size_t i = 0;
@@ -139,6 +149,7 @@ long double ReadAngle(std::string_view text, bool negative)
             degrees = degrees * 10 + digit;
         }
         std::uint64_t mantissa = 0;
+        std::uint64_t wholeMinutes = 0;
         std::size_t decimals = 0;
         auto readDigits = [&] {
             for (; i < n; ++i) {
@@ -150,6 +161,7 @@ long double ReadAngle(std::string_view text, bool negative)
         };
         if (i == degreeDigits) {
             readDigits();
+            wholeMinutes = mantissa;
             if (i < n && text[i] == '.') {
                 const std::size_t stop = i++;
                 readDigits();
@@ -157,15 +169,25 @@ long double ReadAngle(std::string_view text, bool negative)
             }
         }
         if (i == n) {
-            const long double value =
-                degrees + static_cast<long double>(static_cast<std::int64_t>(mantissa)) / kMinuteScale[decimals];
-            return negative ? -value : value;
+            if (wholeMinutes >= 60)
+                return false;
+            value = degrees + static_cast<long double>(static_cast<std::int64_t>(mantissa)) / kMinuteScale[decimals];
         }
     }
-    const std::size_t cut = text.size() < degreeDigits ? text.size() : degreeDigits;
-    const long double value =
-        ReadDegrees(text.substr(0, cut)) + ReadMinutesAsDegrees(text.substr(cut));
-    return negative ? -value : value;
+    if (value < 0) {
+        const std::size_t cut = text.size() < degreeDigits ? text.size() : degreeDigits;
+        const std::string_view degrees = text.substr(0, cut), minutes = text.substr(cut);
+        if (StartsWithSign(degrees) || StartsWithSign(minutes))
+            return false;
+        const long double fraction = ReadMinutesAsDegrees(minutes);
+        if (fraction >= 1)
+            return false;
+        value = ReadDegrees(degrees) + fraction;
+    }
+    if (value > limit)
+        return false;
+    angle = negative ? -value : value;
+    return true;
 }
 
 // A count as receivers write it: one to nine digits ("08").
@@ -298,6 +320,46 @@ struct CharKinds {
 };
 constexpr CharKinds kCharKinds;
 
+// What NMEA allows between the "$" and the "*": printable ASCII less its
+// reserved characters, and the quotes, which no receiver sends and which
+// would move fields; CR and LF split fields like a comma.
+struct AllowedChars {
+    bool allowed[256] = {};
+    constexpr AllowedChars() : allowed{}
+    {
+        for (int c = 0x20; c < 0x7f; ++c)
+            allowed[c] = true;
+        for (const char c : {'$', '!', '\\', '^', '~', '*', '"', '\''})
+            allowed[static_cast<unsigned char>(c)] = false;
+        allowed[static_cast<unsigned char>('\r')] = true;
+        allowed[static_cast<unsigned char>('\n')] = true;
+    }
+};
+constexpr AllowedChars kAllowedChars;
+
+bool OnlyAllowedChars(std::string_view text)
+{
+    bool allowed = true;
+    for (const char c : text)
+        allowed &= kAllowedChars.allowed[static_cast<unsigned char>(c)];
+    return allowed;
+}
+
+// The checksum field after the "*" at `star`: two hex digits, at the end of
+// the text or of its line, that match the sentence.
+bool ChecksumFieldHolds(std::string_view sentence, std::size_t star)
+{
+    if (sentence.size() - star < 3)
+        return false;
+    const std::size_t after = star + 3;
+    if (after < sentence.size() && sentence[after] != '\r' && sentence[after] != '\n')
+        return false;
+    const int high = HexValue(sentence[star + 1]);
+    const int low = HexValue(sentence[star + 2]);
+    return high >= 0 && low >= 0
+        && static_cast<unsigned>(high * 16 + low) == XorOf(sentence.substr(1, star - 1));
+}
+
 // Hands out the fields of a sentence up to its first "*" one after the
 // other, empty ones included. Commas, CRs and LFs separate them. A ' or "
 // opens a quoted stretch up to the next same quote in which separators do
@@ -412,33 +474,32 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
         || northSouth.empty() || longitude.empty() || eastWest.empty())
         return false;
 
-    if (!ChecksumHolds(text, star))
+    if (!ChecksumFieldHolds(text, star) || !OnlyAllowedChars(text.substr(3, star - 3)))
+        return false;
+    // One letter each, as the position below is built.
+    if (northSouth != "N" && northSouth != "S")
+        return false;
+    if (eastWest != "E" && eastWest != "W")
+        return false;
+    long double latitudeDegrees, longitudeDegrees;
+    if (!ReadAngle<2>(latitude, northSouth[0] == 'S', 90, latitudeDegrees)
+        || !ReadAngle<3>(longitude, eastWest[0] == 'W', 180, longitudeDegrees))
         return false;
 
-    if (northSouth.size() == 1 && eastWest.size() == 1) {
-        // N4807.038,E01131.000 from the sentence's 4807.038,N,01131.000 of
-        // the same length, whose longitude is already in place: the
-        // latitude moves up by one, the letters go around it.
-        const char *end = longitude.data() + longitude.size();
-        Write(info.Position, std::string_view(latitude.data(), static_cast<std::size_t>(end - latitude.data())));
-        char *out = &info.Position[0];
-        std::memmove(out + 1, out, latitude.size());
-        out[0] = northSouth[0];
-        out[latitude.size() + 1] = ',';
-        out[latitude.size() + 2] = eastWest[0];
-    } else {
-        // N4807.038,E01131.000, written in place at its final size.
-        info.Position.resize(northSouth.size() + latitude.size() + 1 + eastWest.size() + longitude.size());
-        char *out = std::copy(northSouth.begin(), northSouth.end(), &info.Position[0]);
-        out = std::copy(latitude.begin(), latitude.end(), out);
-        *out++ = ',';
-        out = std::copy(eastWest.begin(), eastWest.end(), out);
-        std::copy(longitude.begin(), longitude.end(), out);
-    }
+    // N4807.038,E01131.000 from the sentence's 4807.038,N,01131.000 of the
+    // same length, whose longitude is already in place: the latitude moves
+    // up by one, the letters go around it.
+    const char *end = longitude.data() + longitude.size();
+    Write(info.Position, std::string_view(latitude.data(), static_cast<std::size_t>(end - latitude.data())));
+    char *out = &info.Position[0];
+    std::memmove(out + 1, out, latitude.size());
+    out[0] = northSouth[0];
+    out[latitude.size() + 1] = ',';
+    out[latitude.size() + 2] = eastWest[0];
     AssignPair(info.LatitudeText, latitude, northSouth);
     AssignPair(info.LongitudeText, longitude, eastWest);
-    info.Latitude = ReadAngle<2>(latitude, northSouth == "S");
-    info.Longitude = ReadAngle<3>(longitude, eastWest == "W");
+    info.Latitude = latitudeDegrees;
+    info.Longitude = longitudeDegrees;
     info.Timestamp = LocalNow();
     Write(info.FixQuality, quality);
     Write(info.Satellites, satellites);

@@ -279,10 +279,16 @@ TEST(TerminalStatus, EveryPhaseAsTheProgressLineSaysIt)
         {"idle", SearchState(), false, ""},
         {"searching", state(Phase::Searching, [](SearchState &s) { s.searchSeconds = 1; }), false,
          "Searching 0:01 · waiting for data"},
-        {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; s.dataSeen = true; }), false,
+        {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; s.controlAnswered = true; }), false,
          "No NMEA from the data port for 0:10: are the two ports swapped?"},
+        {"silent after data", state(Phase::Silent, [](SearchState &s) {
+             s.silentSeconds = 10; s.dataSeen = true; s.lastDataSeconds = 42; }), false,
+         "The data port has been silent since 0:42"},
+        {"nothing on either port", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }), false,
+         "The control port does not answer, and no NMEA came from the data port for 0:10: "
+         "find them with --probe-ports, then name them with --control-port and --data-port"},
         {"refused", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }), false,
-         "The modem answered ERROR to AT_OGPS=1: run with --verbose to see the dialogue"},
+         "The modem answered +CME ERROR: 3 to AT_OGPS=1: run with --verbose to see the dialogue"},
         {"refused, dialogue on show", state(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }), true,
          "The modem answered ERROR to AT_OGPS=1: see the dialogue above"},
         {"fix", state(Phase::Fixed, [](SearchState &s) {

@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -334,7 +335,7 @@ TEST_F(ExportWindow, AFailedWriteKeepsTheEarlierFileAndSaysSo)
         ASSERT_TRUE(limited) << "could not limit the file size";
 
         ASSERT_EQ(run.boxes.size(), 1);
-        EXPECT_EQ(message(run.boxes[0]), "Stream write error.");
+        EXPECT_EQ(message(run.boxes[0]), "Stream write error\nFile too large: \"" + path("export.nmea") + "\".");
         EXPECT_EQ(readFile(path("export.nmea")), earlier);
         EXPECT_EQ(folderEntries(folder.path()), QStringList{"export.nmea"});
         EXPECT_EQ(dataLog(), logBefore);
@@ -380,4 +381,78 @@ TEST(ExportLogFile, AReadOnlyFileIsRefusedAndKeepsItsContent)
     EXPECT_EQ(refusal, "Unable to create file \"" + target.toStdString() + "\": Permission denied");
     EXPECT_EQ(readFile(target), "an earlier export\r\n");
     EXPECT_EQ(folderEntries(folder.path()), QStringList{"export.nmea"});
+}
+
+// A folder its user may not write holds no temporary file: a writable file
+// in it is written in place.
+TEST(ExportLogFile, AWritableFileInAFolderOfOthersIsWrittenInPlace)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath("export.nmea");
+    writeFile(target, "an earlier export that is longer\r\n");
+    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
+
+    LogStore log;
+    log.append("A");
+    log.append("");
+    auto run = [&] {
+        try {
+            ExportLog(target, log);
+            return std::string("(no error)");
+        } catch (const std::exception &e) {
+            return std::string(e.what());
+        }
+    };
+    std::string said;
+    if (geteuid() != 0) {
+        said = run();
+    } else {
+        const std::optional<std::string> asNobody = RunAsNobody(run);
+        if (!asNobody)
+            GTEST_SKIP() << "cannot switch to the user nobody to run without root's rights";
+        said = *asNobody;
+    }
+    chmod(QFile::encodeName(folder.path()).constData(), 0700);
+    EXPECT_EQ(said, "(no error)");
+    EXPECT_EQ(readFile(target), "A\r\n\r\n");
+    EXPECT_EQ(folderEntries(folder.path()), QStringList{"export.nmea"});
+}
+
+// Only a regular file or a new name is written. A named pipe is refused
+// without being opened (a reader waits on its far end here, so that a
+// wrongful open could not hang the test) and stays a pipe; so are a folder
+// and a device.
+TEST(ExportLogFile, WhatIsNotARegularFileIsRefused)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fifo = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const int reader = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const QString sub = folder.filePath("sub");
+    ASSERT_TRUE(QDir().mkdir(sub));
+
+    LogStore log;
+    log.append("A");
+    const struct { QString path; const char *what; } cases[] = {
+        {fifo, "a named pipe"}, {sub, "a folder"}, {QStringLiteral("/dev/null"), "a character device"}};
+    for (const auto &c : cases) {
+        std::string said = "(no error)";
+        try {
+            ExportLog(c.path, log);
+        } catch (const std::exception &e) {
+            said = e.what();
+        }
+        EXPECT_EQ(said, "Unable to create file \"" + c.path.toStdString() + "\": it is " + c.what
+                            + ", not a regular file; choose a file name");
+    }
+    struct stat st;
+    ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced";
+    char byte;
+    EXPECT_EQ(read(reader, &byte, 1), 0) << "something was written to the pipe";
+    close(reader);
 }

@@ -27,12 +27,18 @@ TEST(WindowStatus, EveryPhaseAsTheLabelSaysIt)
         {"searching", state(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 102; s.dataSeen = true; s.satellitesInView = 9; s.bestSnr = 38; }),
          "Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz"},
-        {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 75; }),
+        {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 75; s.controlAnswered = true; }),
          "No NMEA from the data port for 1:15: are the two ports swapped?"},
+        {"silent after data", state(Phase::Silent, [](SearchState &s) {
+             s.dataSeen = true; s.silentSeconds = 20; s.lastDataSeconds = 63; }),
+         "The data port has been silent since 1:03"},
+        {"nothing on either port", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }),
+         "The control port does not answer, and no NMEA came from the data port for 0:10: "
+         "choose the modem's ports with the Modem ports button"},
         {"refused", state(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }),
          "The modem answered ERROR to AT_OGPS=1: see the debug log"},
         {"refused with a code", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }),
-         "The modem answered ERROR to AT_OGPS=1: see the debug log"},
+         "The modem answered +CME ERROR: 3 to AT_OGPS=1: see the debug log"},
         {"fix", state(Phase::Fixed, [](SearchState &s) {
              s.timeToFixSeconds = 112; s.latitude = 40.416933L; s.longitude = -3.703607L; s.satellites = 8; s.hdop = "0.9"; }),
          "Fix after 1:52 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9"},

@@ -1,6 +1,7 @@
 #include "modem/session/SearchStatus.h"
 #include "modem/session/StatusWords.h"
 #include "position/nmea/TGPSInfo.h"
+#include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,8 @@
 void PrintTo(const SearchState &s, std::ostream *out)
 {
     *out << "{phase " << int(s.phase) << ", search " << s.searchSeconds << " s, data " << s.dataSeen
-         << ", silent " << s.silentSeconds << " s, sky " << s.satellitesInView << '/' << s.bestSnr
+         << ", silent " << s.silentSeconds << " s since " << s.lastDataSeconds << " s, control "
+         << s.controlAnswered << ", sky " << s.satellitesInView << '/' << s.bestSnr
          << ", refusal \"" << s.refusal << "\", fix after "
          << (s.timeToFixSeconds ? std::to_string(*s.timeToFixSeconds) : "-") << " s at "
          << double(s.latitude) << ',' << double(s.longitude) << " with "
@@ -47,6 +49,7 @@ std::string words(const SearchStatus &status, std::int64_t now)
 
 const char *const swapped = ": are the two ports swapped?";
 const std::string refused = "The modem answered ERROR to AT_OGPS=1";
+const std::string refusedCme = "The modem answered +CME ERROR: 3 to AT_OGPS=1";
 
 // A state of `phase` with what `fill` sets.
 SearchState state(Phase phase, const std::function<void(SearchState &)> &fill = {})
@@ -80,8 +83,17 @@ TEST(SearchStatus, StateAfterEvents)
          state(Phase::Searching, [](SearchState &e) {
              e.searchSeconds = 102; e.dataSeen = true; e.satellitesInView = 9; e.bestSnr = 38; })},
         {"silent since the last chunk", [&](SearchStatus &s) { started(s); s.dataReceived(at(0, 5)); s.skyChanged(3, 9); },
-         at(0, 20), state(Phase::Silent, [](SearchState &e) { e.dataSeen = true; e.silentSeconds = 15; })},
-        {"silent since the start", started, at(0, 10),
+         at(0, 20), state(Phase::Silent, [](SearchState &e) { e.dataSeen = true; e.silentSeconds = 15; e.lastDataSeconds = 5; })},
+        {"silent since the start, the control port mute", started, at(0, 10),
+         state(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
+        {"silent since the start, the control port answered during Start",
+         [&](SearchStatus &s) { s.starting(); s.controlAnswered(); started(s); }, at(0, 10),
+         state(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
+        {"silent since the start, the control port answered after Start",
+         [&](SearchStatus &s) { s.starting(); started(s); s.controlAnswered(); }, at(0, 10),
+         state(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
+        {"an answer before the previous Start does not count",
+         [&](SearchStatus &s) { s.controlAnswered(); s.starting(); started(s); }, at(0, 10),
          state(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
         {"refused, with the modem's own words",
          [&](SearchStatus &s) { started(s); s.receiverRefused("+CME ERROR: 3"); }, at(0, 30),
@@ -151,6 +163,8 @@ TEST(SearchStatus, SearchingShowsTimeAndWhatTheReceiverSaid)
 TEST(SearchStatus, SilentDataPortAfterTenSeconds)
 {
     SearchStatus status;
+    status.starting();
+    status.controlAnswered();
     status.sessionStarted(t0);
     EXPECT_EQ(words(status, at(0, 9, 999)), "Searching 0:09 · waiting for data");
     EXPECT_EQ(words(status, at(0, 10)), std::string("No NMEA from the data port for 0:10") + swapped);
@@ -160,7 +174,9 @@ TEST(SearchStatus, SilentDataPortAfterTenSeconds)
     status.dataReceived(at(1, 20));
     status.skyChanged(5, 30);
     EXPECT_EQ(words(status, at(1, 29, 999)), "Searching 1:29 · 5 satellites in view · best signal 30 dB-Hz");
-    EXPECT_EQ(words(status, at(1, 30)), std::string("No NMEA from the data port for 0:10") + swapped);
+    EXPECT_EQ(words(status, at(1, 30)), "The data port has been silent since 1:20")
+        << "data came, so the ports are not swapped";
+    EXPECT_EQ(words(status, at(1, 59)), "The data port has been silent since 1:20");
     status.dataReceived(at(2, 0));
     EXPECT_EQ(words(status, at(2, 1)), "Searching 2:01 · 5 satellites in view · best signal 30 dB-Hz");
 }
@@ -218,12 +234,11 @@ TEST(SearchStatus, FixLeavesOutWhatTheSentenceLeftEmpty)
         {"no count, no HDOP", ",", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300"},
         {"fields moved down", "0.9,545.4", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · HDOP 545.4"},
         {"garbage", "x8,M", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300"},
-        {"off the globe", "05,2.0", "00288422.28,N", "Fix after 0:03 · 5 satellites · HDOP 2.0"},
     };
     for (const auto &c : cases) {
         TGPSInfo fix;
-        const std::string gga = std::string("$GPGGA,123519,") + c.latitude + ",15112.918,E,1,"
-            + c.satellitesAndHdop + ",545.4,M,46.9,M,,*";
+        const std::string gga = WithChecksum(std::string("GPGGA,123519,") + c.latitude + ",15112.918,E,1,"
+                                             + c.satellitesAndHdop + ",545.4,M,46.9,M,,");
         ASSERT_TRUE(ParseNMEA(gga, fix)) << gga;
         SearchStatus status;
         status.sessionStarted(t0);

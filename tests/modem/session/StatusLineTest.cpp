@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString refused = "The modem answered ERROR to AT_OGPS=1";
+const QString refused = "The modem answered +CME ERROR: 3 to AT_OGPS=1";
 
 TGPSInfo madridFix()
 {
@@ -117,18 +117,27 @@ TEST_F(StatusLineTest, SilentDataPortAfterTenSeconds)
     at(10, 999);
     EXPECT_EQ(text(), "Searching 0:10");
     at(11);
-    EXPECT_EQ(text(), "No NMEA from the data port for 0:10: are the two ports swapped?");
+    EXPECT_EQ(text(), "The data port has been silent since 0:01");
     at(75);
-    EXPECT_EQ(text(), "No NMEA from the data port for 1:14: are the two ports swapped?");
+    EXPECT_EQ(text(), "The data port has been silent since 0:01");
     line.dataReceived();
     EXPECT_EQ(text(), "Searching 1:15") << "data again: said at once";
 
-    // Never any data: silent ten seconds after the start.
+    // Never any data, but the control port answered: silent ten seconds
+    // after the start.
+    line.starting();
+    line.controlAnswered();
     startSession();
     at(9, 999);
     EXPECT_EQ(text(), "Searching 0:09 · waiting for data");
     at(10);
     EXPECT_EQ(text(), "No NMEA from the data port for 0:10: are the two ports swapped?");
+
+    // Nothing on either port.
+    line.starting();
+    startSession();
+    at(10);
+    EXPECT_EQ(text(), "The control port does not answer, and no NMEA came from the data port for 0:10");
 }
 
 // Told that the modem refused "AT_OGPS=1", the line says so instead of
@@ -193,8 +202,8 @@ TEST_F(StatusLineTest, TimerSaysTheTimeAsItPasses)
     now = start + 1000;
     EXPECT_TRUE(WaitUntil([&] { return text() == "Searching 0:01"; }, 5000)) << text().toStdString();
     now = start + 12'000;
-    EXPECT_TRUE(WaitUntil([&] { return text().startsWith("No NMEA from the data port for 0:12"); }, 5000))
-        << text().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return line.state().silentSeconds == 12; }, 5000)) << text().toStdString();
+    EXPECT_EQ(text(), "The data port has been silent since 0:00");
 
     line.dataReceived();
     line.stopped();

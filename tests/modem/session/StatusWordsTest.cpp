@@ -44,10 +44,21 @@ TEST(StatusWords, EveryPhase)
         {"one in view, signal unknown", state(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 3700; s.dataSeen = true; s.satellitesInView = 1; }),
          "Searching 1:01:40 · 1 satellite in view"},
-        {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }),
+        {"silent from the start, the control port answered",
+         state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; s.controlAnswered = true; }),
          "No NMEA from the data port for 0:10: are the two ports swapped?"},
-        {"refused, whatever the modem's words", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }),
+        {"silent from the start, nothing on the control port either",
+         state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 12; }),
+         "The control port does not answer, and no NMEA came from the data port for 0:12"},
+        {"silent after data: the ports are not swapped", state(Phase::Silent, [](SearchState &s) {
+             s.dataSeen = true; s.silentSeconds = 15; s.lastDataSeconds = 102; s.controlAnswered = false; }),
+         "The data port has been silent since 1:42"},
+        {"refused, in the modem's own words", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }),
+         "The modem answered +CME ERROR: 3 to AT_OGPS=1"},
+        {"refused with plain ERROR", state(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }),
          "The modem answered ERROR to AT_OGPS=1"},
+        {"refused with control characters", state(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR\x1b[2J\x07"; }),
+         "The modem answered ERROR\\x1b[2J\\x07 to AT_OGPS=1"},
         {"fix", state(Phase::Fixed, [](SearchState &s) {
              s.timeToFixSeconds = 112; s.latitude = 48.1173L; s.longitude = 11.5166667L; s.satellites = 8; s.hdop = "0.9"; }),
          "Fix after 1:52 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9"},

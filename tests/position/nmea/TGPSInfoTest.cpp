@@ -84,10 +84,6 @@ const Case kCases[] = {
      "$GPGGA,202640.000,4404.1306,N,12118.8515,W,2,10,0.98,1127.7,M,-19.6,M,0000,0000*6C", true,
      {"N4404.1306,W12118.8515", "4404.1306 N", "12118.8515 W", 44 + 4.1306L / 60,
       -(121 + 18.8515L / 60), "2", "10", "0.98", "1127.7 M"}},
-    {"lower-case hemispheres stay positive",
-     "$GPGGA,123519,4807.038,s,01131.000,w,1,08,0.9,545.4,M,46.9,M,,*48", true,
-     {"s4807.038,w01131.000", "4807.038 s", "01131.000 w", 48 + 7.038L / 60, 11 + 31.0L / 60,
-      "1", "08", "0.9", "545.4 M"}},
     {"eight decimals of minutes, lower-case checksum",
      "$GPGGA,132820.60,4134.49821229,N,09345.03351845,W,2,09,1.0,278.020,M,-31.442,M,7.6,0133*7e",
      true,
@@ -99,36 +95,12 @@ const Case kCases[] = {
       "1", "08", "", "545.4 M"}},
     {"ends with the altitude unit", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M*1F",
      true, kMunich},
-    {"nothing after the star", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*",
-     true, kMunich},
-    {"one checksum digit (chunk split between the digits)",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*4", true, kMunich},
-    {"no hex digits after the star",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*XY", true, kMunich},
     {"later sentences of the chunk are ignored",
      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
      "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
      true, kMunich},
-    {"hemispheres spelt out",
-     "$GPGGA,123519,4807.038,North,01131.000,West,1,08,0.9,545.4,M,46.9,M,,*36", true,
-     {"North4807.038,West01131.000", "4807.038 North", "01131.000 West", 48 + 7.038L / 60,
-      11 + 31.0L / 60, "1", "08", "0.9", "545.4 M"}},
     {"line breaks between the position fields",
      "$GPGGA,123519,4807.038\rN\n01131.000\rE,1,08,0.9,545.4,M,46.9,M,,*61", true, kMunich},
-    {"quoted comma does not split",
-     "$GPGGA,'12,35',4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*63", true, kMunich},
-    {"doubled quote keeps the stretch going",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,\"5\"\"4,5\",M,46.9,M,,*71", true,
-     {"N4807.038,E01131.000", "4807.038 N", "01131.000 E", 48 + 7.038L / 60, 11 + 31.0L / 60,
-      "1", "08", "0.9", "\"5\"\"4,5\" M"}},
-    {"other quote inside a stretch",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,\"5',4\",M,46.9,M,,*63", true,
-     {"N4807.038,E01131.000", "4807.038 N", "01131.000 E", 48 + 7.038L / 60, 11 + 31.0L / 60,
-      "1", "08", "0.9", "\"5',4\" M"}},
-    {"unclosed quote runs to the star",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,'M,46.9,M,,*60", true,
-     {"N4807.038,E01131.000", "4807.038 N", "01131.000 E", 48 + 7.038L / 60, 11 + 31.0L / 60,
-      "1", "08", "0.9", "545.4 'M,46.9,M,,"}},
     {"unreadable minutes count as zero",
      "$GPGGA,123519,4807.0x8,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*0C", true,
      {"N4807.0x8,E01131.000", "4807.0x8 N", "01131.000 E", 48, 11 + 31.0L / 60, "1", "08",
@@ -188,6 +160,27 @@ const Case kCases[] = {
      "$GPGGA,123519,4807.038,N,01131.000,,1,08,0.9,545.4,M,46.9,M,,*02", false, {}},
     {"no altitude unit", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4*7E", false, {}},
     {"searching receiver", "$GPGGA,,,,,,0,,,,M,,M,,*66", false, {}},
+    // A sentence no receiver means: declined as one without a fix.
+    {"lower-case hemispheres",
+     "$GPGGA,123519,4807.038,s,01131.000,w,1,08,0.9,545.4,M,46.9,M,,*48", false, {}},
+    {"hemispheres spelt out",
+     "$GPGGA,123519,4807.038,North,01131.000,West,1,08,0.9,545.4,M,46.9,M,,*36", false, {}},
+    {"nothing after the star", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*",
+     false, {}},
+    {"one checksum digit (chunk split between the digits)",
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*4", false, {}},
+    {"no hex digits after the star",
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*XY", false, {}},
+    {"three checksum digits",
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*470", false, {}},
+    {"quoted comma",
+     "$GPGGA,'12,35',4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*63", false, {}},
+    {"doubled quote in a quoted stretch",
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,\"5\"\"4,5\",M,46.9,M,,*71", false, {}},
+    {"other quote inside a stretch",
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,\"5',4\",M,46.9,M,,*63", false, {}},
+    {"unclosed quote", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,'M,46.9,M,,*60",
+     false, {}},
 };
 
 // Failures name the case instead of dumping its bytes.
@@ -373,9 +366,10 @@ private:
 
 // Degrees and minutes as a receiver (or line noise) may write them. The
 // degrees are the first two characters of the latitude, the first three of
-// the longitude: an integer after optional blanks and tabs and a sign,
-// anything else reads as 0. The rest is the minutes: trimmed, a sign,
-// digits, a full stop and digits, an exponent; anything else reads as 0.
+// the longitude: an integer after optional blanks, anything else reads as
+// 0. The rest is the minutes: trimmed, digits, a full stop and digits, an
+// exponent; anything else reads as 0. (A sign on either declines the
+// sentence: see ImpossibleFixesAreDeclined.)
 struct AngleCase {
     const char *label;
     const char *field;   // the latitude field, or the longitude field when `longitude`
@@ -387,20 +381,13 @@ const AngleCase kAngles[] = {
     {"plain", "4807.038", false, 48 + 7.038L / 60},
     {"plain longitude", "01131.000", true, 11 + 31.0L / 60},
     {"blank before the degrees", " 807.038", false, 8 + 7.038L / 60},
-    {"tab before the degrees", "\t807.038", false, 8 + 7.038L / 60},
     {"blanks before longitude degrees", "  131.000", true, 1 + 31.0L / 60},
     {"blank after the degrees", "4 07.038", false, 7.038L / 60},
-    {"minus sign on the degrees", "-507.038", false, -5 + 7.038L / 60},
-    {"plus sign on the degrees", "+507.038", false, 5 + 7.038L / 60},
-    {"minus sign in the longitude degrees", "-0731.000", true, -7 + 31.0L / 60},
     {"letter in the degrees", "4x07.038", false, 7.038L / 60},
     {"degrees only", "48", false, 48},
     {"shorter than the degrees", "4", false, 4},
     {"blanks around the minutes", "48 07.038 ", false, 48 + 7.038L / 60},
     {"blanks only as minutes", "48   ", false, 48},
-    {"minus sign on the minutes", "48-07.038", false, 48 - 7.038L / 60},
-    {"plus sign on the minutes", "48+07.038", false, 48 + 7.038L / 60},
-    {"two signs", "48--7.038", false, 48},
     {"exponent", "480.7038e1", false, 48 + 7.038L / 60},
     {"capital exponent with a sign", "4870.38E-1", false, 48 + 7.038L / 60},
     {"exponent without digits (5e)", "485e", false, 48},
@@ -413,7 +400,6 @@ const AngleCase kAngles[] = {
     {"hexadecimal minutes", "480x1A", false, 48},
     {"infinity", "48inf", false, 48},
     {"not a number", "48nan", false, 48},
-    {"comma in a quoted field", "48'07,038'", false, 48},
     {"blank inside the minutes", "4807. 038", false, 48},
 };
 
@@ -438,6 +424,70 @@ TEST(ParseNMEA, DegreeAndMinuteTextsInAnyLocale)
         GTEST_SKIP() << "No locale with a decimal comma, and localedef could not make one "
                         "(install the 'locales' package)";
     check("(decimal comma locale)");
+}
+
+// A corrupted or hostile GGA sentence must not give a position that no
+// receiver meant. Each one here has a checksum that fits, so only the named
+// fault can decline it; the record stays as it was.
+TEST(ParseNMEA, ImpossibleFixesAreDeclined)
+{
+    const std::string time = "GPGGA,123519,", rest = ",1,08,0.9,545.4,M,46.9,M,,";
+    auto gga = [&](const std::string &position) { return WithChecksum(time + position + rest); };
+    const struct { const char *label; std::string chunk; } cases[] = {
+        {"latitude over 90 degrees", gga("9930.0000,N,01131.000,E")},
+        {"latitude a little over 90", gga("9000.0001,N,01131.000,E")},
+        {"longitude over 180 degrees", gga("4807.038,N,18075.0000,W")},
+        {"longitude a little over 180", gga("4807.038,N,18000.0001,E")},
+        {"latitude minutes of 60", gga("4860.0000,N,01131.000,E")},
+        {"longitude minutes of 60 and more", gga("4807.038,N,01175.000,E")},
+        {"minutes of 60 written with an exponent", gga("480.6e2,N,01131.000,E")},
+        {"sign on the latitude degrees", gga("-4025.0166,N,01131.000,E")},
+        {"plus sign on the latitude degrees", gga("+407.038,N,01131.000,E")},
+        {"sign on the longitude degrees", gga("4807.038,N,-0731.000,E")},
+        {"sign on the minutes", gga("48-07.038,N,01131.000,E")},
+        {"plus sign on the minutes", gga("48+07.038,N,01131.000,E")},
+        {"two signs", gga("48--7.038,N,01131.000,E")},
+        {"hemisphere WEST", gga("4807.038,N,01131.000,WEST")},
+        {"hemisphere X", gga("4807.038,N,01131.000,X")},
+        {"hemisphere Q", gga("4807.038,Q,01131.000,E")},
+        {"lower-case n", gga("4807.038,n,01131.000,E")},
+        {"hemisphere with a blank", gga("4807.038,N ,01131.000,E")},
+        {"quotes move the fields", WithChecksum(time + "4807.038,N,01131.000,E,1,\"08,1.1\",545.4,M,46.9,M,,")},
+        {"quote in the minutes", gga("48'07,038',N,01131.000,E")},
+        {"tab in the degrees", gga("\t807.038,N,01131.000,E")},
+        {"escape character", gga("4807.038,N,01131.000,E\x1b[2J")},
+        {"byte beyond ASCII", gga("4807.038,N,01131.000\xc2\xb0,E")},
+        {"dollar in a field", gga("4807.038,N,01131.000,E$")},
+        {"backslash in a later field", WithChecksum(time + "4807.038,N,01131.000,E" + rest + "\\")},
+        {"checksum ZZ", "$" + time + "4807.038,N,01131.000,E" + rest + "*ZZ"},
+        {"bare star", "$" + time + "4807.038,N,01131.000,E" + rest + "*"},
+        {"checksum followed by text", gga("4807.038,N,01131.000,E") + "X"},
+    };
+    for (const auto &c : cases) {
+        TGPSInfo info = MarkedRecord();
+        EXPECT_FALSE(ParseNMEA(c.chunk, info)) << c.label;
+        ExpectUnchanged(info);
+    }
+}
+
+// The edges of what may be: the poles, the date line, minutes just under 60,
+// a sentence followed by the next one.
+TEST(ParseNMEA, AnglesAtTheirLimitsAreDecoded)
+{
+    const std::string time = "GPGGA,123519,", rest = ",1,08,0.9,545.4,M,46.9,M,,";
+    const struct { const char *position; long double latitude, longitude; std::string after; } cases[] = {
+        {"9000.0000,N,18000.0000,W", 90, -180, ""},
+        {"9000.0000,S,18000.0000,E", -90, 180, ""},
+        {"0000.0000,N,00000.0000,E", 0, 0, ""},
+        {"4859.9999,N,17959.9999,W", 48 + 59.9999L / 60, -(179 + 59.9999L / 60), ""},
+        {"4807.038,N,01131.000,E", 48 + 7.038L / 60, 11 + 31.0L / 60, "\r\n$GPGSA,A,3*2A"},
+    };
+    for (const auto &c : cases) {
+        TGPSInfo info;
+        ASSERT_TRUE(ParseNMEA(WithChecksum(time + c.position + rest) + c.after, info)) << c.position;
+        EXPECT_LT(std::fabs(static_cast<double>(info.Latitude - c.latitude)), 1e-12) << c.position;
+        EXPECT_LT(std::fabs(static_cast<double>(info.Longitude - c.longitude)), 1e-12) << c.position;
+    }
 }
 
 // Local time now, in days since 1899-12-30, to the nanosecond, in the zone
