@@ -86,6 +86,31 @@ quint16 FreePort()
 
 } // namespace
 
+// The new options where they have no use, or with values they do not take:
+// usage errors that name the option, before anything is opened.
+TEST(Track, OptionsOutOfPlaceAreUsageErrors)
+{
+    struct Case { QStringList arguments; const char *said; };
+    const Case cases[] = {
+        {{"--locate", "--gpx", "t.gpx"}, "--gpx has no use with --locate."},
+        {{"--list-ports", "--serve-nmea", "10110"}, "--serve-nmea has no use with --list-ports."},
+        {{"--count", "3"}, "--count has no use without --track."},
+        {{"--track", "--count", "0"}, "--count takes a number of fixes from 1 on, not '0'."},
+        {{"--track", "--serve-nmea", "70000"}, "--serve-nmea: "},
+        {{"--track", "--reconnect-wait", "-1"}, "--reconnect-wait takes a number of seconds from 0 on"},
+        {{"--track", "--locate"}, "--locate and --track cannot be used together."},
+        {{"--receiver", "maybe"}, "--receiver takes on or off, not 'maybe'."},
+        {{"--receiver", "on", "--format", "json"}, "--format has no use with --receiver."},
+        {{"--receiver", "off", "--assisted"}, "--assisted has no use with --receiver off."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        Program run(c.arguments);
+        EXPECT_EQ(run.wait(), 2);
+        EXPECT_TRUE(run.err().startsWith(QString("quarlen-gps: ") + c.said)) << run.err().toStdString();
+    }
+}
+
 // Every fix is printed at once, one line each; after --count of them the
 // receiver is switched off and the program ends with 0.
 TEST(Track, PrintsEveryFixAndStopsAfterTheCount)
