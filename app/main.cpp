@@ -3,6 +3,8 @@
 #include "app/window/GPSUnit.h"
 #include "app/cli/LocateCommand.h"
 #include "app/cli/PortCommands.h"
+#include "app/cli/ReceiverCommand.h"
+#include "app/cli/TrackCommand.h"
 #include "modem/ports/PortSettings.h"
 #include "modem/session/Defaults.h"
 
@@ -109,6 +111,21 @@ int runWithoutWindow(int argc, char *argv[], const CommandLine &commandLine)
         options.dataPort = ports.data;
         LocateCommand locate(options);
         return locate.run();
+    }
+    case CommandLine::Mode::Track: {
+        std::signal(SIGPIPE, SIG_IGN);
+        TrackOptions options = commandLine.trackOptions();
+        const PortNames ports = SessionPorts({options.locate.controlPort, options.locate.dataPort},
+                                             DefaultSettingsFile());
+        options.locate.controlPort = ports.control;
+        options.locate.dataPort = ports.data;
+        TrackCommand track(options);
+        return track.run();
+    }
+    case CommandLine::Mode::Receiver: {
+        LocateOptions options = commandLine.locateOptions();
+        options.controlPort = SessionPorts({options.controlPort, options.dataPort}, DefaultSettingsFile()).control;
+        return ReceiverCommand(options, commandLine.receiverOn());
     }
     case CommandLine::Mode::UsageError:
         err << commandLine.usageErrorText(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName());

@@ -3,6 +3,8 @@
 #include "modem/link/DevicePath.h"
 #include "modem/session/Defaults.h"
 #include "modem/session/GpsSession.h"
+#include "position/share/NmeaServer.h"
+#include "position/share/ServeAddress.h"
 
 #include <cmath>
 
@@ -61,7 +63,7 @@ CommandLine::CommandLine(const QString &settingsFile)
                                     "error, 3 a port could not be opened, 4 the modem went away, "
                                     "5 the fix could not be written, 130/143 interrupted.")),
       m_assisted(QStringLiteral("assisted"),
-                 QStringLiteral("With --locate: assisted GPS, with --apn and --supl-server "
+                 QStringLiteral("With --locate, --track or --receiver on: assisted GPS, with --apn and --supl-server "
                                 "(standalone otherwise).")),
       m_apn(QStringLiteral("apn"),
             QStringLiteral("With --assisted: the APN of the packet-data connection (default %1).")
@@ -73,16 +75,56 @@ CommandLine::CommandLine(const QString &settingsFile)
                    QStringLiteral("url")),
       m_timeout(QStringLiteral("timeout"),
                 QStringLiteral("With --locate: give up after this many seconds without a fix "
-                               "(default 600)."),
+                               "(default 600). With --track: stop after this many seconds in all "
+                               "(default: run until stopped)."),
                 QStringLiteral("seconds")),
       m_format(QStringLiteral("format"),
-               QStringLiteral("With --locate: \"text\" prints \"latitude longitude altitude\" "
+               QStringLiteral("With --locate or --track: \"text\" prints \"latitude longitude altitude\" "
                               "(the default), \"json\" one JSON object with every field of the fix."),
                QStringLiteral("text|json")),
       m_verbose(QStringLiteral("verbose"),
-                QStringLiteral("With --locate: shows the dialogue with the modem on standard error "
+                QStringLiteral("With --locate, --track or --receiver: shows the dialogue with the modem on standard error "
                                "(\"> \" commands, \"< \" answers, \"nmea \" data, \"# \" the "
-                               "program's own lines)."))
+                               "program's own lines).")),
+      m_trackOption(QStringLiteral("track"),
+                    QStringLiteral("Like --locate, but the receiver stays on and every fix is printed "
+                                   "as it arrives, one line each (JSON adds \"utc\", and \"speed\" "
+                                   "and \"course\" when the receiver sends them). Ends after --count "
+                                   "fixes, after --timeout seconds, or on SIGINT, SIGTERM or SIGHUP; "
+                                   "\"AT_OGPS=0\" goes out first in every case. Exit status: 0 stopped "
+                                   "by a signal or after fixes, 1 no fix at all, 2 usage error (also a "
+                                   "port in use for --serve-nmea), 3 a port could not be opened, 4 the "
+                                   "modem went away and did not come back.")),
+      m_count(QStringLiteral("count"),
+              QStringLiteral("With --track: stop after this many fixes."), QStringLiteral("n")),
+      m_receiver(QStringLiteral("receiver"),
+                 QStringLiteral("Switches the receiver on (what Start sends: standalone, or "
+                                "--assisted) or off (what Stop sends) and exits, for a program such "
+                                "as gpsd that reads the data port itself. Opens only the control "
+                                "port and waits at most 3 seconds for the modem's answer. Exit "
+                                "status: 0 the modem answered OK, 1 it refused or did not answer, "
+                                "2, 3 and 4 as --locate."),
+                 QStringLiteral("on|off")),
+      m_serveNmea(QStringLiteral("serve-nmea"),
+                  QStringLiteral("With --track or the window: serves every NMEA sentence of the data "
+                                 "port to TCP clients on [HOST:]PORT (HOST 127.0.0.1 unless given; "
+                                 "0.0.0.0 or [::] for every interface), e.g. %1 for "
+                                 "\"gpsd -N tcp://127.0.0.1:%1\".").arg(NmeaServer::kDefaultPort),
+                  QStringLiteral("[host:]port")),
+      m_nmeaFile(QStringLiteral("nmea"),
+                 QStringLiteral("With --track or the window: appends every NMEA sentence to FILE, "
+                                "one a line with CR LF."),
+                 QStringLiteral("file")),
+      m_gpxFile(QStringLiteral("gpx"),
+                QStringLiteral("With --track or the window: writes every fix to FILE as a GPX 1.1 "
+                               "track, readable at every moment; a new segment after the modem "
+                               "came back."),
+                QStringLiteral("file")),
+      m_reconnectWait(QStringLiteral("reconnect-wait"),
+                      QStringLiteral("With --track or the window's tracking: how long to wait for a "
+                                     "modem that went away (a USB reset) to come back, in seconds "
+                                     "(default 300; 0: a lost modem ends tracking)."),
+                      QStringLiteral("seconds"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("Finds where you are with the GPS receiver of a 3G modem."));
@@ -94,7 +136,9 @@ CommandLine::CommandLine(const QString &settingsFile)
     m_parser.addOption(m_listPorts);
     m_parser.addOption(m_probePorts);
     for (const QCommandLineOption &option : {m_locateOption, m_assisted, m_apn, m_suplServer,
-                                             m_timeout, m_format, m_verbose})
+                                             m_timeout, m_format, m_verbose, m_trackOption,
+                                             m_count, m_receiver, m_serveNmea, m_nmeaFile,
+                                             m_gpxFile, m_reconnectWait})
         m_parser.addOption(option);
     m_parser.addPositionalArgument(QStringLiteral("device"),
                                    QStringLiteral("With --probe-ports: a device to probe."),
@@ -112,6 +156,8 @@ CommandLine::CommandLine(const QString &settingsFile)
     m_windowOptions = {QStringLiteral("control-port"), QStringLiteral("data-port")};
     m_locateOnly = {QStringLiteral("assisted"), QStringLiteral("apn"), QStringLiteral("supl-server"),
                     QStringLiteral("timeout"), QStringLiteral("format"), QStringLiteral("verbose")};
+    m_sharingOnly = {QStringLiteral("serve-nmea"), QStringLiteral("nmea"), QStringLiteral("gpx"),
+                     QStringLiteral("reconnect-wait")};
 }
 
 CommandLine::Mode CommandLine::usageError(const QString &text)
@@ -145,9 +191,24 @@ CommandLine::Mode CommandLine::parse(const QStringList &arguments)
         modes << QStringLiteral("--probe-ports");
     if (m_parser.isSet(m_locateOption))
         modes << QStringLiteral("--locate");
+    if (m_parser.isSet(m_trackOption))
+        modes << QStringLiteral("--track");
+    if (m_parser.isSet(m_receiver))
+        modes << QStringLiteral("--receiver");
     if (modes.size() > 1)
         return usageError(QStringLiteral("%1 cannot be used together.").arg(modes.join(QStringLiteral(" and "))));
 
+    if (m_parser.isSet(m_count) && !m_parser.isSet(m_trackOption))
+        return usageError(QStringLiteral("--count has no use without --track."));
+    if (m_parser.isSet(m_trackOption))
+        return parseTrack();
+    if (!modes.isEmpty()) {
+        for (const QString &name : m_sharingOnly)
+            if (m_parser.isSet(name))
+                return usageError(QStringLiteral("--%1 has no use with %2.").arg(name, modes.first()));
+    }
+    if (m_parser.isSet(m_receiver))
+        return parseReceiver();
     if (m_parser.isSet(m_locateOption))
         return parseLocate();
     for (const QString &name : m_locateOnly)
@@ -166,7 +227,73 @@ CommandLine::Mode CommandLine::parse(const QStringList &arguments)
         return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
     if (m_parser.isSet(m_listPorts))
         return m_mode = Mode::ListPorts;
+    if (!parseSharing())
+        return m_mode;
     return m_mode = Mode::Window;
+}
+
+CommandLine::Mode CommandLine::parseTrack()
+{
+    if (parseLocate() == Mode::UsageError || !parseSharing())
+        return m_mode;
+    m_track.locate = m_locate;
+    m_track.timeoutGiven = m_parser.isSet(m_timeout);
+    if (m_parser.isSet(m_count)) {
+        bool ok = false;
+        const QString text = m_parser.value(m_count);
+        m_track.count = text.toInt(&ok);
+        if (!ok || m_track.count < 1)
+            return usageError(QStringLiteral("--count takes a number of fixes from 1 on, not '%1'.").arg(text));
+    }
+    return m_mode = Mode::Track;
+}
+
+CommandLine::Mode CommandLine::parseReceiver()
+{
+    for (const QCommandLineOption *option : {&m_timeout, &m_format})
+        if (m_parser.isSet(*option))
+            return usageError(QStringLiteral("--%1 has no use with --receiver.").arg(option->names().first()));
+    const QString state = m_parser.value(m_receiver);
+    if (state != QLatin1String("on") && state != QLatin1String("off"))
+        return usageError(QStringLiteral("--receiver takes on or off, not '%1'.").arg(state));
+    if (state == QLatin1String("off") && m_parser.isSet(m_assisted))
+        return usageError(QStringLiteral("--assisted has no use with --receiver off."));
+    if (parseLocate() == Mode::UsageError)
+        return m_mode;
+    m_receiverOn = state == QLatin1String("on");
+    return m_mode = Mode::Receiver;
+}
+
+bool CommandLine::parseSharing()
+{
+    auto fail = [this](const QString &text) { usageError(text); return false; };
+    TrackOptions &track = m_track;
+    if (m_parser.isSet(m_serveNmea)) {
+        QString error;
+        track.sharing.serveNmea = m_parser.value(m_serveNmea);
+        if (!ServeAddress::parse(track.sharing.serveNmea, &error))
+            return fail(QStringLiteral("--serve-nmea: %1").arg(error));
+    }
+    const std::pair<const QCommandLineOption *, QString *> files[] = {
+        {&m_nmeaFile, &track.sharing.nmeaFile}, {&m_gpxFile, &track.sharing.gpxFile}};
+    for (const auto &[option, value] : files) {
+        if (!m_parser.isSet(*option))
+            continue;
+        *value = m_parser.value(*option);
+        if (value->isEmpty())
+            return fail(QStringLiteral("--%1 takes a file name.").arg(option->names().first()));
+    }
+    if (!track.sharing.nmeaFile.isEmpty() && track.sharing.nmeaFile == track.sharing.gpxFile)
+        return fail(QStringLiteral("--nmea and --gpx name the same file."));
+    if (m_parser.isSet(m_reconnectWait)) {
+        bool ok = false;
+        const QString text = m_parser.value(m_reconnectWait);
+        track.reconnectWaitSeconds = text.toInt(&ok);
+        if (!ok || track.reconnectWaitSeconds < 0 || track.reconnectWaitSeconds > LongestTimeout)
+            return fail(QStringLiteral("--reconnect-wait takes a number of seconds from 0 on "
+                                             "(0 turns the wait off), not '%1'.").arg(text));
+    }
+    return true;
 }
 
 CommandLine::Mode CommandLine::parseLocate()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/cli/LocateOptions.h"
+#include "app/cli/TrackOptions.h"
 #include "modem/ports/PortSettings.h"
+#include "position/share/SharingOptions.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -24,6 +26,8 @@ public:
         ListPorts,
         ProbePorts,
         Locate,     // one session without a window, the fix on stdout
+        Track,      // a session that runs on, every fix on stdout
+        Receiver,   // switches the receiver on or off, nothing more
         UsageError, // error() says what was wrong
     };
 
@@ -45,6 +49,15 @@ public:
 
     // --locate and its options, once parse() has accepted them.
     LocateOptions locateOptions() const { return m_locate; }
+    // --track and its options (--locate's among them).
+    TrackOptions trackOptions() const { return m_track; }
+    // --serve-nmea, --nmea, --gpx: for --track and for the window's sessions.
+    SharingOptions sharingOptions() const { return m_track.sharing; }
+    // --reconnect-wait: how long a tracking session waits for a lost modem.
+    int reconnectWaitSeconds() const { return m_track.reconnectWaitSeconds; }
+    // --receiver on|off: true for on. Its session settings are
+    // locateOptions().settings, its ports locateOptions()'s.
+    bool receiverOn() const { return m_receiverOn; }
 
     // For UsageError: one sentence naming the option or argument.
     QString error() const { return m_error; }
@@ -55,6 +68,11 @@ public:
 private:
     Mode usageError(const QString &text);
     Mode parseLocate();
+    Mode parseTrack();
+    Mode parseReceiver();
+    // --serve-nmea, --nmea, --gpx and --reconnect-wait, where they are taken;
+    // false after a usage error.
+    bool parseSharing();
 
     PortNames m_remembered;
     QCommandLineParser m_parser;
@@ -71,9 +89,19 @@ private:
     QCommandLineOption m_timeout;
     QCommandLineOption m_format;
     QCommandLineOption m_verbose;
+    QCommandLineOption m_trackOption;
+    QCommandLineOption m_count;
+    QCommandLineOption m_receiver;
+    QCommandLineOption m_serveNmea;
+    QCommandLineOption m_nmeaFile;
+    QCommandLineOption m_gpxFile;
+    QCommandLineOption m_reconnectWait;
+    QStringList m_sharingOnly;   // taken by --track and the window only
     QStringList m_windowOptions; // taken by the window only
     QStringList m_locateOnly;    // taken by --locate only
     LocateOptions m_locate;
+    TrackOptions m_track;
+    bool m_receiverOn = false;
     Mode m_mode = Mode::Window;
     QString m_error;
 };

@@ -54,15 +54,17 @@ public slots:
     // error is a terminal.
     void showStatus(const SearchState &state);
 
-private:
+protected:
+    // What --track does differently (TrackCommand).
+    virtual void onFix(const TGPSInfo &fix);
+    virtual void onTimeout();
+    virtual void onSignal(int signalNumber);
+
     void start();
     void onDebugEntry(const QByteArray &entry, DebugEntryKind kind);
     void onDataReceived(const QByteArray &chunk);
-    void onFix(const TGPSInfo &fix);
     void onReceiverRefused(const QByteArray &resultCode);
     void onSessionEnded(Locator::End why);
-    void onTimeout();
-    void onSignal(int signalNumber);
     // The first outcome decided stands.
     void decide(Status status, const QString &message = QString());
     void finish();

@@ -9,14 +9,18 @@
 #include "modem/session/Defaults.h"
 #include "modem/session/GpsSession.h"
 #include "modem/session/ModemQuery.h"
+#include "modem/session/ReconnectWait.h"
 #include "modem/session/StatusLine.h"
+
+#include <exception>
 
 Locator::Locator(QObject *parent)
     : QObject(parent),
       m_link(new ModemLink(DefaultControlPort, DefaultDataPort, this)),
       m_session(new GpsSession(m_link, this)),
       m_query(new ModemQuery(m_link, this)),
-      m_status(new StatusLine(this))
+      m_status(new StatusLine(this)),
+      m_reconnect(new ReconnectWait(this))
 {
     for (const ModemPort port : {ModemPort::Control, ModemPort::Data}) {
         ExplainOpenFailures(*m_link->port(port), port);
@@ -27,7 +31,13 @@ Locator::Locator(QObject *parent)
     connect(data, &SerialPort::opened, this, [this] { m_feed.reset(); });
     connect(m_link->channel(), &CommandChannel::logEntry, this, &Locator::debugEntry);
     connect(m_session, &GpsSession::receiverRefused, this, &Locator::receiverRefused);
-    connect(m_session, &GpsSession::startedChanged, this, &Locator::startedChanged);
+    // A session that waits for its modem runs on for those who listen.
+    connect(m_session, &GpsSession::startedChanged, this, [this](bool started) {
+        if (!m_waiting)
+            emit startedChanged(started);
+    });
+    connect(m_reconnect, &ReconnectWait::present, this, &Locator::tryReconnect);
+    connect(m_reconnect, &ReconnectWait::expired, this, &Locator::giveUp);
     connect(m_query, &ModemQuery::runningChanged, this, &Locator::queryRunningChanged);
 
     m_status->setObjectName(QStringLiteral("status"));
@@ -88,7 +98,7 @@ SerialPort *Locator::dataPort() const
 
 bool Locator::Started() const
 {
-    return m_session->Started();
+    return m_session->Started() || m_waiting;
 }
 
 bool Locator::isQueryRunning() const
@@ -96,11 +106,28 @@ bool Locator::isQueryRunning() const
     return m_query->isRunning();
 }
 
+void Locator::setTracking(bool on)
+{
+    m_tracking = on;
+}
+
+bool Locator::tracking() const
+{
+    return m_tracking;
+}
+
+void Locator::setReconnectWait(int seconds)
+{
+    m_reconnectWait = qMax(0, seconds);
+}
+
 void Locator::start(const SessionSettings &settings, const QDateTime &now)
 {
     if (Started())
         return;
     m_status->starting();
+    m_sessionTracks = m_tracking;
+    m_settings = settings;
     m_session->start(settings, now);
     if (!Started())
         return;
@@ -113,6 +140,13 @@ void Locator::start(const SessionSettings &settings, const QDateTime &now)
 
 void Locator::stop()
 {
+    if (m_waiting && !m_reopening) {
+        m_reconnect->stop();
+        m_waiting = false;
+        emit startedChanged(false);
+        emit sessionEnded(End::Stopped);
+        return;
+    }
     endSession(End::Stopped);
 }
 
@@ -123,27 +157,48 @@ void Locator::query(const QByteArray &command)
 
 void Locator::closePorts()
 {
+    m_reconnect->stop();
     m_session->closePorts();
 }
 
 // The data port's notification: every chunk goes to the data log as one
-// entry, trimmed, and to the feed; the first fix ends the session.
+// entry, trimmed, and to the feed; the first fix ends the session, unless it
+// tracks: then every fix of the chunk is announced and the session goes on.
 void Locator::srDataRxData()
 {
     const QByteArray chunk = dataPort()->readAll();
     emit dataEntry(TrimBytes(chunk));
     emit dataReceived(chunk);
 
-    TGPSInfo fix;
-    const bool found = m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())), fix);
+    std::string_view text(chunk.constData(), size_t(chunk.size()));
+    if (!(Started() && m_sessionTracks)) {
+        TGPSInfo fix;
+        if (!feedFix(text, fix))
+            return;
+        emit fixFound(fix);
+        endSession(End::Fix);
+        return;
+    }
+    // The feed stops at the first fix of what it is given: give it the chunk
+    // a line at a time so that none is skipped.
+    while (!text.empty() && Started()) {
+        const std::size_t end = text.find('\n');
+        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
+        TGPSInfo fix;
+        if (feedFix(text.substr(0, length), fix))
+            emit fixFound(fix);
+        text.remove_prefix(length);
+    }
+}
+
+bool Locator::feedFix(std::string_view text, TGPSInfo &fix)
+{
+    const bool found = m_feed.feed(text, fix);
     if (m_feed.takeSkyChange())
         emit skyChanged(m_feed.sky().satellitesInView(), m_feed.sky().bestSnr());
     if (m_feed.takeSkyStateChange())
         emit skyUpdated(m_feed.skyState());
-    if (!found)
-        return;
-    emit fixFound(fix);
-    endSession(End::Fix);
+    return found;
 }
 
 // The port has closed itself already (see SerialPort). This can run inside
@@ -156,8 +211,59 @@ void Locator::onPortLost(ModemPort port)
     m_link->channel()->log(QByteArray("The modem's ") + (port == ModemPort::Control ? "control" : "data")
                    + " port (" + DevicePath(lost->device()).toUtf8()
                    + ") went away: the device was unplugged or stopped answering.");
+    if (m_waiting) // the other port of the same loss, or an attempt to open them again
+        return;
+    if (m_session->Started() && m_sessionTracks && m_reconnectWait > 0) {
+        waitForModem(port);
+        return;
+    }
     emit portLost(port);
     endSession(End::PortLost);
+}
+
+// The session's ports close (the receiver is switched off when the control
+// port is still there) but, for those who listen, it runs on.
+void Locator::waitForModem(ModemPort port)
+{
+    m_waiting = true;
+    m_session->stop();
+    m_link->channel()->log(QByteArray("Waiting up to ") + QByteArray::number(m_reconnectWait)
+                           + " seconds for the modem to come back.");
+    m_reconnect->start({DevicePath(controlPort()->device()), DevicePath(dataPort()->device())},
+                       m_reconnectWait);
+    emit reconnecting(m_reconnectWait);
+}
+
+// Both devices are there: open them and switch the receiver on as Start did.
+// A device that cannot be opened yet is tried again at the next look.
+void Locator::tryReconnect()
+{
+    m_reopening = true;
+    try {
+        m_session->start(m_settings);
+    } catch (const std::exception &) {
+        m_session->closePorts();
+        m_reopening = false;
+        return;
+    }
+    m_reopening = false;
+    if (!controlPort()->isActive() || !dataPort()->isActive()) { // gone again
+        m_session->stop();
+        return;
+    }
+    m_reconnect->stop();
+    m_waiting = false;
+    emit reconnected();
+}
+
+void Locator::giveUp()
+{
+    m_link->channel()->log(QByteArray("The modem did not come back within ")
+                           + QByteArray::number(m_reconnectWait) + " seconds.");
+    m_waiting = false;
+    emit portLost(m_lostPort);
+    emit startedChanged(false);
+    emit sessionEnded(End::PortLost);
 }
 
 void Locator::endSession(End why)

@@ -10,9 +10,12 @@
 #include <QObject>
 #include <QString>
 
+#include <string_view>
+
 class GpsSession;
 class ModemLink;
 class ModemQuery;
+class ReconnectWait;
 class SerialPort;
 class StatusLine;
 
@@ -47,6 +50,20 @@ public:
 
     bool Started() const;
     bool isQueryRunning() const;
+
+    // Tracking: a session does not end at the first fix but runs until
+    // stop(), and fixFound() comes for every GGA sentence with a fix. Takes
+    // effect at the next start(); off by default.
+    void setTracking(bool on);
+    bool tracking() const;
+    // While tracking, a port that goes away does not end the session at
+    // once: both ports are closed, and once both devices are there again
+    // (within this many seconds; 0 turns it off, the default is 300) they
+    // are opened again and the receiver switched on in the same mode.
+    // Started() stays true meanwhile. A wait that runs out ends the session
+    // as a lost port does.
+    void setReconnectWait(int seconds);
+    int reconnectWait() const { return m_reconnectWait; }
 
     // The session's search status (searching for how long and what the
     // receiver sees, the fix, a stop, a silent or refusing receiver, a lost
@@ -83,7 +100,8 @@ signals:
     void skyChanged(int satellitesInView, int bestSnr);
     // A chunk changed the satellites in view, their use or the fix they give.
     void skyUpdated(const SkyState &sky);
-    // The first fix of the data port's text, before the session stops.
+    // The first fix of the data port's text, before the session stops; while
+    // tracking, every fix, and the session goes on.
     void fixFound(const TGPSInfo &fix);
     // "AT_OGPS=1" has been sent: the receiver searches from now on.
     void sessionStarted();
@@ -99,11 +117,20 @@ signals:
     // A port went away (unplugged, or it stopped answering) and is closed; its
     // line is in the debug log. A session still running ends right after.
     void portLost(ModemPort port);
+    // Tracking: a port went away and the Locator waits for the modem to come
+    // back (its lines are in the debug log).
+    void reconnecting(int waitSeconds);
+    // ... and it is back, the receiver switched on again.
+    void reconnected();
 
 private:
     void srDataRxData();
+    bool feedFix(std::string_view text, TGPSInfo &fix);
     void onPortLost(ModemPort port);
     void endSession(End why);
+    void waitForModem(ModemPort port);
+    void tryReconnect();
+    void giveUp();
 
     ModemLink *m_link;
     GpsSession *m_session;
@@ -111,4 +138,11 @@ private:
     StatusLine *m_status;
     PositionFeed m_feed;
     ModemPort m_lostPort = ModemPort::Data;
+    bool m_tracking = false;
+    bool m_sessionTracks = false; // the running session's tracking
+    SessionSettings m_settings;      // the running session's, to switch on again
+    ReconnectWait *m_reconnect;
+    int m_reconnectWait = 300;
+    bool m_waiting = false;   // for the modem to come back
+    bool m_reopening = false; // opening it again
 };

@@ -51,7 +51,8 @@ bool readSeed(const std::string &text, std::uint32_t &seed)
 bool takesValue(const std::string &name)
 {
     return name == "--link-dir" || name == "--interval" || name == "--ttff" || name == "--position"
-        || name == "--replay" || name == "--chunking" || name == "--seed" || name == "--unplug-after";
+        || name == "--replay" || name == "--chunking" || name == "--seed" || name == "--unplug-after"
+        || name == "--reset-after" || name == "--reset-for";
 }
 
 // Returns an error sentence, or an empty string when the value was taken.
@@ -74,6 +75,14 @@ std::string applyValue(Options &o, const std::string &name, const std::string &v
         if (!readNumber(value, number) || number < 0)
             return secondsError(name, value, "of 0 or more");
         o.unplugAfterSeconds = number;
+    } else if (name == "--reset-after") {
+        if (!readNumber(value, number) || number < 0)
+            return secondsError(name, value, "of 0 or more");
+        o.resetAfterSeconds = number;
+    } else if (name == "--reset-for") {
+        if (!readNumber(value, number) || number < 0)
+            return secondsError(name, value, "of 0 or more");
+        o.resetForSeconds = number;
     } else if (name == "--position") {
         if (!readPosition(value, o.position))
             return "--position needs LAT,LON,ALT in decimal degrees and metres, south and west "
@@ -172,6 +181,12 @@ input closes (so "< /dev/null" ends it at once).
   --unplug-after SECONDS
                         close both pseudo-terminals after this time, as an
                         unplugged modem would
+  --reset-after SECONDS
+                        once the receiver has been on this long, close both
+                        pseudo-terminals and make new ones --reset-for seconds
+                        later, with the receiver off, as a modem that resets;
+                        the --link-dir links then point to the new devices
+  --reset-for SECONDS   how long a reset modem stays away (default 5)
   --noise               put random bytes that are not NMEA between bursts
   --silent              never answer on the control port
   --help                show this text

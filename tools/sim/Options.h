@@ -27,6 +27,10 @@ struct Options {
     Chunking chunking = Chunking::Random;
     std::optional<std::uint32_t> seed;
     std::optional<double> unplugAfterSeconds;
+    // A USB reset: after this long with the receiver on, both devices go
+    // away and come back, new, resetForSeconds later with the receiver off.
+    std::optional<double> resetAfterSeconds;
+    double resetForSeconds = 5;
     bool noise = false;
     bool silent = false;
     bool help = false;

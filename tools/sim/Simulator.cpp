@@ -119,6 +119,7 @@ void Simulator::run(int stopFd)
             unplug();
             std::fprintf(stderr, "quarlen-modem-sim: the modem is unplugged now (--unplug-after).\n");
         }
+        resetWhenDue(now);
         if (m_receiverOn && now >= m_nextBurst) {
             sendBurst(now);
             m_nextBurst += seconds(m_options.intervalSeconds);
@@ -158,6 +159,29 @@ void Simulator::run(int stopFd)
             onControlBytes(m_control.readAll(), now);
         if (fds[3].revents)
             m_data.readAll(); // the receiver takes no input
+    }
+}
+
+// The devices go, and come back as new ones under the same links.
+void Simulator::resetWhenDue(Clock::time_point now)
+{
+    if (m_options.resetAfterSeconds && !m_resetDone && m_receiverOn
+        && now >= m_receiverOnSince + seconds(*m_options.resetAfterSeconds)) {
+        m_resetDone = true;
+        m_away = true;
+        m_backAt = now + seconds(m_options.resetForSeconds);
+        unplug();
+        std::fprintf(stderr, "quarlen-modem-sim: the modem resets now (--reset-after).\n");
+    }
+    if (m_away && now >= m_backAt) {
+        m_away = false;
+        m_at = AtInterpreter();
+        const std::string error = open();
+        if (error.empty())
+            std::fprintf(stderr, "quarlen-modem-sim: the modem is back: control %s, data %s.\n",
+                         m_control.path().c_str(), m_data.path().c_str());
+        else
+            std::fprintf(stderr, "quarlen-modem-sim: the modem could not come back: %s\n", error.c_str());
     }
 }
 
@@ -217,6 +241,10 @@ int Simulator::pollTimeoutMs(Clock::time_point now, bool waitingForProgram) cons
         wake = std::min(wake, m_dataQueue.front().due);
     if (m_unplugPending)
         wake = std::min(wake, m_unplugAt);
+    if (m_options.resetAfterSeconds && !m_resetDone && m_receiverOn)
+        wake = std::min(wake, m_receiverOnSince + seconds(*m_options.resetAfterSeconds));
+    if (m_away)
+        wake = std::min(wake, m_backAt);
     if (waitingForProgram)
         wake = std::min(wake, now + AttendCheck);
     if (wake == Clock::time_point::max())

@@ -47,6 +47,7 @@ private:
     void onControlBytes(const std::string &bytes, Clock::time_point now);
     void sendBurst(Clock::time_point now);
     void writeDueData(Clock::time_point now);
+    void resetWhenDue(Clock::time_point now);
     int pollTimeoutMs(Clock::time_point now, bool waitingForProgram) const;
 
     Options m_options;
@@ -66,6 +67,9 @@ private:
     Clock::time_point m_lineFreeAt;
     bool m_unplugPending = false;
     Clock::time_point m_unplugAt;
+    bool m_resetDone = false;  // --reset-after happens once
+    bool m_away = false;       // reset, not back yet
+    Clock::time_point m_backAt;
 };
 
 } // namespace sim

@@ -7,6 +7,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,37 @@ TEST_F(LocatorTest, ASessionRunsFromStartToTheFirstFixAndStopsItself)
     EXPECT_FALSE(locator.dataPort()->isActive());
     ASSERT_TRUE(modem.waitForReceived("AT_OGPS=0\r\n"));
     EXPECT_EQ(modem.received(), "AT_OGPSP=7,1\r\nAT_OGPS=1\r\nAT_OGPS=0\r\n");
+}
+
+// Tracking: every fix is told, two in one chunk as well, and the session runs
+// until it is stopped; the next session without tracking ends at its fix.
+TEST_F(LocatorTest, ATrackingSessionTellsEveryFixAndRunsUntilStopped)
+{
+    const QByteArray gga2 = "$GPGGA,123520,4807.039,N,01131.001,E,1,08,0.9,545.6,M,46.9,M,,*4F\r\n";
+    locator.setTracking(true);
+    EXPECT_TRUE(locator.tracking());
+    startSession();
+
+    nmea.send(Gga);
+    nmea.send(Gga.left(20));
+    nmea.send(Gga.mid(20) + gga2);
+    ASSERT_TRUE(WaitUntil([&] { return events->filter(QRegularExpression("^fix ")).size() == 3; }));
+    EXPECT_TRUE(locator.Started());
+    EXPECT_EQ(events->filter(QRegularExpression("^fix ")),
+              QStringList({"fix 4807.038 N 01131.000 E 545.4 M", "fix 4807.038 N 01131.000 E 545.4 M",
+                           "fix 4807.039 N 01131.001 E 545.6 M"}));
+    EXPECT_EQ(modem.received(), "");
+
+    locator.stop();
+    EXPECT_EQ(events->last(), "ended: stopped");
+    ASSERT_TRUE(modem.waitForReceived("AT_OGPS=0\r\n"));
+
+    locator.setTracking(false);
+    startSession();
+    nmea.send(Gga + gga2);
+    ASSERT_TRUE(WaitUntil([&] { return !locator.Started(); }));
+    EXPECT_EQ(events->filter(QRegularExpression("^fix ")), QStringList({"fix 4807.038 N 01131.000 E 545.4 M"}));
+    EXPECT_EQ(events->last(), "ended: fix");
 }
 
 // A port that goes away ends the session as Stop would, as far as it can:

@@ -1,0 +1,117 @@
+#include "app/cli/TrackCommand.h"
+
+#include "app/cli/FixOutput.h"
+#include "app/cli/TrackOutput.h"
+#include "app/cli/NonBlockingOutput.h"
+#include "position/share/NmeaServer.h"
+#include "position/share/Sharing.h"
+
+#include <QDateTime>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// Fixes arrive once a second; a few more points than fixes would only come
+// from a sentence the two readers take differently.
+constexpr std::size_t MostPointsWaiting = 16;
+
+} // namespace
+
+TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QObject *parent)
+    : LocateCommand(options.locate, outFd, errFd, parent),
+      m_trackOptions(options),
+      m_sharing(new Sharing(this)),
+      m_out(new NonBlockingOutput(outFd, this))
+{
+    m_locator->setTracking(true);
+    if (!options.timeoutGiven)
+        disconnect(&m_timeout, nullptr, this, nullptr);
+    // The chunk reaches the sharing before its fixes reach onFix().
+    connect(m_locator, &Locator::dataReceived, m_sharing, &Sharing::feed);
+    connect(m_sharing, &Sharing::pointAdded, this, &TrackCommand::onPoint);
+    connect(m_sharing, &Sharing::failed, this, [this](const QString &message) { say(message); });
+
+    m_locator->setReconnectWait(options.reconnectWaitSeconds);
+    connect(m_locator, &Locator::reconnecting, this, [this](int seconds) {
+        say(QStringLiteral("The modem went away; waiting up to %1 seconds for it to come back "
+                           "(--reconnect-wait).").arg(seconds));
+    });
+    connect(m_locator, &Locator::reconnected, this, [this] {
+        m_points.clear();
+        m_sharing->restart();
+        say(QStringLiteral("The modem is back: tracking goes on."));
+    });
+}
+
+TrackCommand::~TrackCommand()
+{
+    m_locator->stop();
+}
+
+int TrackCommand::run()
+{
+    if (!m_sharing->open(m_trackOptions.sharing)) {
+        say(m_sharing->errorString());
+        return UsageError;
+    }
+    if (NmeaServer *server = m_sharing->server())
+        say(QStringLiteral("Serving NMEA on %1:%2.")
+                .arg(server->serverAddress().toString())
+                .arg(server->serverPort()));
+    return LocateCommand::run();
+}
+
+void TrackCommand::onPoint(const TrackPoint &point)
+{
+    m_points.emplace_back(point, m_sharing->lastRmc());
+    if (m_points.size() > MostPointsWaiting)
+        m_points.pop_front();
+}
+
+void TrackCommand::onFix(const TGPSInfo &fix)
+{
+    std::optional<TrackPoint> point;
+    std::optional<RmcSentence> rmc;
+    if (!m_points.empty()) {
+        point = m_points.front().first;
+        rmc = m_points.front().second;
+        m_points.pop_front();
+    }
+    const QByteArray line = m_options.format == LocateOptions::Format::Json
+        ? TrackFixJson(fix, m_search.isValid() ? m_search.nsecsElapsed() / 1e9 : 0,
+                       QDateTime::currentDateTime(), point, rmc)
+        : FixText(fix);
+    if (!m_out->write(line)) {
+        decide(OutputFailed, m_out->error() ? QStringLiteral("Could not write the fix to standard output: %1.")
+                                                  .arg(QString::fromLocal8Bit(strerror(m_out->error())))
+                                            : QStringLiteral("Standard output is not read: a fix was dropped."));
+        m_locator->stop();
+        return;
+    }
+    ++m_fixes;
+    if (m_trackOptions.count > 0 && m_fixes >= m_trackOptions.count) {
+        decide(Found);
+        m_locator->stop();
+    }
+}
+
+void TrackCommand::onTimeout()
+{
+    if (m_fixes == 0) {
+        LocateCommand::onTimeout();
+        return;
+    }
+    decide(Found);
+    m_locator->stop();
+    finish();
+}
+
+// A signal is how tracking ends: a clean stop.
+void TrackCommand::onSignal(int signalNumber)
+{
+    if (!m_finished)
+        decide(Found);
+    LocateCommand::onSignal(signalNumber);
+}

@@ -1,0 +1,80 @@
+#include "position/share/Sharing.h"
+
+#include "position/share/GpxTrackWriter.h"
+#include "position/share/NmeaFileWriter.h"
+#include "position/share/NmeaServer.h"
+
+Sharing::Sharing(QObject *parent) : QObject(parent) {}
+
+Sharing::~Sharing() = default;
+
+bool Sharing::open(const SharingOptions &options)
+{
+    close();
+    m_error.clear();
+    if (!options.serveNmea.isEmpty()) {
+        m_server = new NmeaServer(this);
+        if (!m_server->listen(options.serveNmea))
+            m_error = m_server->errorString();
+    }
+    if (m_error.isEmpty() && !options.nmeaFile.isEmpty()) {
+        m_nmeaFile = new NmeaFileWriter(this);
+        connect(m_nmeaFile, &NmeaFileWriter::failed, this, &Sharing::failed);
+        if (!m_nmeaFile->open(options.nmeaFile))
+            m_error = m_nmeaFile->errorString();
+    }
+    if (m_error.isEmpty() && !options.gpxFile.isEmpty()) {
+        m_gpx = new GpxTrackWriter(this);
+        connect(m_gpx, &GpxTrackWriter::failed, this, &Sharing::failed);
+        if (!m_gpx->open(options.gpxFile))
+            m_error = m_gpx->errorString();
+    }
+    if (m_error.isEmpty())
+        return true;
+    close();
+    return false;
+}
+
+void Sharing::close()
+{
+    delete m_server;
+    delete m_nmeaFile;
+    delete m_gpx;
+    m_server = nullptr;
+    m_nmeaFile = nullptr;
+    m_gpx = nullptr;
+}
+
+void Sharing::feed(const QByteArray &chunk)
+{
+    m_splitter.feed(std::string_view(chunk.constData(), size_t(chunk.size())),
+                    [this](std::string_view s) { sentence(s); });
+}
+
+void Sharing::restart()
+{
+    m_splitter.reset();
+    m_reader.reset();
+    m_lastRmc.reset();
+    if (m_gpx)
+        m_gpx->newSegment();
+}
+
+void Sharing::sentence(std::string_view sentence)
+{
+    if (m_server)
+        m_server->send(sentence);
+    if (m_nmeaFile)
+        m_nmeaFile->write(sentence);
+
+    RmcSentence rmc;
+    if (ParseRMC(sentence, rmc) && rmc.valid)
+        m_lastRmc = rmc;
+    TrackPoint point;
+    if (!m_reader.feed(sentence, point))
+        return;
+    m_lastPoint = point;
+    if (m_gpx)
+        m_gpx->addPoint(point);
+    emit pointAdded(point);
+}

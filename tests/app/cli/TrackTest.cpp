@@ -1,0 +1,310 @@
+// quarlen-gps --track and --receiver, run as a script or a service manager
+// would run them, against a scripted modem or the modem simulator.
+
+#include "tests/support/FakeDevice.h"
+#include "tests/support/HeadlessEnvironment.h"
+#include "tests/support/ModemSimulator.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ReadFile.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+const QByteArray Gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+const QByteArray Rmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
+
+// quarlen-gps without a display and with an empty configuration folder.
+class Program
+{
+public:
+    explicit Program(const QStringList &arguments)
+    {
+        QProcessEnvironment env = headlessEnvironment();
+        env.insert("XDG_CONFIG_HOME", m_configHome.path());
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(QUARLEN_GPS), arguments);
+        EXPECT_TRUE(process.waitForStarted(10000));
+    }
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+    // The exit status, or -1 when it crashed or was still running after `ms`.
+    int wait(int ms = 60000)
+    {
+        if (!WaitUntil([&] { return process.state() == QProcess::NotRunning; }, ms)) {
+            ADD_FAILURE() << "quarlen-gps did not end; stderr: " << err().toStdString();
+            return -1;
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+    QString out() { return m_out += QString::fromUtf8(process.readAllStandardOutput()); }
+    QString err() { return m_err += QString::fromUtf8(process.readAllStandardError()); }
+    QStringList lines() { return out().split('\n', Qt::SkipEmptyParts); }
+
+    QProcess process;
+
+private:
+    QTemporaryDir m_configHome;
+    QString m_out, m_err;
+};
+
+struct Modem
+{
+    ScriptedModem control;
+    FakeDevice data;
+    QStringList ports() const { return {"--control-port", control.path(), "--data-port", data.path()}; }
+};
+
+QString Installed(const QString &name)
+{
+    QString path = QStandardPaths::findExecutable(name);
+    return path.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"}) : path;
+}
+
+quint16 FreePort()
+{
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    return probe.serverPort();
+}
+
+} // namespace
+
+// The new options where they have no use, or with values they do not take:
+// usage errors that name the option, before anything is opened.
+TEST(Track, OptionsOutOfPlaceAreUsageErrors)
+{
+    struct Case { QStringList arguments; const char *said; };
+    const Case cases[] = {
+        {{"--locate", "--gpx", "t.gpx"}, "--gpx has no use with --locate."},
+        {{"--list-ports", "--serve-nmea", "10110"}, "--serve-nmea has no use with --list-ports."},
+        {{"--count", "3"}, "--count has no use without --track."},
+        {{"--track", "--count", "0"}, "--count takes a number of fixes from 1 on, not '0'."},
+        {{"--track", "--serve-nmea", "70000"}, "--serve-nmea: "},
+        {{"--track", "--reconnect-wait", "-1"}, "--reconnect-wait takes a number of seconds from 0 on"},
+        {{"--track", "--locate"}, "--locate and --track cannot be used together."},
+        {{"--receiver", "maybe"}, "--receiver takes on or off, not 'maybe'."},
+        {{"--receiver", "on", "--format", "json"}, "--format has no use with --receiver."},
+        {{"--receiver", "off", "--assisted"}, "--assisted has no use with --receiver off."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        Program run(c.arguments);
+        EXPECT_EQ(run.wait(), 2);
+        EXPECT_TRUE(run.err().startsWith(QString("quarlen-gps: ") + c.said)) << run.err().toStdString();
+    }
+}
+
+// Every fix is printed at once, one line each; after --count of them the
+// receiver is switched off and the program ends with 0.
+TEST(Track, PrintsEveryFixAndStopsAfterTheCount)
+{
+    for (const char *format : {"text", "json"}) {
+        SCOPED_TRACE(format);
+        Modem modem;
+        Program track(QStringList{"--track", "--count", "3", "--format", format} + modem.ports());
+        ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
+        modem.data.send(Rmc + Gga);
+        ASSERT_TRUE(WaitUntil([&] { return track.lines().size() == 1; })) << track.err().toStdString();
+        EXPECT_EQ(track.process.state(), QProcess::Running);
+        modem.data.send(Gga + Gga + Gga); // the third one is past the count
+        EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+        EXPECT_TRUE(modem.control.received().endsWith("AT_OGPS=1\r\nAT_OGPS=0\r\n"));
+
+        const QStringList lines = track.lines();
+        ASSERT_EQ(lines.size(), 3);
+        if (QByteArray(format) == "text") {
+            EXPECT_EQ(lines[0], "48.117300 11.516667 545.4");
+            continue;
+        }
+        const QJsonObject first = QJsonDocument::fromJson(lines[0].toUtf8()).object();
+        EXPECT_EQ(first.value("latitudeText").toString(), "4807.038 N");
+        EXPECT_EQ(first.value("utc").toString(), "1994-03-23T12:35:19.000Z");
+        EXPECT_NEAR(first.value("speed").toDouble(), 22.4 * 1852 / 3600, 1e-9);
+        EXPECT_DOUBLE_EQ(first.value("course").toDouble(), 84.4);
+    }
+}
+
+// A signal is how tracking ends: "AT_OGPS=0" goes out, then the program ends
+// with 0.
+TEST(Track, ASignalSwitchesTheReceiverOffAndExitsZero)
+{
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        Modem modem;
+        Program track(QStringList{"--track"} + modem.ports());
+        ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
+        modem.data.send(Gga);
+        ASSERT_TRUE(WaitUntil([&] { return track.lines().size() == 1; })) << track.err().toStdString();
+        ::kill(pid_t(track.process.processId()), signal);
+        EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+        EXPECT_TRUE(modem.control.received().endsWith("AT_OGPS=0\r\n")) << modem.control.received().toStdString();
+    }
+}
+
+// --timeout counts the whole run: without any fix it ends with 1.
+TEST(Track, TheTimeoutWithoutAnyFixExitsOne)
+{
+    Modem modem;
+    Program track(QStringList{"--track", "--timeout", "1"} + modem.ports());
+    EXPECT_EQ(track.wait(), 1);
+    EXPECT_TRUE(modem.control.received().endsWith("AT_OGPS=0\r\n"));
+    EXPECT_TRUE(track.out().isEmpty());
+}
+
+// A server address that cannot be listened on is a usage error, found before
+// anything goes to the modem.
+TEST(Track, AServerPortInUseIsAUsageErrorBeforeAnythingIsSent)
+{
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+    Modem modem;
+    Program track(QStringList{"--track", "--serve-nmea", QString("127.0.0.1:%1").arg(taken.serverPort())}
+                        + modem.ports());
+    EXPECT_EQ(track.wait(), 2);
+    EXPECT_TRUE(track.err().contains(QString::number(taken.serverPort()))) << track.err().toStdString();
+    EXPECT_EQ(modem.control.received(), "");
+}
+
+// gpsd reads the program's server and reports a 3D fix and the satellites.
+TEST(Track, GpsdReadsTheServedSentences)
+{
+    const QString gpsd = Installed("gpsd");
+    const QString gpspipe = Installed("gpspipe");
+    if (gpsd.isEmpty() || gpspipe.isEmpty())
+        GTEST_SKIP() << "gpsd or gpspipe is not installed (Debian: apt-get install gpsd gpsd-clients).";
+
+    ModemSimulator sim({"--interval", "0.25", "--ttff", "0.5", "--chunking", "random"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    const quint16 servePort = FreePort();
+    Program track(QStringList{"--track", "--serve-nmea", QString("127.0.0.1:%1").arg(servePort)}
+                        + sim.ports());
+    ASSERT_TRUE(WaitUntil([&] { return track.lines().size() >= 1; }, 30000)) << track.err().toStdString();
+
+    QTemporaryDir dir;
+    const quint16 gpsdPort = FreePort();
+    QProcess daemon;
+    daemon.setProcessChannelMode(QProcess::MergedChannels);
+    daemon.start(gpsd, {"-N", "-n", "-S", QString::number(gpsdPort), "-F", dir.filePath("sock"),
+                        QString("tcp://127.0.0.1:%1").arg(servePort)});
+    ASSERT_TRUE(daemon.waitForStarted(10000));
+    ASSERT_TRUE(WaitUntil([&] {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, gpsdPort);
+        return probe.waitForConnected(1000);
+    }, 30000)) << daemon.readAll().toStdString();
+
+    QProcess pipe;
+    pipe.start(gpspipe, {"-w", "-n", "15", QString("127.0.0.1:%1").arg(gpsdPort)});
+    const bool finished = WaitUntil([&] { return pipe.state() == QProcess::NotRunning; }, 60000);
+    const QByteArray printed = pipe.readAllStandardOutput();
+    std::cout << "gpspipe -w -n 15 printed:\n" << printed.toStdString() << std::flush;
+    if (!finished)
+        pipe.kill();
+    pipe.waitForFinished(5000);
+    daemon.terminate();
+    if (!daemon.waitForFinished(10000))
+        daemon.kill();
+    daemon.waitForFinished(5000);
+
+    bool fix3d = false, sky = false;
+    for (const QByteArray &line : printed.split('\n')) {
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
+        if (object.value("class").toString() == "TPV" && object.value("mode").toInt() == 3) {
+            fix3d = true;
+            EXPECT_NEAR(object.value("lat").toDouble(), 40.41694, 0.001); // the simulator's place
+        }
+        sky |= object.value("class").toString() == "SKY";
+    }
+    EXPECT_TRUE(fix3d) << "no TPV with \"mode\":3";
+    EXPECT_TRUE(sky) << "no SKY object";
+
+    ::kill(pid_t(track.process.processId()), SIGTERM);
+    EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+}
+
+// A modem that resets (gone, and back with the receiver off): tracking goes
+// on with the receiver switched on again, and the track gets a new segment.
+// Without the wait, the loss ends the run with 4.
+TEST(Track, AModemThatResetsIsFoundAgain)
+{
+    QTemporaryDir dir;
+    const QString links = dir.filePath("dev");
+    const QString gpx = dir.filePath("track.gpx");
+    ModemSimulator sim({"--interval", "0.25", "--ttff", "0.3", "--reset-after", "1.5", "--reset-for", "1",
+                        "--link-dir", links});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    const QStringList ports{"--control-port", links + "/control", "--data-port", links + "/data"};
+
+    Program track(QStringList{"--track", "--gpx", gpx, "--reconnect-wait", "30"} + ports);
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains("The modem is back"); }, 30000))
+        << track.err().toStdString();
+    const int before = track.lines().size();
+    ASSERT_TRUE(WaitUntil([&] { return track.lines().size() >= before + 3; }, 30000));
+    ::kill(pid_t(track.process.processId()), SIGTERM);
+    EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+    const QByteArray written = readFile(gpx);
+    EXPECT_EQ(written.count("<trkseg>"), 2) << written.toStdString();
+    EXPECT_TRUE(written.trimmed().endsWith("</gpx>"));
+}
+
+TEST(Track, WithoutTheReconnectWaitALostModemEndsTheRun)
+{
+    QTemporaryDir dir;
+    const QString links = dir.filePath("dev");
+    ModemSimulator sim({"--interval", "0.25", "--ttff", "0.3", "--reset-after", "1", "--reset-for", "1",
+                        "--link-dir", links});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    Program track({"--track", "--reconnect-wait", "0", "--control-port", links + "/control",
+                         "--data-port", links + "/data"});
+    EXPECT_EQ(track.wait(), 4) << track.err().toStdString();
+    EXPECT_TRUE(track.err().contains("went away")) << track.err().toStdString();
+}
+
+// --receiver on and off send what Start and Stop send, open only the control
+// port and say what the modem answered.
+TEST(Receiver, SwitchesAndSaysWhatTheModemAnswered)
+{
+    struct Case {
+        const char *label;
+        QStringList options;
+        QByteArray command;  // the last one sent
+        QByteArray answer;   // scripted for it; "" is silence
+        int status;
+        const char *said;
+    };
+    const Case cases[] = {
+        {"on, OK", {"on"}, "AT_OGPS=1", "OK", 0, "The modem answered OK: the receiver is on."},
+        {"off, OK", {"off"}, "AT_OGPS=0", "OK", 0, "The modem answered OK: the receiver is off."},
+        {"on, refused", {"on"}, "AT_OGPS=1", "+CME ERROR: 3", 1, "The modem answered +CME ERROR: 3 to \"AT_OGPS=1\""},
+        {"off, no answer", {"off"}, "AT_OGPS=0", "", 1, "did not answer \"AT_OGPS=0\" within 3 seconds"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Modem modem;
+        modem.control.answers[c.command] = c.answer.isEmpty() ? QByteArray() : "\r\n" + c.answer + "\r\n";
+        // A data port that does not exist: it is never opened.
+        Program receiver(QStringList{"--receiver"} + c.options
+                         + QStringList{"--control-port", modem.control.path(), "--data-port", "/nonexistent/data"});
+        EXPECT_EQ(receiver.wait(), c.status);
+        EXPECT_TRUE((receiver.out() + receiver.err()).contains(c.said)) << receiver.err().toStdString();
+        EXPECT_EQ(modem.control.received(),
+                  c.command == "AT_OGPS=1" ? "AT_OGPSP=7,1\r\nAT_OGPS=1\r\n" : "AT_OGPS=0\r\n");
+    }
+}

@@ -1,0 +1,87 @@
+// The one object that hands the data port's stream on: whole sentences to
+// the NMEA file and the server's clients, fixes to the GPX track.
+#include "position/share/NmeaServer.h"
+#include "position/share/Sharing.h"
+#include "tests/support/FakeDevice.h"
+#include "tests/support/ReadFile.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const QByteArray Stream =
+    "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n"
+    "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
+    "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n"
+    "noise without a dollar\r\n"
+    "$GPGGA,123520,4807.039,N,01131.001,E,1,08,0.9,545.6,M,46.9,M,,*4F\r\n";
+const QByteArray Sentences = Stream.left(Stream.indexOf("noise")) + Stream.mid(Stream.indexOf("$GPGGA,123520"));
+
+} // namespace
+
+// The stream in random pieces, twice, with the modem lost and found in
+// between: the file holds whole sentences only, a client gets them too, and
+// the track has a point per fix in two segments.
+TEST(Sharing, HandsWholeSentencesOnWhateverTheChunks)
+{
+    QTemporaryDir dir;
+    QTcpServer probe; // a free port
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const QString address = QString("127.0.0.1:%1").arg(probe.serverPort());
+    probe.close();
+    Sharing sharing;
+    ASSERT_TRUE(sharing.open({address, dir.filePath("t.nmea"), dir.filePath("t.gpx")}))
+        << sharing.errorString().toStdString();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, sharing.server()->serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return sharing.server()->clientCount() == 1; }));
+
+    std::mt19937 random(7);
+    int points = 0;
+    QObject::connect(&sharing, &Sharing::pointAdded, [&] { ++points; });
+    for (int round = 0; round < 2; ++round) {
+        for (int at = 0; at < Stream.size();) {
+            const int length = std::uniform_int_distribution<int>(1, 30)(random);
+            sharing.feed(Stream.mid(at, length));
+            at += length;
+        }
+        sharing.feed("$GPGGA,1235"); // a piece the lost modem never finished
+        if (round == 0)
+            sharing.restart();
+    }
+
+    EXPECT_EQ(points, 4);
+    EXPECT_EQ(readFile(dir.filePath("t.nmea")), Sentences + Sentences);
+    QByteArray received;
+    EXPECT_TRUE(WaitUntil([&] {
+        received += client.readAll();
+        return received.size() >= 2 * Sentences.size();
+    }));
+    EXPECT_EQ(received, Sentences + Sentences);
+    const QByteArray gpx = readFile(dir.filePath("t.gpx"));
+    EXPECT_EQ(gpx.count("<trkpt"), 4);
+    EXPECT_EQ(gpx.count("<trkseg>"), 2) << gpx.toStdString();
+    ASSERT_TRUE(sharing.lastRmc());
+    EXPECT_DOUBLE_EQ(*sharing.lastRmc()->course, 84.4);
+}
+
+// A server that cannot listen leaves nothing open, and says why.
+TEST(Sharing, AnAddressInUseFailsTheWhole)
+{
+    QTemporaryDir dir;
+    NmeaServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+    Sharing sharing;
+    EXPECT_FALSE(sharing.open({QString("127.0.0.1:%1").arg(taken.serverPort()), dir.filePath("t.nmea"), {}}));
+    EXPECT_TRUE(sharing.errorString().contains(QString::number(taken.serverPort())))
+        << sharing.errorString().toStdString();
+    EXPECT_EQ(sharing.server(), nullptr);
+    sharing.feed(Stream); // goes nowhere
+    EXPECT_FALSE(QFile::exists(dir.filePath("t.nmea")));
+}
