@@ -422,8 +422,7 @@ TEST(ExportLogFile, AWritableFileInAFolderOfOthersIsWrittenInPlace)
 
 // Only a regular file or a new name is written. A named pipe is refused
 // without being opened (a reader waits on its far end here, so that a
-// wrongful open could not hang the test) and stays a pipe; so are a folder
-// and a device.
+// wrongful open could not hang the test) and stays a pipe; so is a folder.
 TEST(ExportLogFile, WhatIsNotARegularFileIsRefused)
 {
     QTemporaryDir folder;
@@ -437,8 +436,8 @@ TEST(ExportLogFile, WhatIsNotARegularFileIsRefused)
 
     LogStore log;
     log.append("A");
-    const struct { QString path; const char *what; } cases[] = {
-        {fifo, "a named pipe"}, {sub, "a folder"}, {QStringLiteral("/dev/null"), "a character device"}};
+    // No device of the system here: a wrongful export would replace it.
+    const struct { QString path; const char *what; } cases[] = {{fifo, "a named pipe"}, {sub, "a folder"}};
     for (const auto &c : cases) {
         std::string said = "(no error)";
         try {
