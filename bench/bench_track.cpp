@@ -10,7 +10,7 @@
 // a second, port reading included) and the resident memory at each hour.
 
 #include "app/cli/FixOutput.h"
-#include "app/cli/WriteAll.h"
+#include "app/cli/NonBlockingOutput.h"
 #include "modem/session/Locator.h"
 #include "position/share/NmeaServer.h"
 #include "position/share/Sharing.h"
@@ -97,11 +97,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     const int devNull = ::open("/dev/null", O_WRONLY);
+    NonBlockingOutput output(devNull);
     int fixes = 0;
     QEventLoop fixLoop;
     QObject::connect(&locator, &Locator::dataReceived, &sharing, &Sharing::feed);
     QObject::connect(&locator, &Locator::fixFound, [&](const TGPSInfo &fix) {
-        WriteAll(devNull, FixText(fix));
+        output.write(FixText(fix));
         ++fixes;
         fixLoop.quit();
     });
