@@ -83,6 +83,12 @@ bool Locator::isQueryRunning() const
     return m_query->isRunning();
 }
 
+void Locator::setTracking(bool on)
+{
+    m_tracking = on;
+    m_status->setTracking(on);
+}
+
 void Locator::start(const SessionSettings &settings, const QDateTime &now)
 {
     if (Started())
@@ -113,23 +119,34 @@ void Locator::closePorts()
 }
 
 // The data port's notification: every chunk goes to the data log as one
-// entry, trimmed, and to the feed; the first fix ends the session.
+// entry, trimmed, and to the feed; the first fix ends the session. The feed
+// stops at a fix, so while tracking it takes the chunk a line at a time and
+// every fix is said.
 void Locator::srDataRxData()
 {
     const QByteArray chunk = dataPort()->readAll();
     emit dataEntry(TrimBytes(chunk));
     emit dataReceived(chunk);
 
-    TGPSInfo fix;
-    const bool found = m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())), fix);
-    if (m_feed.takeSkyChange())
-        emit skyChanged(m_feed.sky().satellitesInView(), m_feed.sky().bestSnr());
-    if (m_feed.takeSkyStateChange())
-        emit skyUpdated(m_feed.skyState());
-    if (!found)
-        return;
-    emit fixFound(fix);
-    endSession(End::Fix);
+    std::string_view rest(chunk.constData(), size_t(chunk.size()));
+    while (!rest.empty()) {
+        const std::size_t end = m_tracking ? rest.find_first_of("\r\n") : std::string_view::npos;
+        const std::string_view piece = rest.substr(0, end == std::string_view::npos ? end : end + 1);
+        rest.remove_prefix(piece.size());
+        TGPSInfo fix;
+        const bool found = m_feed.feed(piece, fix);
+        if (m_feed.takeSkyChange())
+            emit skyChanged(m_feed.sky().satellitesInView(), m_feed.sky().bestSnr());
+        if (m_feed.takeSkyStateChange())
+            emit skyUpdated(m_feed.skyState());
+        if (!found)
+            continue;
+        emit fixFound(fix);
+        if (!m_tracking) {
+            endSession(End::Fix);
+            return;
+        }
+    }
 }
 
 // The port has closed itself already (see SerialPort). This can run inside

@@ -25,7 +25,8 @@ class StatusLine;
 // It shows nothing itself: the entries of the debug and data logs, the fix
 // and every change of state come out as signals, on the caller's thread, in
 // the order things happen. A session ends in one way only, stop(): after the
-// first fix, when the user stops it, and when either port goes away.
+// first fix (unless tracking), when the user stops it, and when either port
+// goes away.
 class Locator : public QObject
 {
     Q_OBJECT
@@ -45,6 +46,11 @@ public:
 
     bool Started() const;
     bool isQueryRunning() const;
+
+    // Tracking: a session does not end at the first fix; every fix is said
+    // and the session runs until stop(). Set it while no session runs.
+    void setTracking(bool on);
+    bool tracking() const { return m_tracking; }
 
     // The session's search status (searching for how long and what the
     // receiver sees, the fix, a stop, a silent or refusing receiver, a lost
@@ -81,7 +87,8 @@ signals:
     void skyChanged(int satellitesInView, int bestSnr);
     // A chunk changed the satellites in view, their use or the fix they give.
     void skyUpdated(const SkyState &sky);
-    // The first fix of the data port's text, before the session stops.
+    // The first fix of the data port's text, before the session stops;
+    // while tracking, every fix.
     void fixFound(const TGPSInfo &fix);
     // "AT_OGPS=1" has been sent: the receiver searches from now on.
     void sessionStarted();
@@ -109,4 +116,5 @@ private:
     StatusLine *m_status;
     PositionFeed m_feed;
     ModemPort m_lostPort = ModemPort::Data;
+    bool m_tracking = false;
 };

@@ -24,7 +24,7 @@ void StatusLine::setClock(Clock clock)
 void StatusLine::sessionStarted()
 {
     const qint64 now = m_clock();
-    m_status.sessionStarted(now);
+    m_status.sessionStarted(now, m_tracking);
     refresh();
 }
 
