@@ -6,7 +6,6 @@
 #include "app/window/PositionMenu.h"
 #include "app/window/WindowStatus.h"
 #include "app/window/SkyForm.h"
-#include "modem/session/Locator.h"
 #include "modem/link/SerialPort.h"
 #include "modem/ports/PortSettings.h"
 #include "modem/session/Defaults.h"
@@ -14,6 +13,7 @@
 #include "modem/session/StatusLine.h"
 #include "position/log/LogExport.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -36,7 +36,8 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
       m_locator(new Locator(this)),
       dlgSave(new QFileDialog(this, QStringLiteral("Save file as"))),
       m_settingsFile(settingsFile),
-      m_sky(new SkyForm(settingsFile, this))
+      m_sky(new SkyForm(settingsFile, this)),
+      m_saveSentences(new QAction(QStringLiteral("Save NMEA sentences\u2026"), this))
 {
     Q_INIT_RESOURCE(icons);
     m_ui->setupUi(this);
@@ -67,6 +68,11 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     connect(m_ui->getModemInfo, &QToolButton::clicked, this, guard(&TMainForm::getModemInfoClick));
     connect(m_ui->btnModemPorts, &QToolButton::clicked, this, guard(&TMainForm::btnModemPortsClick));
     connect(m_ui->btnSky, &QToolButton::clicked, this, guard(&TMainForm::btnSkyClick));
+    connect(m_ui->btnTrack, &QToolButton::toggled, this, guard(&TMainForm::btnTrackClick));
+    m_saveSentences->setObjectName(QStringLiteral("saveSentences"));
+    m_saveSentences->setEnabled(false);
+    m_ui->txtData->addAction(m_saveSentences);
+    connect(m_saveSentences, &QAction::triggered, this, guard(&TMainForm::saveSentencesClick));
     connect(m_ui->rbStandalone, &QRadioButton::toggled, this, guard(&TMainForm::rbStandaloneChange));
     connect(m_ui->rbAssisted, &QRadioButton::toggled, this, guard(&TMainForm::rbAssistedChange));
     tabStopWhenChecked(m_ui->rbStandalone);
@@ -74,6 +80,11 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
 
     connect(m_locator, &Locator::debugEntry, m_ui->txtDebug, &LogPane::appendEntry);
     connect(m_locator, &Locator::dataEntry, m_ui->txtData, &LogPane::appendEntry);
+    connect(m_locator, &Locator::dataReceived, this, [this](const QByteArray &chunk) {
+        m_sentences.feed(std::string_view(chunk.constData(), size_t(chunk.size())));
+        m_saveSentences->setEnabled(m_sentences.count() > 0);
+    });
+    connect(m_locator->dataPort(), &SerialPort::opened, this, [this] { m_sentences.restart(); });
     connect(m_locator, &Locator::fixFound, this, &TMainForm::showFix);
     connect(m_locator, &Locator::startedChanged, this, &TMainForm::showSessionState);
     connect(m_locator, &Locator::queryRunningChanged, this, &TMainForm::showQueryState);
@@ -157,6 +168,28 @@ void TMainForm::btnSkyClick()
     m_sky->activateWindow();
 }
 
+// Set while no session runs; the next Start's session keeps the receiver on.
+void TMainForm::btnTrackClick()
+{
+    m_locator->setTracking(m_ui->btnTrack->isChecked());
+}
+
+// The whole sentences received so far, as an NMEA file holds them; the data
+// log and its export stay as they are.
+void TMainForm::saveSentencesClick()
+{
+    QFileDialog dialog(this, QStringLiteral("Save NMEA sentences"));
+    dialog.setObjectName(QStringLiteral("dlgSaveSentences"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilters({QStringLiteral("NMEA files (*.nmea)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("nmea"));
+    dialog.selectFile(QStringLiteral("sentences.nmea"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ExportLog(dialog.selectedFiles().value(0), m_sentences.store());
+}
+
 void TMainForm::rbStandaloneChange()
 {
     m_ui->gbSettings->setEnabled(!m_ui->rbStandalone->isChecked());
@@ -168,7 +201,7 @@ void TMainForm::rbAssistedChange()
 }
 
 // The first fix; the Locator stops the session right after, as a click on
-// Stop would.
+// Stop would. While tracking, every fix, each replacing the last.
 void TMainForm::showFix(const TGPSInfo &fix)
 {
     m_ui->txtLat->setText(QString::fromStdString(fix.LatitudeText));
@@ -181,6 +214,7 @@ void TMainForm::showSessionState(bool started)
     m_ui->btnStart->setEnabled(!started);
     m_ui->btnStop->setEnabled(started);
     m_ui->btnModemPorts->setEnabled(!started); // the ports stay as they are during a session
+    m_ui->btnTrack->setEnabled(!started);
 }
 
 void TMainForm::showQueryState(bool running)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/SentenceLog.h"
 #include "position/nmea/TGPSInfo.h"
 
 #include <QWidget>
@@ -8,6 +9,7 @@
 
 namespace Ui { class TMainForm; }
 class Locator;
+class QAction;
 class QFileDialog;
 class SkyForm;
 
@@ -43,6 +45,8 @@ private:
     void getModemInfoClick();
     void btnModemPortsClick();
     void btnSkyClick();
+    void btnTrackClick();
+    void saveSentencesClick();
     void rbStandaloneChange();
     void rbAssistedChange();
     void FormClose();
@@ -56,4 +60,6 @@ private:
     QFileDialog *dlgSave;
     QString m_settingsFile;
     SkyForm *m_sky;
+    SentenceLog m_sentences; // the data port's whole sentences, for saving
+    QAction *m_saveSentences;
 };

@@ -581,6 +581,10 @@ void LogPane::contextMenuEvent(QContextMenuEvent *event)
         this, &LogPane::selectAll);
     all->setObjectName(QStringLiteral("select-all"));
     all->setEnabled(m_store.lineCount() > 0);
+    if (!actions().isEmpty()) { // what the pane's owner offers for this log
+        menu->addSeparator();
+        menu->addActions(actions());
+    }
     menu->popup(event->globalPos());
 }
 

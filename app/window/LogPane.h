@@ -24,8 +24,9 @@ class QTextLayout;
 // painted, so a log of hours costs little more than its text.
 //
 // Text can be selected with the mouse and with Shift and the arrow keys,
-// copied (Ctrl+C, context menu) and selected whole (Ctrl+A). A screen reader
-// reads it through LogPaneAccessible.
+// copied (Ctrl+C, context menu) and selected whole (Ctrl+A). The pane's own
+// actions (addAction()) follow in its context menu. A screen reader reads it
+// through LogPaneAccessible.
 //
 // A data port at full speed can bring hundreds of entries a second; they are
 // shown together, at most every ShowIntervalMs, so the pane is scrolled and

@@ -109,6 +109,7 @@ bool Locator::isQueryRunning() const
 void Locator::setTracking(bool on)
 {
     m_tracking = on;
+    m_status->setTracking(on);
 }
 
 bool Locator::tracking() const

@@ -28,7 +28,8 @@ class StatusLine;
 // It shows nothing itself: the entries of the debug and data logs, the fix
 // and every change of state come out as signals, on the caller's thread, in
 // the order things happen. A session ends in one way only, stop(): after the
-// first fix, when the user stops it, and when either port goes away.
+// first fix (unless tracking), when the user stops it, and when either port
+// goes away.
 class Locator : public QObject
 {
     Q_OBJECT

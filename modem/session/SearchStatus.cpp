@@ -29,7 +29,7 @@ bool operator==(const SearchState &a, const SearchState &b)
         return std::tie(s.phase, s.searchSeconds, s.dataSeen, s.silentSeconds, s.lastDataSeconds,
                         s.controlAnswered, s.satellitesInView,
                         s.bestSnr, s.refusal, s.timeToFixSeconds, s.latitude, s.longitude, s.satellites,
-                        s.hdop, s.lostPort);
+                        s.hdop, s.lastFixSeconds, s.lostPort);
     };
     return fields(a) == fields(b);
 }
@@ -44,11 +44,12 @@ void SearchStatus::controlAnswered()
     m_controlAnswered = true;
 }
 
-void SearchStatus::sessionStarted(std::int64_t nowMs)
+void SearchStatus::sessionStarted(std::int64_t nowMs, bool tracking)
 {
     const bool controlAnswered = m_controlAnswered;
     *this = SearchStatus();
     m_controlAnswered = controlAnswered;
+    m_tracking = tracking;
     m_stage = Stage::Searching;
     m_startMs = nowMs;
     m_lastDataMs = nowMs;
@@ -76,31 +77,33 @@ void SearchStatus::receiverRefused(const std::string &resultCode)
 
 void SearchStatus::fixFound(const TGPSInfo &fix, std::int64_t nowMs)
 {
-    if (m_stage == Stage::Fixed)
+    const bool tracking = m_tracking && (m_stage == Stage::Searching || m_stage == Stage::Tracking);
+    if (m_stage == Stage::Fixed || (m_tracking && !tracking))
         return;
     m_fixed = SearchState();
-    m_fixed.phase = SearchState::Phase::Fixed;
-    if (m_stage != Stage::Idle)
+    m_fixed.phase = tracking ? SearchState::Phase::Tracking : SearchState::Phase::Fixed;
+    if (m_stage != Stage::Idle && !tracking)
         m_fixed.timeToFixSeconds = wholeSeconds(nowMs - m_startMs);
     m_fixed.latitude = fix.Latitude;
     m_fixed.longitude = fix.Longitude;
     m_fixed.satellites = fix.values.satellites;
     if (fix.values.hdop)
         m_fixed.hdop = fix.HDOP;
-    m_stage = Stage::Fixed;
+    m_stage = tracking ? Stage::Tracking : Stage::Fixed;
+    m_lastFixMs = nowMs;
 }
 
 void SearchStatus::stopped(std::int64_t nowMs)
 {
-    if (m_stage != Stage::Searching)
+    if (m_stage != Stage::Searching && m_stage != Stage::Tracking)
         return;
-    m_stage = Stage::Stopped;
+    m_stage = m_stage == Stage::Tracking ? Stage::Tracked : Stage::Stopped;
     m_endMs = nowMs;
 }
 
 void SearchStatus::portLost(ModemPort port)
 {
-    if (m_stage == Stage::Fixed || m_stage == Stage::Lost)
+    if (m_stage == Stage::Fixed || m_stage == Stage::Tracked || m_stage == Stage::Lost)
         return;
     m_stage = Stage::Lost;
     m_lostPort = port;
@@ -123,6 +126,16 @@ SearchState SearchStatus::state(std::int64_t nowMs) const
     case Stage::Lost:
         state.phase = SearchState::Phase::Lost;
         state.lostPort = m_lostPort;
+        break;
+    case Stage::Tracking:
+        state = m_fixed;
+        state.searchSeconds = wholeSeconds(nowMs - m_startMs);
+        state.lastFixSeconds = wholeSeconds(nowMs - m_lastFixMs);
+        break;
+    case Stage::Tracked:
+        state = m_fixed;
+        state.phase = SearchState::Phase::Tracked;
+        state.searchSeconds = wholeSeconds(m_endMs - m_startMs);
         break;
     }
     return state;
@@ -158,6 +171,8 @@ SearchState SearchStatus::searchingState(std::int64_t nowMs) const
 
 std::int64_t SearchStatus::msUntilChange(std::int64_t nowMs) const
 {
+    if (m_stage == Stage::Tracking)
+        return std::min(toNextSecond(m_startMs, nowMs), toNextSecond(m_lastFixMs, nowMs));
     if (m_stage != Stage::Searching)
         return -1;
     // The refusal is said until data comes, whatever the time.

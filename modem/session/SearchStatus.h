@@ -19,10 +19,13 @@ struct SearchState {
         Fixed,     // the first fix; it stays until the next session
         Stopped,   // stopped before a fix
         Lost,      // the device behind a port disappeared
+        Tracking,  // a tracking session after its first fix
+        Tracked,   // a tracking session stopped after a fix
     };
     Phase phase = Phase::Idle;
 
-    // Searching: whole seconds since "AT_OGPS=1"; Stopped: to the stop.
+    // Searching, Tracking: whole seconds since "AT_OGPS=1"; Stopped,
+    // Tracked: to the stop.
     std::int64_t searchSeconds = 0;
     // Searching, Silent: whether NMEA came in this session.
     bool dataSeen = false;
@@ -40,13 +43,16 @@ struct SearchState {
     // Refused: the modem's final result to "AT_OGPS=1" ("ERROR", "+CME ERROR: 3").
     std::string refusal;
     // Fixed: whole seconds from "AT_OGPS=1" to the fix (none for a fix that
-    // came outside a session), where, satellites used, and the HDOP as the
-    // receiver wrote it ("0.9", "01.3"; empty unless it is a number).
+    // came outside a session). Fixed, Tracking, Tracked: where, satellites
+    // used, and the HDOP as the receiver wrote it ("0.9", "01.3"; empty
+    // unless it is a number), of the latest fix.
     std::optional<std::int64_t> timeToFixSeconds;
     long double latitude = 0;
     long double longitude = 0;
     std::optional<int> satellites;
     std::string hdop;
+    // Tracking: whole seconds since the latest fix.
+    std::int64_t lastFixSeconds = 0;
     // Lost: the port whose device went away.
     ModemPort lostPort = ModemPort::Data;
 };
@@ -77,8 +83,9 @@ public:
     // Something came from the control port (an echo, an answer).
     void controlAnswered();
     // "AT_OGPS=1" has just been sent. Forgets the previous session, but not
-    // what the control port sent since starting().
-    void sessionStarted(std::int64_t nowMs);
+    // what the control port sent since starting(). A tracking session goes
+    // on after its first fix, and every fix is shown.
+    void sessionStarted(std::int64_t nowMs, bool tracking = false);
     // A chunk arrived on the data port. Only keeps the time: cheap enough
     // to call for every chunk. True when the state changes at once (the
     // first data of the session, or data after a silence); otherwise the
@@ -90,7 +97,7 @@ public:
     void skyChanged(int satellitesInView, int bestSnr);
     // The modem answered "AT_OGPS=1" with `resultCode` instead of OK.
     void receiverRefused(const std::string &resultCode);
-    // The first fix of the session.
+    // The first fix of the session; while tracking, every fix.
     void fixFound(const TGPSInfo &fix, std::int64_t nowMs);
     // Stop before a fix. After a fix the fix stays on show.
     void stopped(std::int64_t nowMs);
@@ -103,7 +110,7 @@ public:
     std::int64_t msUntilChange(std::int64_t nowMs) const;
 
 private:
-    enum class Stage { Idle, Searching, Fixed, Stopped, Lost };
+    enum class Stage { Idle, Searching, Fixed, Stopped, Lost, Tracking, Tracked };
 
     SearchState searchingState(std::int64_t nowMs) const;
 
@@ -111,6 +118,8 @@ private:
     std::int64_t m_startMs = 0;
     std::int64_t m_lastDataMs = 0;
     std::int64_t m_endMs = 0;
+    std::int64_t m_lastFixMs = 0;
+    bool m_tracking = false;
     bool m_dataSeen = false;
     bool m_controlAnswered = false;
     bool m_refused = false;

@@ -34,7 +34,7 @@ void StatusLine::controlAnswered()
 void StatusLine::sessionStarted()
 {
     const qint64 now = m_clock();
-    m_status.sessionStarted(now);
+    m_status.sessionStarted(now, m_tracking);
     refresh();
 }
 

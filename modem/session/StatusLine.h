@@ -24,6 +24,9 @@ public:
 
     explicit StatusLine(QObject *parent = nullptr);
 
+    // Whether the sessions that start from now on track (see SearchStatus).
+    void setTracking(bool on) { m_tracking = on; }
+
     // Replaces the clock (tests). Call refresh() after moving a fake clock.
     void setClock(Clock clock);
 
@@ -66,6 +69,7 @@ private:
     Clock m_clock;
     QTimer m_timer;
     SearchState m_state;
+    bool m_tracking = false;
 };
 
 Q_DECLARE_METATYPE(SearchState)

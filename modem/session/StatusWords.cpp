@@ -53,9 +53,9 @@ std::string shownResult(const std::string &result)
     return shown;
 }
 
-std::string fixWords(const SearchState &state)
+// The fix after `words`: where, satellites used, HDOP.
+std::string fixWords(std::string words, const SearchState &state)
 {
-    std::string words = state.timeToFixSeconds ? "Fix after " + ElapsedText(*state.timeToFixSeconds) : "Fix";
     if (ValidPosition(state.latitude, state.longitude))
         words += separator + DecimalPosition(state.latitude, state.longitude);
     if (state.satellites)
@@ -80,7 +80,15 @@ std::string StatusWords(const SearchState &state)
     case Phase::Refused:
         return "The modem answered " + shownResult(state.refusal) + " to AT_OGPS=1";
     case Phase::Fixed:
-        return fixWords(state);
+        return fixWords(state.timeToFixSeconds ? "Fix after " + ElapsedText(*state.timeToFixSeconds) : "Fix",
+                        state);
+    case Phase::Tracking:
+        return fixWords("Tracking " + ElapsedText(state.searchSeconds), state) + separator + "last fix "
+            + (state.lastFixSeconds < 60 ? std::to_string(std::max<std::int64_t>(state.lastFixSeconds, 0)) + " s"
+                                         : ElapsedText(state.lastFixSeconds))
+            + " ago";
+    case Phase::Tracked:
+        return fixWords("Tracked for " + ElapsedText(state.searchSeconds), state);
     case Phase::Stopped:
         return "Stopped after " + ElapsedText(state.searchSeconds) + " without a fix";
     case Phase::Lost:

@@ -12,6 +12,8 @@
 //   The control port does not answer, and no NMEA came from the data port for 0:10
 //   Fix after 1:52 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9
 //   Stopped after 3:10 without a fix
+//   Tracking 12:05 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9 · last fix 1 s ago
+//   Tracked for 12:07 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9
 // and empty while idle. A refusal and a lost port are said without what to
 // do next ("The modem answered +CME ERROR: 3 to AT_OGPS=1", "The data port
 // went away"): that depends on where the user reads it.

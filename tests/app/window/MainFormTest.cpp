@@ -78,8 +78,8 @@ TEST_F(Window, ControlsHaveTheirCaptionsHintsAndPlaces)
     EXPECT_EQ(get("rbAssisted")->pos(), QPoint(176, 49));
 }
 
-// The status line: right of the toolbar's buttons, with room left for one
-// more, across the rest of the toolbar; empty until a session says something.
+// The status line: right of the toolbar's buttons, across the rest of the
+// toolbar; empty until a session says something.
 TEST_F(Window, StatusLabelFillsTheToolbarRightOfTheButtons)
 {
     auto *label = get<QLabel>("lblStatus");
@@ -97,7 +97,7 @@ TEST_F(Window, StatusLabelFillsTheToolbarRightOfTheButtons)
         buttonsEnd = std::max(buttonsEnd, button->geometry().right());
     EXPECT_GE(place.left(), buttonsEnd + 4) << "right of the buttons";
     EXPECT_LE(place.right(), toolbar->width() - 1 - 4);
-    EXPECT_GE(place.width(), 360);
+    EXPECT_GE(place.width(), 330);
     EXPECT_EQ(place.center().y(), toolbar->rect().center().y());
     for (QWidget *sibling : toolbar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(sibling == label || !sibling->geometry().intersects(place)) << sibling->objectName().toStdString();

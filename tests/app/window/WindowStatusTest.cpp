@@ -42,6 +42,17 @@ TEST(WindowStatus, EveryPhaseAsTheLabelSaysIt)
         {"fix", state(Phase::Fixed, [](SearchState &s) {
              s.timeToFixSeconds = 112; s.latitude = 40.416933L; s.longitude = -3.703607L; s.satellites = 8; s.hdop = "0.9"; }),
          "Fix after 1:52 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9"},
+        {"tracking", state(Phase::Tracking, [](SearchState &s) {
+             s.searchSeconds = 725; s.latitude = 48.1173L; s.longitude = 11.516667L; s.satellites = 8; s.hdop = "0.9";
+             s.lastFixSeconds = 1; }),
+         "Tracking 12:05 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9 · last fix 1 s ago"},
+        {"tracking, the fix gone stale", state(Phase::Tracking, [](SearchState &s) {
+             s.searchSeconds = 4000; s.latitude = 48.1173L; s.longitude = 11.516667L; s.satellites = 1; s.hdop = "12.5";
+             s.lastFixSeconds = 75; }),
+         "Tracking 1:06:40 · 48.117300, 11.516667 · 1 satellite · HDOP 12.5 · last fix 1:15 ago"},
+        {"tracked", state(Phase::Tracked, [](SearchState &s) {
+             s.searchSeconds = 727; s.latitude = 48.1173L; s.longitude = 11.516667L; s.satellites = 8; s.hdop = "0.9"; }),
+         "Tracked for 12:07 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9"},
         {"stopped", state(Phase::Stopped, [](SearchState &s) { s.searchSeconds = 190; }),
          "Stopped after 3:10 without a fix"},
         {"data port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Data; }),

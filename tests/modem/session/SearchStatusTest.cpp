@@ -19,7 +19,7 @@ void PrintTo(const SearchState &s, std::ostream *out)
          << (s.timeToFixSeconds ? std::to_string(*s.timeToFixSeconds) : "-") << " s at "
          << double(s.latitude) << ',' << double(s.longitude) << " with "
          << (s.satellites ? std::to_string(*s.satellites) : "-") << " HDOP \"" << s.hdop << "\", lost "
-         << (s.lostPort == ModemPort::Data ? "data" : "control") << '}';
+         << (s.lostPort == ModemPort::Data ? "data" : "control") << ", last fix " << s.lastFixSeconds << " s}";
 }
 
 namespace {
@@ -220,6 +220,44 @@ TEST(SearchStatus, FixShowsTimeToFirstFixAndStays)
     status.sessionStarted(at(10, 0));
     status.dataReceived(at(10, 1));
     EXPECT_EQ(words(status, at(10, 2)), "Searching 0:02");
+}
+
+// A tracking session searches as any other, then shows each fix with the
+// time tracked and since the latest fix, ticking, until it is stopped.
+TEST(SearchStatus, TrackingShowsEveryFixUntilStopped)
+{
+    SearchStatus status;
+    status.sessionStarted(t0, true);
+    status.dataReceived(at(0, 5));
+    EXPECT_EQ(words(status, at(0, 6)), "Searching 0:06");
+    status.fixFound(madridFix(), at(0, 20, 500));
+    EXPECT_EQ(words(status, at(0, 21)), "Tracking 0:21 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9 · last fix 0 s ago");
+    EXPECT_EQ(status.msUntilChange(at(0, 21)), 500) << "the time since the fix ticks too";
+
+    TGPSInfo moved;
+    ASSERT_TRUE(ParseNMEA("$GPGGA,064800.00,4025.0200,N,00342.2100,W,1,09,1.1,656.0,M,51.6,M,,*7D", moved));
+    status.fixFound(moved, at(0, 30));
+    const std::string latest = "40.417000, -3.703500 · 9 satellites · HDOP 1.1";
+    EXPECT_EQ(words(status, at(0, 32, 100)), "Tracking 0:32 · " + latest + " · last fix 2 s ago");
+    EXPECT_EQ(words(status, at(2, 0)), "Tracking 2:00 · " + latest + " · last fix 1:30 ago") << "no silence warning";
+    EXPECT_EQ(status.msUntilChange(at(2, 0, 100)), 900);
+
+    status.stopped(at(2, 5));
+    EXPECT_EQ(words(status, at(9, 0)), "Tracked for 2:05 · " + latest);
+    EXPECT_EQ(status.msUntilChange(at(9, 0)), -1);
+    status.fixFound(madridFix(), at(9, 1));
+    status.portLost(ModemPort::Data);
+    EXPECT_EQ(words(status, at(9, 2)), "Tracked for 2:05 · " + latest) << "after the stop nothing changes it";
+
+    // A port lost while tracking is said; a tracking session stopped before
+    // a fix reads as any other.
+    status.sessionStarted(at(10, 0), true);
+    status.fixFound(madridFix(), at(10, 1));
+    status.portLost(ModemPort::Data);
+    EXPECT_EQ(words(status, at(10, 2)), "The data port went away");
+    status.sessionStarted(at(11, 0), true);
+    status.stopped(at(11, 3));
+    EXPECT_EQ(words(status, at(11, 4)), "Stopped after 0:03 without a fix");
 }
 
 // The fix is told from the decoder's numbers; the HDOP as the receiver wrote it.
