@@ -54,12 +54,14 @@ void printAdvice(const PortChoice &choice, QTextStream &out)
 int ProbePortsCommand(const QStringList &devices, QTextStream &out)
 {
     const QList<SerialDevice> known = ListSerialDevices();
-    QStringList targets = devices;
-    if (targets.isEmpty()) {
+    // Named devices are probed as named; otherwise the USB ports, of which
+    // those that cannot be a modem's are listed as skipped and never opened.
+    QList<SerialDevice> found;
+    if (devices.isEmpty()) {
         for (const SerialDevice &d : known)
             if (d.isUsb())
-                targets << d.path;
-        if (targets.isEmpty()) {
+                found << d;
+        if (found.isEmpty()) {
             out << "No USB serial devices found: there is nothing to probe.\n"
                    "A device that is not on USB is probed when named, for example\n"
                    "  quarlen-gps --probe-ports /dev/ttyS0\n\n"
@@ -68,20 +70,26 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
             return NoControlPort;
         }
     }
-    out << "Probing " << targets.size() << (targets.size() == 1 ? " device" : " devices")
+    const qsizetype count = devices.isEmpty() ? found.size() : devices.size();
+    out << "Probing " << count << (count == 1 ? " device" : " devices")
         << " one at a time: each is sent \"ATI\", then listened to for NMEA.\n"
            "No GPS command is sent.\n\n";
     out.flush();
 
     PortProbe probe;
     QEventLoop loop;
-    QObject::connect(&probe, &PortProbe::probed, &probe, [&out](const ProbeResult &r) {
+    bool skipped = false;
+    QObject::connect(&probe, &PortProbe::probed, &probe, [&out, &skipped](const ProbeResult &r) {
         out << (r.device.isEmpty() ? QStringLiteral("\"\"") : r.device) << ": " << ProbeOutcomeText(r) << '\n';
         out.flush();
+        skipped = skipped || r.outcome == ProbeResult::Outcome::Skipped;
     });
     QObject::connect(&probe, &PortProbe::finished, &loop, &QEventLoop::quit);
-    probe.start(targets);
+    probe.start(devices, found);
     loop.exec();
+    if (skipped)
+        out << "\nA skipped device is probed when named, for example\n"
+               "  quarlen-gps --probe-ports /dev/ttyUSB0\n";
 
     const PortChoice choice = ChoosePorts(probe.results(), known);
     printAdvice(choice, out);
