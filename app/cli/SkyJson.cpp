@@ -22,16 +22,8 @@ QJsonValue orNull(const std::optional<double> &value)
 
 QJsonValue systemName(SatelliteSystem system)
 {
-    switch (system) {
-    case SatelliteSystem::Gps: return QStringLiteral("GPS");
-    case SatelliteSystem::Glonass: return QStringLiteral("GLONASS");
-    case SatelliteSystem::Galileo: return QStringLiteral("Galileo");
-    case SatelliteSystem::BeiDou: return QStringLiteral("BeiDou");
-    case SatelliteSystem::Qzss: return QStringLiteral("QZSS");
-    case SatelliteSystem::Sbas: return QStringLiteral("SBAS");
-    case SatelliteSystem::Unknown: break;
-    }
-    return QJsonValue(QJsonValue::Null);
+    const char *name = SatelliteSystemName(system);
+    return *name ? QJsonValue(QString::fromLatin1(name)) : QJsonValue(QJsonValue::Null);
 }
 
 } // namespace

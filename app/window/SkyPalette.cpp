@@ -25,16 +25,8 @@ QColor outline()
 
 QString systemName(SatelliteSystem system)
 {
-    switch (system) {
-    case SatelliteSystem::Gps: return QStringLiteral("GPS");
-    case SatelliteSystem::Glonass: return QStringLiteral("GLONASS");
-    case SatelliteSystem::Galileo: return QStringLiteral("Galileo");
-    case SatelliteSystem::BeiDou: return QStringLiteral("BeiDou");
-    case SatelliteSystem::Qzss: return QStringLiteral("QZSS");
-    case SatelliteSystem::Sbas: return QStringLiteral("SBAS");
-    case SatelliteSystem::Unknown: break;
-    }
-    return QStringLiteral("?");
+    const char *name = SatelliteSystemName(system);
+    return *name ? QString::fromLatin1(name) : QStringLiteral("?");
 }
 
 QChar systemLetter(SatelliteSystem system)

@@ -54,3 +54,17 @@ SatelliteSystem SystemOfId(int systemId)
     default: return SatelliteSystem::Unknown;
     }
 }
+
+const char *SatelliteSystemName(SatelliteSystem system)
+{
+    switch (system) {
+    case SatelliteSystem::Gps: return "GPS";
+    case SatelliteSystem::Glonass: return "GLONASS";
+    case SatelliteSystem::Galileo: return "Galileo";
+    case SatelliteSystem::BeiDou: return "BeiDou";
+    case SatelliteSystem::Qzss: return "QZSS";
+    case SatelliteSystem::Sbas: return "SBAS";
+    case SatelliteSystem::Unknown: break;
+    }
+    return "";
+}

@@ -23,3 +23,6 @@ SatelliteSystem SystemOfSatellite(const std::array<char, 2> &talker, int prn);
 // The system id field of a GSA sentence (NMEA 4.10): 1 GPS, 2 GLONASS,
 // 3 Galileo, 4 BeiDou, 5 QZSS; Unknown for any other.
 SatelliteSystem SystemOfId(int systemId);
+
+// "GPS", "GLONASS", "Galileo", "BeiDou", "QZSS", "SBAS"; empty for Unknown.
+const char *SatelliteSystemName(SatelliteSystem system);
