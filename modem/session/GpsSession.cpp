@@ -68,12 +68,14 @@ void GpsSession::start(const SessionSettings &settings, const QDateTime &now)
     m_control->setActive(true);
     m_data->setActive(true);
 
-    if (settings.mode == SessionSettings::Mode::Standalone)
-        sendStandalone();
-    else if (settings.mode == SessionSettings::Mode::Assisted)
-        sendAssisted(settings, now);
-    else
+    if (settings.mode == SessionSettings::Mode::None)
         return;
+    m_channel->log("Modem control and data ports opened.");
+    m_channel->log(settings.mode == SessionSettings::Mode::Assisted
+                       ? "Switching to Assisted GPS (A-GPS) mode."
+                       : "Switching to Standalone GPS (S-GPS) mode.");
+    for (const QByteArray &command : modeCommands(settings, now))
+        m_channel->SendCommand(command);
 
     m_started = true;
     m_link->keepOpen(this);
@@ -81,21 +83,18 @@ void GpsSession::start(const SessionSettings &settings, const QDateTime &now)
     emit startedChanged(true);
 }
 
-void GpsSession::sendStandalone()
+QList<QByteArray> GpsSession::modeCommands(const SessionSettings &settings, const QDateTime &now)
 {
-    m_channel->log("Modem control and data ports opened.");
-    m_channel->log("Switching to Standalone GPS (S-GPS) mode.");
-    m_channel->SendCommand("AT_OGPSP=7,1");
-}
-
-void GpsSession::sendAssisted(const SessionSettings &settings, const QDateTime &now)
-{
-    m_channel->log("Modem control and data ports opened.");
-    m_channel->log("Switching to Assisted GPS (A-GPS) mode.");
-    m_channel->SendCommand(clockCommand(now));
-    m_channel->SendCommand("AT_OGPSP=7,2");
-    m_channel->SendCommand("AT_OGPSCONT=1,\"IP\", \"" + quoted(settings.apn));
-    m_channel->SendCommand("AT_OGPSLS=1,\"" + quoted(settings.suplServer));
+    switch (settings.mode) {
+    case SessionSettings::Mode::Standalone:
+        return {"AT_OGPSP=7,1"};
+    case SessionSettings::Mode::Assisted:
+        return {clockCommand(now), "AT_OGPSP=7,2", "AT_OGPSCONT=1,\"IP\", \"" + quoted(settings.apn),
+                "AT_OGPSLS=1,\"" + quoted(settings.suplServer)};
+    case SessionSettings::Mode::None:
+        break;
+    }
+    return {};
 }
 
 bool GpsSession::stop()

@@ -3,6 +3,7 @@
 #include "modem/session/SessionSettings.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QDateTime>
 #include <QObject>
 
@@ -49,6 +50,10 @@ public:
     // AT+CCLK="yy/MM/dd,hh:mm:ss" for the given local time.
     static QByteArray clockCommand(const QDateTime &localTime);
 
+    // The commands that put the receiver in the mode of `settings`, sent
+    // before "AT_OGPS=1"; none for Mode::None.
+    static QList<QByteArray> modeCommands(const SessionSettings &settings, const QDateTime &now);
+
 signals:
     void startedChanged(bool started);
     // The modem answered this session's "AT_OGPS=1" with an error ("ERROR",
@@ -57,8 +62,6 @@ signals:
     void receiverRefused(const QByteArray &resultCode);
 
 private:
-    void sendStandalone();
-    void sendAssisted(const SessionSettings &settings, const QDateTime &now);
     void onCommandAnswered(const QByteArray &command, const QByteArray &resultCode);
 
     ModemLink *m_link;

@@ -24,11 +24,7 @@ ReceiverSwitch::ReceiverSwitch(const QString &controlDevice, QObject *parent)
 
 QList<QByteArray> ReceiverSwitch::onCommands(const SessionSettings &settings, const QDateTime &now)
 {
-    if (settings.mode == SessionSettings::Mode::Assisted)
-        return {GpsSession::clockCommand(now), "AT_OGPSP=7,2",
-                "AT_OGPSCONT=1,\"IP\", \"" + settings.apn.toLatin1() + '"',
-                "AT_OGPSLS=1,\"" + settings.suplServer.toLatin1() + '"', "AT_OGPS=1"};
-    return {"AT_OGPSP=7,1", "AT_OGPS=1"};
+    return GpsSession::modeCommands(settings, now) << "AT_OGPS=1";
 }
 
 void ReceiverSwitch::run(bool on, const SessionSettings &settings, const QDateTime &now)
