@@ -1,22 +1,12 @@
 #include "app/window/WindowStatus.h"
+#include "tests/support/SearchStates.h"
 #include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using Phase = SearchState::Phase;
-
-SearchState state(Phase phase, const std::function<void(SearchState &)> &fill = {})
-{
-    SearchState s;
-    s.phase = phase;
-    if (fill)
-        fill(s);
-    return s;
-}
 
 // The window's status label: the shared words, and where something needs
 // doing, what to do in the window.
@@ -24,40 +14,40 @@ TEST(WindowStatus, EveryPhaseAsTheLabelSaysIt)
 {
     const struct { const char *label; SearchState state; QString text; } cases[] = {
         {"idle", SearchState(), ""},
-        {"searching", state(Phase::Searching, [](SearchState &s) {
+        {"searching", searchState(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 102; s.dataSeen = true; s.satellitesInView = 9; s.bestSnr = 38; }),
          "Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz"},
-        {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 75; s.controlAnswered = true; }),
+        {"silent", searchState(Phase::Silent, [](SearchState &s) { s.silentSeconds = 75; s.controlAnswered = true; }),
          "No NMEA from the data port for 1:15: are the two ports swapped?"},
-        {"silent after data", state(Phase::Silent, [](SearchState &s) {
+        {"silent after data", searchState(Phase::Silent, [](SearchState &s) {
              s.dataSeen = true; s.silentSeconds = 20; s.lastDataSeconds = 63; }),
          "The data port has been silent since 1:03"},
-        {"nothing on either port", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }),
+        {"nothing on either port", searchState(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }),
          "The control port does not answer, and no NMEA came from the data port for 0:10: "
          "choose the modem's ports with the Modem ports button"},
-        {"refused", state(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }),
+        {"refused", searchState(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }),
          "The modem answered ERROR to AT_OGPS=1: see the debug log"},
-        {"refused with a code", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }),
+        {"refused with a code", searchState(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }),
          "The modem answered +CME ERROR: 3 to AT_OGPS=1: see the debug log"},
-        {"fix", state(Phase::Fixed, [](SearchState &s) {
+        {"fix", searchState(Phase::Fixed, [](SearchState &s) {
              s.timeToFixSeconds = 112; s.latitude = 40.416933L; s.longitude = -3.703607L; s.satellites = 8; s.hdop = "0.9"; }),
          "Fix after 1:52 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9"},
-        {"tracking", state(Phase::Tracking, [](SearchState &s) {
+        {"tracking", searchState(Phase::Tracking, [](SearchState &s) {
              s.searchSeconds = 725; s.latitude = 48.1173L; s.longitude = 11.516667L; s.satellites = 8; s.hdop = "0.9";
              s.lastFixSeconds = 1; }),
          "Tracking 12:05 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9 · last fix 1 s ago"},
-        {"tracking, the fix gone stale", state(Phase::Tracking, [](SearchState &s) {
+        {"tracking, the fix gone stale", searchState(Phase::Tracking, [](SearchState &s) {
              s.searchSeconds = 4000; s.latitude = 48.1173L; s.longitude = 11.516667L; s.satellites = 1; s.hdop = "12.5";
              s.lastFixSeconds = 75; }),
          "Tracking 1:06:40 · 48.117300, 11.516667 · 1 satellite · HDOP 12.5 · last fix 1:15 ago"},
-        {"tracked", state(Phase::Tracked, [](SearchState &s) {
+        {"tracked", searchState(Phase::Tracked, [](SearchState &s) {
              s.searchSeconds = 727; s.latitude = 48.1173L; s.longitude = 11.516667L; s.satellites = 8; s.hdop = "0.9"; }),
          "Tracked for 12:07 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9"},
-        {"stopped", state(Phase::Stopped, [](SearchState &s) { s.searchSeconds = 190; }),
+        {"stopped", searchState(Phase::Stopped, [](SearchState &s) { s.searchSeconds = 190; }),
          "Stopped after 3:10 without a fix"},
-        {"data port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Data; }),
+        {"data port lost", searchState(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Data; }),
          "The data port went away: reconnect the modem, then press Start"},
-        {"control port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Control; }),
+        {"control port lost", searchState(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Control; }),
          "The control port went away: reconnect the modem, then press Start"},
     };
     for (const auto &c : cases)

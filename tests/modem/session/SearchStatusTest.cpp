@@ -1,4 +1,5 @@
 #include "modem/session/SearchStatus.h"
+#include "tests/support/SearchStates.h"
 #include "modem/session/StatusWords.h"
 #include "position/nmea/TGPSInfo.h"
 #include "tests/support/WithChecksum.h"
@@ -51,16 +52,6 @@ const char *const swapped = ": are the two ports swapped?";
 const std::string refused = "The modem answered ERROR to AT_OGPS=1";
 const std::string refusedCme = "The modem answered +CME ERROR: 3 to AT_OGPS=1";
 
-// A state of `phase` with what `fill` sets.
-SearchState state(Phase phase, const std::function<void(SearchState &)> &fill = {})
-{
-    SearchState s;
-    s.phase = phase;
-    if (fill)
-        fill(s);
-    return s;
-}
-
 // After the events, the state holds the phase and what that phase says, and
 // nothing of what it does not say.
 TEST(SearchStatus, StateAfterEvents)
@@ -77,44 +68,44 @@ TEST(SearchStatus, StateAfterEvents)
          SearchState()},
         {"waiting for data; the sky is not told without data",
          [&](SearchStatus &s) { started(s); s.skyChanged(4, 20); }, at(0, 4, 999),
-         state(Phase::Searching, [](SearchState &e) { e.searchSeconds = 4; })},
+         searchState(Phase::Searching, [](SearchState &e) { e.searchSeconds = 4; })},
         {"searching with a sky view",
          [&](SearchStatus &s) { started(s); s.dataReceived(at(1, 40)); s.skyChanged(9, 38); }, at(1, 42, 500),
-         state(Phase::Searching, [](SearchState &e) {
+         searchState(Phase::Searching, [](SearchState &e) {
              e.searchSeconds = 102; e.dataSeen = true; e.satellitesInView = 9; e.bestSnr = 38; })},
         {"silent since the last chunk", [&](SearchStatus &s) { started(s); s.dataReceived(at(0, 5)); s.skyChanged(3, 9); },
-         at(0, 20), state(Phase::Silent, [](SearchState &e) { e.dataSeen = true; e.silentSeconds = 15; e.lastDataSeconds = 5; })},
+         at(0, 20), searchState(Phase::Silent, [](SearchState &e) { e.dataSeen = true; e.silentSeconds = 15; e.lastDataSeconds = 5; })},
         {"silent since the start, the control port mute", started, at(0, 10),
-         state(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
         {"silent since the start, the control port answered during Start",
          [&](SearchStatus &s) { s.starting(); s.controlAnswered(); started(s); }, at(0, 10),
-         state(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
         {"silent since the start, the control port answered after Start",
          [&](SearchStatus &s) { s.starting(); started(s); s.controlAnswered(); }, at(0, 10),
-         state(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
         {"an answer before the previous Start does not count",
          [&](SearchStatus &s) { s.controlAnswered(); s.starting(); started(s); }, at(0, 10),
-         state(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
         {"refused, with the modem's own words",
          [&](SearchStatus &s) { started(s); s.receiverRefused("+CME ERROR: 3"); }, at(0, 30),
-         state(Phase::Refused, [](SearchState &e) { e.refusal = "+CME ERROR: 3"; })},
+         searchState(Phase::Refused, [](SearchState &e) { e.refusal = "+CME ERROR: 3"; })},
         {"refused, but data flows", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 29)); },
-         at(0, 30), state(Phase::Searching, [](SearchState &e) { e.searchSeconds = 30; e.dataSeen = true; })},
+         at(0, 30), searchState(Phase::Searching, [](SearchState &e) { e.searchSeconds = 30; e.dataSeen = true; })},
         {"refused, and data stopped", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 1)); },
-         at(0, 30), state(Phase::Refused, [](SearchState &e) { e.refusal = "ERROR"; })},
+         at(0, 30), searchState(Phase::Refused, [](SearchState &e) { e.refusal = "ERROR"; })},
         {"fixed", [&](SearchStatus &s) { started(s); s.dataReceived(at(1, 50)); s.skyChanged(9, 38); s.fixFound(madridFix(), at(1, 52, 400)); },
-         at(5, 0), state(Phase::Fixed, [](SearchState &e) {
+         at(5, 0), searchState(Phase::Fixed, [](SearchState &e) {
              e.timeToFixSeconds = 112; e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude;
              e.satellites = 8; e.hdop = "0.9"; })},
         {"a fix outside a session has no time to first fix", [](SearchStatus &s) { s.fixFound(madridFix(), at(0, 1)); },
-         at(0, 2), state(Phase::Fixed, [](SearchState &e) {
+         at(0, 2), searchState(Phase::Fixed, [](SearchState &e) {
              e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude; e.satellites = 8; e.hdop = "0.9"; })},
         {"stopped", [&](SearchStatus &s) { started(s); s.dataReceived(at(3, 0)); s.stopped(at(3, 10, 700)); },
-         at(9, 0), state(Phase::Stopped, [](SearchState &e) { e.searchSeconds = 190; })},
+         at(9, 0), searchState(Phase::Stopped, [](SearchState &e) { e.searchSeconds = 190; })},
         {"control port lost", [&](SearchStatus &s) { started(s); s.portLost(ModemPort::Control); s.stopped(at(0, 3)); },
-         at(0, 4), state(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Control; })},
+         at(0, 4), searchState(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Control; })},
         {"data port lost", [&](SearchStatus &s) { started(s); s.portLost(ModemPort::Data); s.portLost(ModemPort::Control); },
-         at(0, 4), state(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Data; })},
+         at(0, 4), searchState(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Data; })},
     };
     for (const Case &c : cases) {
         SearchStatus status;
