@@ -1,11 +1,8 @@
+#include "tests/app/window/FieldMenu.h"
 #include "tests/app/window/MainFormFixture.h"
 #include "tests/support/WithChecksum.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QLabel>
-#include <QMenu>
 #include <QRegularExpression>
 
 namespace {
@@ -55,23 +52,15 @@ protected:
     // Right-clicks the field and chooses the entry that reads `text`.
     static bool choose(QLineEdit *field, const QString &text)
     {
-        const QPoint pos = field->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, field->mapToGlobal(pos));
-        QApplication::sendEvent(field, &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = OpenFieldMenu(field);
         if (!menu)
             return false;
-        for (QAction *action : menu->actions()) {
-            QString shown = action->text().section('\t', 0, 0);
-            shown.remove('&');
-            if (shown == text && action->isEnabled()) {
-                action->trigger();
-                menu->close();
-                return true;
-            }
-        }
+        QAction *action = MenuEntry(menu, text);
+        const bool usable = action && action->isEnabled();
+        if (usable)
+            action->trigger();
         menu->close();
-        return false;
+        return usable;
     }
 };
 
