@@ -1,17 +1,32 @@
 #include "app/window/ErrorBox.h"
 
+#include "modem/link/PortOpenError.h"
+
 #include <QMessageBox>
 
 #include <cstdlib>
 #include <exception>
 
+namespace {
+
+QString withFullStop(const QString &message)
+{
+    return message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+}
+
+// A device that did not open: after the reason, where the window chooses
+// the modem's devices.
+QString withPortsPointer(const QString &message)
+{
+    return withFullStop(message) + QStringLiteral("\nChoose the modem's ports with the Modem ports button.");
+}
+
+} // namespace
+
 QString ErrorBoxText(const QString &message)
 {
-    QString text = message;
-    if (!text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    return text + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
-                                 "Press Abort to kill the program.");
+    return withFullStop(message) + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                                                  "Press Abort to kill the program.");
 }
 
 static void showError(QWidget *parent, const QString &message)
@@ -31,6 +46,8 @@ void Guarded(QWidget *parent, const std::function<void()> &handler)
 {
     try {
         handler();
+    } catch (const PortOpenError &e) {
+        showError(parent, withPortsPointer(QString::fromUtf8(e.what())));
     } catch (const std::exception &e) {
         showError(parent, QString::fromUtf8(e.what()));
     } catch (...) {

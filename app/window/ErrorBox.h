@@ -14,5 +14,6 @@ QString ErrorBoxText(const QString &message);
 
 // Runs a button or window handler. An exception that leaves it ends the
 // handler and is shown in the error box: OK returns to the window, Abort ends
-// the program at once.
+// the program at once. A device that did not open is shown with a pointer
+// to the Modem ports button.
 void Guarded(QWidget *parent, const std::function<void()> &handler);

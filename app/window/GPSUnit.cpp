@@ -2,6 +2,7 @@
 #include "ui_GPSUnit.h"
 
 #include "app/window/ErrorBox.h"
+#include "app/window/FixFields.h"
 #include "app/window/PortsDialog.h"
 #include "app/window/PositionMenu.h"
 #include "app/window/WindowStatus.h"
@@ -12,9 +13,11 @@
 #include "modem/session/Locator.h"
 #include "modem/session/StatusLine.h"
 #include "position/log/LogExport.h"
+#include "position/log/LogStore.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 
@@ -37,7 +40,8 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
       dlgSave(new QFileDialog(this, QStringLiteral("Save file as"))),
       m_settingsFile(settingsFile),
       m_sky(new SkyForm(settingsFile, this)),
-      m_saveSentences(new QAction(QStringLiteral("Save NMEA sentences\u2026"), this))
+      m_saveSentences(new QAction(QStringLiteral("Save NMEA sentences\u2026"), this)),
+      m_saveFolder(settingsFile)
 {
     Q_INIT_RESOURCE(icons);
     m_ui->setupUi(this);
@@ -85,7 +89,11 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
         m_saveSentences->setEnabled(m_sentences.count() > 0);
     });
     connect(m_locator->dataPort(), &SerialPort::opened, this, [this] { m_sentences.restart(); });
-    connect(m_locator, &Locator::fixFound, this, &TMainForm::showFix);
+    // The first fix (the Locator stops the session right after); while
+    // tracking, every fix, each replacing the last.
+    auto *fixFields = new FixFields(m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt, this);
+    connect(m_locator, &Locator::fixFound, fixFields, [fixFields](const TGPSInfo &fix) { fixFields->showFix(fix); });
+    connect(m_locator, &Locator::startedChanged, fixFields, &FixFields::sessionChanged);
     connect(m_locator, &Locator::startedChanged, this, &TMainForm::showSessionState);
     connect(m_locator, &Locator::queryRunningChanged, this, &TMainForm::showQueryState);
     connect(m_locator->status(), &StatusLine::stateChanged, m_ui->lblStatus,
@@ -133,10 +141,9 @@ void TMainForm::btnClearClick()
 
 void TMainForm::btnExportClick()
 {
+    dlgSave->setDirectory(m_saveFolder.folder());
     dlgSave->selectFile(QStringLiteral("export.nmea"));
-    if (dlgSave->exec() != QDialog::Accepted)
-        return;
-    ExportLog(dlgSave->selectedFiles().value(0), m_ui->txtData->store());
+    saveLog(*dlgSave, m_ui->txtData->store());
 }
 
 void TMainForm::btnGetModemCapabilitiesClick()
@@ -184,10 +191,25 @@ void TMainForm::saveSentencesClick()
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters({QStringLiteral("NMEA files (*.nmea)"), QStringLiteral("All files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("nmea"));
+    dialog.setDirectory(m_saveFolder.folder());
     dialog.selectFile(QStringLiteral("sentences.nmea"));
+    saveLog(dialog, m_sentences.store());
+}
+
+// Shows the dialog and saves the log under the name chosen; the status line
+// says what went where, and the next dialog opens in that folder.
+void TMainForm::saveLog(QFileDialog &dialog, const LogStore &log)
+{
     if (dialog.exec() != QDialog::Accepted)
         return;
-    ExportLog(dialog.selectedFiles().value(0), m_sentences.store());
+    const QString path = dialog.selectedFiles().value(0);
+    ExportLog(path, log);
+    m_saveFolder.remember(path);
+    const std::size_t lines = log.lineCount();
+    m_ui->lblStatus->setText(QStringLiteral("Saved %1 %2 to %3")
+                                 .arg(lines)
+                                 .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
+                                      QDir::toNativeSeparators(path)));
 }
 
 void TMainForm::rbStandaloneChange()
@@ -198,15 +220,6 @@ void TMainForm::rbStandaloneChange()
 void TMainForm::rbAssistedChange()
 {
     m_ui->gbSettings->setEnabled(m_ui->rbAssisted->isChecked());
-}
-
-// The first fix; the Locator stops the session right after, as a click on
-// Stop would. While tracking, every fix, each replacing the last.
-void TMainForm::showFix(const TGPSInfo &fix)
-{
-    m_ui->txtLat->setText(QString::fromStdString(fix.LatitudeText));
-    m_ui->txtLong->setText(QString::fromStdString(fix.LongitudeText));
-    m_ui->txtAlt->setText(QString::fromStdString(fix.Altitude));
 }
 
 void TMainForm::showSessionState(bool started)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/SaveFolder.h"
 #include "app/window/SentenceLog.h"
 #include "position/nmea/TGPSInfo.h"
 
@@ -9,6 +10,7 @@
 
 namespace Ui { class TMainForm; }
 class Locator;
+class LogStore;
 class QAction;
 class QFileDialog;
 class SkyForm;
@@ -51,7 +53,7 @@ private:
     void rbAssistedChange();
     void FormClose();
 
-    void showFix(const TGPSInfo &fix);
+    void saveLog(QFileDialog &dialog, const LogStore &log);
     void showSessionState(bool started);
     void showQueryState(bool running);
 
@@ -62,4 +64,5 @@ private:
     SkyForm *m_sky;
     SentenceLog m_sentences; // the data port's whole sentences, for saving
     QAction *m_saveSentences;
+    SaveFolder m_saveFolder;
 };

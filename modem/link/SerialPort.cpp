@@ -1,6 +1,7 @@
 #include "modem/link/SerialPort.h"
 
 #include "modem/link/DevicePath.h"
+#include "modem/link/PortOpenError.h"
 
 #include <QDeadlineTimer>
 
@@ -47,7 +48,7 @@ void SerialPort::open()
             ? m_explainOpenFailure(path, m_port.error(), m_port.errorString())
             : QStringLiteral("Could not open device %1.\n%2").arg(path, m_port.errorString());
         m_port.clearError();
-        throw std::runtime_error(message.toStdString());
+        throw PortOpenError(message.toStdString());
     }
 
     // A pseudo-terminal has no modem lines; the port works without them.

@@ -35,7 +35,7 @@ public:
 
     bool isActive() const { return m_port.isOpen(); }
     // Opens or closes the port; does nothing when it already is in that state.
-    // Opening throws std::runtime_error whose message begins with "Could not
+    // Opening throws PortOpenError whose message begins with "Could not
     // open device <path>." and goes on, on its next lines, to say which port,
     // why and what to do.
     void setActive(bool active);

@@ -1,6 +1,8 @@
+#include "modem/ports/PortSettings.h"
 #include "position/log/LogExport.h"
 #include "position/log/LogStore.h"
 #include "tests/app/window/MainFormFixture.h"
+#include "tests/app/window/SaveDialogAnswer.h"
 #include "tests/support/AsNobody.h"
 #include "tests/support/ReadFile.h"
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -72,21 +75,31 @@ private:
     bool m_set = false;
 };
 
-// What the user met while exporting.
-struct ExportRun
-{
-    bool dialogShown = false;
-    QString dialogName;    // the dialog's objectName
-    QString dialogTitle;
-    QString proposedName;  // the file name field as the dialog opened
-    QStringList boxes;     // text of each message box that opened
-    bool dialogStayed = false; // the dialog was still open after its answer
-};
+using ExportRun = SaveDialogRun;
 
 // The message of an error box: its text up to the empty line.
 QString message(const QString &boxText)
 {
     return boxText.section(QStringLiteral("\n\n"), 0, 0);
+}
+
+// While it lives, HOME names an empty folder of its own.
+class TemporaryHome
+{
+public:
+    TemporaryHome() : m_old(qgetenv("HOME")) { qputenv("HOME", m_dir.path().toLocal8Bit()); }
+    ~TemporaryHome() { qputenv("HOME", m_old); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_old;
+};
+
+// Clicks Export in `window` and answers its dialog.
+SaveDialogRun exportFrom(TMainForm &window, const QString &name)
+{
+    return AnswerSaveDialog([&window] { window.findChild<QAbstractButton *>("btnExport")->click(); }, name);
 }
 
 } // namespace
@@ -100,59 +113,7 @@ protected:
     // and closed with OK.
     ExportRun exportAs(const QString &name, const std::function<void()> &beforeSave = {})
     {
-        ExportRun run;
-        bool answered = false;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-                run.boxes << box->text();
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
-                return;
-            }
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (dialog && !answered) {
-                answered = true;
-                run.dialogShown = true;
-                run.dialogName = dialog->objectName();
-                run.dialogTitle = dialog->windowTitle();
-                auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-                run.proposedName = field ? field->text() : QStringLiteral("(no file name field)");
-                if (name.isEmpty()) {
-                    if (buttons && buttons->button(QDialogButtonBox::Cancel))
-                        buttons->button(QDialogButtonBox::Cancel)->click();
-                    else
-                        dialog->reject();
-                    return;
-                }
-                if (field)
-                    field->setText(name);
-                if (beforeSave)
-                    beforeSave();
-                static_cast<QDialog *>(dialog)->accept();
-                return;
-            }
-            // The dialog refused its answer, or something else opened: close
-            // it so that the test ends.
-            if (dialog) {
-                run.dialogStayed = true;
-                dialog->reject();
-            } else if (clock.elapsed() > 20000) {
-                modal->close();
-            }
-        });
-        poll.start();
-        click("btnExport");
-        return run;
+        return AnswerSaveDialog([this] { click("btnExport"); }, name, beforeSave);
     }
 
     LogPane *pane() const { return get<LogPane>("txtData"); }
@@ -454,4 +415,64 @@ TEST(ExportLogFile, WhatIsNotARegularFileIsRefused)
     char byte;
     EXPECT_EQ(read(reader, &byte, 1), 0) << "something was written to the pipe";
     close(reader);
+}
+
+// The dialog opens in the home folder, never in the folder the program was
+// started from; after a save in the folder of that file, also after the
+// next start, remembered beside the modem ports in the settings file.
+TEST_F(ExportWindow, TheDialogOpensInTheLastFolderUsedElseAtHome)
+{
+    const TemporaryHome home;
+    ASSERT_NE(QDir(home.path()).absolutePath(), QDir::currentPath());
+    QTemporaryDir settingsFolder;
+    const QString settings = settingsFolder.filePath("quarlen-gps.ini");
+    const PortNames ports{"/dev/ttyUSB2", "/dev/ttyUSB1"};
+    SavePortChoice(settings, ports);
+
+    auto window = std::make_unique<TMainForm>(nullptr, settings);
+    window->show();
+    SaveDialogRun run = exportFrom(*window, QString());
+    ASSERT_TRUE(run.dialogShown);
+    EXPECT_EQ(run.dialogFolder, home.path());
+    EXPECT_EQ(run.proposedName, "export.nmea");
+
+    QDir(folder.path()).mkdir("tracks");
+    const QString saved = path("tracks/first.nmea");
+    run = exportFrom(*window, saved);
+    ASSERT_TRUE(QFile::exists(saved));
+    run = exportFrom(*window, QString());
+    EXPECT_EQ(run.dialogFolder, path("tracks"));
+    EXPECT_EQ(run.proposedName, "export.nmea");
+
+    window.reset();
+    window = std::make_unique<TMainForm>(nullptr, settings);
+    window->show();
+    run = exportFrom(*window, QString());
+    EXPECT_EQ(run.dialogFolder, path("tracks"));
+    EXPECT_EQ(LoadPortChoice(settings), ports) << "the ports stay remembered";
+
+    // A folder that has gone since: home again.
+    QDir(path("tracks")).removeRecursively();
+    run = exportFrom(*window, QString());
+    EXPECT_EQ(run.dialogFolder, home.path());
+}
+
+// After a save the status line says how many lines went to which file; a
+// failed save says why in the box and leaves the status line.
+TEST_F(ExportWindow, TheStatusLineSaysWhatWasSaved)
+{
+    auto *status = get<QLabel>("lblStatus");
+    pane()->appendEntry("A");
+    exportAs(path("one.nmea"));
+    EXPECT_EQ(status->text(), "Saved 1 line to " + path("one.nmea"));
+
+    pane()->appendEntry("");
+    pane()->appendEntry("B\r\nC");
+    exportAs(path("four.nmea"));
+    EXPECT_EQ(status->text(), "Saved 4 lines to " + path("four.nmea"));
+
+    const ExportRun failed = exportAs(path("no-such-folder/x.nmea"));
+    ASSERT_EQ(failed.boxes.size(), 1);
+    EXPECT_TRUE(failed.boxes[0].startsWith("Unable to create file")) << failed.boxes[0].toStdString();
+    EXPECT_EQ(status->text(), "Saved 4 lines to " + path("four.nmea"));
 }

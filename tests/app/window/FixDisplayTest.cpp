@@ -1,5 +1,6 @@
 #include "app/window/PositionMenu.h"
 #include "position/nmea/TGPSInfo.h"
+#include "tests/app/window/FieldMenu.h"
 #include "tests/app/window/MainFormFixture.h"
 #include "tests/support/RecordedLog.h"
 
@@ -170,16 +171,8 @@ TEST_F(PositionFeedWindow, TheFieldsMenuGivesTheFixInDecimalDegrees)
     QApplication::clipboard()->setText("before");
     // Right-click on a field; the entry of the menu that pops up.
     auto entry = [](QLineEdit *field, const QString &text) -> QAction * {
-        const QPoint pos = field->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, field->mapToGlobal(pos));
-        QApplication::sendEvent(field, &event);
-        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!popup)
-            return nullptr;
-        for (QAction *action : popup->actions())
-            if (action->text() == text)
-                return action;
-        return nullptr;
+        QMenu *popup = OpenFieldMenu(field);
+        return popup ? MenuEntry(popup, text) : nullptr;
     };
     auto close = [] {
         if (QWidget *popup = QApplication::activePopupWidget())

@@ -300,12 +300,13 @@ TEST_F(Window, ErrorBoxForAMissingControlDevice)
     const QString error = clickForError("btnStart");
     // The first line, then which port and why, then what the buttons do.
     const QStringList lines = error.split('\n');
-    ASSERT_EQ(lines.size(), 6) << error.toStdString();
+    ASSERT_EQ(lines.size(), 7) << error.toStdString();
     EXPECT_EQ(lines[0], "Could not open device /dev/quarlen-no-such-modem.");
     EXPECT_EQ(lines[1], "This is the modem's control port. The system says: No such file or directory.");
     EXPECT_TRUE(lines[2].startsWith("The device does not exist: the modem may be unplugged, or the name may be wrong. "));
     EXPECT_TRUE(lines[2].contains("\"quarlen-gps --list-ports\""));
-    EXPECT_EQ(lines.mid(3), QStringList({"", "Press OK to ignore and risk data corruption.",
+    EXPECT_EQ(lines[3], "Choose the modem's ports with the Modem ports button.");
+    EXPECT_EQ(lines.mid(4), QStringList({"", "Press OK to ignore and risk data corruption.",
                                          "Press Abort to kill the program."}));
     EXPECT_EQ(lastErrorTitle, "Quarlen 3G GPS tracker");
     EXPECT_FALSE(active("srControl"));
@@ -323,7 +324,8 @@ TEST_F(Window, TheSameDeviceForBothPortsIsExplained)
     EXPECT_EQ(error, "Could not open device " + control.path() + ".\n"
                      "This is the modem's data port. It is in use.\n"
                      "This program has it open already (process " + QString::number(QCoreApplication::applicationPid())
-                     + "): the control port and the data port must be two different devices.\n\n"
+                     + "): the control port and the data port must be two different devices.\n"
+                     "Choose the modem's ports with the Modem ports button.\n\n"
                      "Press OK to ignore and risk data corruption.\n"
                      "Press Abort to kill the program.");
     EXPECT_TRUE(active("srControl"));
@@ -346,6 +348,48 @@ TEST_F(Window, AMissingDataDeviceLeavesTheControlPortOpen)
     click("btnStart");
     EXPECT_TRUE(active("srData"));
     EXPECT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
+}
+
+// Whatever port fails to open, and however, the window's message ends by
+// saying where to choose the modem's ports; other errors do not.
+TEST_F(Window, EveryOpenFailureEndsAtTheModemPortsButton)
+{
+    const QString pointer = "\nChoose the modem's ports with the Modem ports button.\n\n"
+                            "Press OK to ignore and risk data corruption.\nPress Abort to kill the program.";
+    struct Case
+    {
+        const char *label;
+        const char *button;
+        const char *portName;
+        QString device;
+    };
+    const Case cases[] = {
+        {"Start, no control device", "btnStart", "srControl", "/dev/quarlen-no-such-modem"},
+        {"Start, no data device", "btnStart", "srData", "/dev/quarlen-no-such-data"},
+        {"Start, the data port is the control port", "btnStart", "srData", control.path()},
+        {"Start, a folder", "btnStart", "srControl", "/tmp"},
+        {"Start, no name", "btnStart", "srControl", ""},
+        {"information query", "getModemInfo", "srControl", "/dev/quarlen-no-such-modem"},
+        {"capabilities query", "btnGetModemCapabilities", "srControl", "/dev/quarlen-no-such-modem"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        form->setDevices(control.path(), data.path());
+        form->close(); // closes what a failed start left open
+        form->show();
+        port(c.portName)->setProperty("Device", c.device);
+        const QString error = clickForError(c.button);
+        EXPECT_TRUE(error.startsWith("Could not open device")) << error.toStdString();
+        EXPECT_TRUE(error.endsWith(pointer)) << error.toStdString();
+        EXPECT_EQ(error.count("Modem ports button"), 1) << error.toStdString();
+    }
+
+    // An error that is not about a port keeps its own words.
+    form->setDevices(control.path(), data.path());
+    selectAssisted("", "http://supl.example.org");
+    const QString error = clickForError("btnStart");
+    EXPECT_TRUE(error.startsWith("The APN field is empty")) << error.toStdString();
+    EXPECT_FALSE(error.contains("Modem ports")) << error.toStdString();
 }
 
 // A device name is shown as typed, never read as markup.

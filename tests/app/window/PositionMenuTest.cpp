@@ -1,5 +1,6 @@
 #include "app/window/PositionMenu.h"
 #include "position/nmea/Coordinates.h"
+#include "tests/app/window/FieldMenu.h"
 #include "tests/support/Decoded.h"
 #include "tests/support/QtPrinters.h"
 
@@ -51,25 +52,10 @@ struct Fields : ::testing::Test {
     }
 
     // Right-click in the middle of the field; the menu that pops up.
-    QMenu *openMenu(QLineEdit *field)
-    {
-        const QPoint pos = field->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, field->mapToGlobal(pos));
-        QApplication::sendEvent(field, &event);
-        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    }
+    QMenu *openMenu(QLineEdit *field) { return OpenFieldMenu(field); }
 
     // The menu's entry that reads `text` (without "&" and shortcut).
-    static QAction *entry(QMenu *menu, const QString &text)
-    {
-        for (QAction *action : menu->actions()) {
-            QString shown = action->text().section('\t', 0, 0);
-            shown.remove('&');
-            if (shown == text)
-                return action;
-        }
-        return nullptr;
-    }
+    static QAction *entry(QMenu *menu, const QString &text) { return MenuEntry(menu, text); }
 
     // Clicks the entry as a user would; the menu closes.
     void choose(QLineEdit *field, const QString &text)

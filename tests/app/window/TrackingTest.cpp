@@ -1,10 +1,12 @@
 #include "tests/app/window/MainFormFixture.h"
+#include "tests/app/window/SaveDialogAnswer.h"
 #include "tests/support/ReadFile.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -153,43 +155,27 @@ protected:
     }
 
     // Chooses "Save NMEA sentences…" and saves as `name` in the dialog that
-    // opens; returns the title of the dialog, empty when none opened.
-    QString saveAs(const QString &name)
+    // opens.
+    SaveDialogRun saveAs(const QString &name)
     {
-        QString title;
-        QElapsedTimer clock;
-        clock.start();
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            auto *dialog = qobject_cast<QFileDialog *>(modal);
-            if (dialog && title.isEmpty()) {
-                title = dialog->windowTitle();
-                EXPECT_EQ(dialog->objectName(), "dlgSaveSentences");
-                auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-                EXPECT_NE(field, nullptr);
-                if (field) {
-                    EXPECT_EQ(field->text(), "sentences.nmea");
-                    field->setText(name);
+        const SaveDialogRun run = AnswerSaveDialog(
+            [this] {
+                QMenu *menu = openDataMenu();
+                EXPECT_NE(menu, nullptr);
+                QAction *action = menu ? saveAction(menu) : nullptr;
+                EXPECT_NE(action, nullptr);
+                if (menu)
+                    menu->close();
+                if (action) {
+                    EXPECT_TRUE(action->isEnabled());
+                    action->trigger();
                 }
-                static_cast<QDialog *>(dialog)->accept();
-            } else if (modal && clock.elapsed() > 20000) {
-                modal->close(); // something else opened: end the test
-            }
-        });
-        poll.start();
-        QMenu *menu = openDataMenu();
-        EXPECT_NE(menu, nullptr);
-        QAction *action = menu ? saveAction(menu) : nullptr;
-        EXPECT_NE(action, nullptr);
-        if (menu)
-            menu->close();
-        if (action) {
-            EXPECT_TRUE(action->isEnabled());
-            action->trigger();
-        }
-        return title;
+            },
+            name);
+        EXPECT_EQ(run.dialogName, "dlgSaveSentences");
+        EXPECT_EQ(run.proposedName, "sentences.nmea");
+        EXPECT_TRUE(run.boxes.isEmpty()) << run.boxes.join('|').toStdString();
+        return run;
     }
 
     QTemporaryDir folder;
@@ -229,7 +215,7 @@ TEST_F(SaveSentencesWindow, SavesWholeSentencesHoweverTheyCame)
     const QStringList logBefore = dataLog();
 
     const QString path = folder.filePath("track.nmea");
-    EXPECT_EQ(saveAs(path), "Save NMEA sentences");
+    EXPECT_EQ(saveAs(path).dialogTitle, "Save NMEA sentences");
     EXPECT_EQ(readFile(path), expected);
     EXPECT_EQ(dataLog(), logBefore) << "the data log stays as it is";
 
@@ -241,4 +227,23 @@ TEST_F(SaveSentencesWindow, SavesWholeSentencesHoweverTheyCame)
     const QString again = folder.filePath("again.nmea");
     saveAs(again);
     EXPECT_EQ(readFile(again), expected + "$GPGSA,A,1,,,,,,,,,,,,,,,*1E\r\n");
+}
+
+// Both save dialogs open where the last file was saved, and the status line
+// says how many sentences went to which file.
+TEST_F(SaveSentencesWindow, SharesTheLastFolderWithExportAndSaysWhatWasSaved)
+{
+    click("btnStart");
+    data.send("$GPGSA,A,1,,,,,,,,,,,,,,,*1E\r\n$GPGSA,A,1,,,,,,,,,,,,,,,*1E\r\n");
+    ASSERT_TRUE(WaitUntil([&] { return dataLog().join("").endsWith("*1E"); }));
+    click("btnStop");
+    QDir(folder.path()).mkdir("a");
+    QDir(folder.path()).mkdir("b");
+
+    const SaveDialogRun exported = AnswerSaveDialog([this] { click("btnExport"); }, folder.filePath("a/log.nmea"));
+    ASSERT_TRUE(exported.boxes.isEmpty()) << exported.boxes.join('|').toStdString();
+    const SaveDialogRun saved = saveAs(folder.filePath("b/sentences.nmea"));
+    EXPECT_EQ(saved.dialogFolder, folder.filePath("a"));
+    EXPECT_EQ(get<QLabel>("lblStatus")->text(), "Saved 2 lines to " + folder.filePath("b/sentences.nmea"));
+    EXPECT_EQ(AnswerSaveDialog([this] { click("btnExport"); }, QString()).dialogFolder, folder.filePath("b"));
 }
