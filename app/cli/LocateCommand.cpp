@@ -44,6 +44,7 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
       m_signals(new SignalPipe({SIGINT, SIGTERM, SIGHUP}, this))
 {
     m_locator->setDevices(options.controlPort, options.dataPort);
+    m_locator->setConfirmSwitchOff(true);
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(int(options.timeoutSeconds * 1000));
 
@@ -53,18 +54,33 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
     connect(m_locator, &Locator::fixFound, this, &LocateCommand::onFix);
     connect(m_locator, &Locator::skyUpdated, this, [this](const SkyState &sky) { m_sky = sky; });
     connect(m_locator, &Locator::receiverRefused, this, &LocateCommand::onReceiverRefused);
+    connect(m_locator, &Locator::receiverOff, this,
+            [this](FinalResultWait::Outcome outcome, const QByteArray &resultCode) {
+                m_off = outcome;
+                m_offResult = resultCode;
+            });
     connect(m_locator, &Locator::sessionEnded, this, &LocateCommand::onSessionEnded);
     connect(m_locator->status(), &StatusLine::stateChanged, this, &LocateCommand::showStatus);
     // The loss line has just been logged.
     connect(m_locator, &Locator::portLost, this,
             [this] { decide(DeviceLost, QString::fromUtf8(m_lastStatus)); });
-    connect(&m_timeout, &QTimer::timeout, this, &LocateCommand::onTimeout);
-    connect(m_signals, &SignalPipe::caught, this, &LocateCommand::onSignal);
+    // Once the receiver is being switched off, neither the time-out nor a
+    // signal changes anything: the wait for the modem's answer is short.
+    connect(&m_timeout, &QTimer::timeout, this, [this] {
+        if (!m_locator->isStopping())
+            onTimeout();
+    });
+    connect(m_signals, &SignalPipe::caught, this, [this](int signalNumber) {
+        if (!m_finished && !m_locator->isStopping())
+            onSignal(signalNumber);
+    });
 }
 
 LocateCommand::~LocateCommand()
 {
-    // Never leave the receiver on, whatever way this ends.
+    // Never leave the receiver on, whatever way this ends; there is no
+    // waiting for the answer any more.
+    m_locator->setConfirmSwitchOff(false);
     m_locator->stop();
 }
 
@@ -179,14 +195,13 @@ void LocateCommand::onTimeout()
     else
         hint = QStringLiteral("A cold start can take many minutes: try again under open sky, with "
                               "a longer --timeout, or with --assisted.");
-    decide(NoFix, QStringLiteral("No fix within %1; the receiver is switched off.\n%2")
-                      .arg(seconds(m_options.timeoutSeconds), hint));
+    decide(NoFix, hint); // said once the modem has answered the switch-off
     m_locator->stop();
     finish(); // when no session ran any more
 }
 
 // A second signal while the first is handled changes nothing: the stop that
-// is under way goes on.
+// is under way goes on (see the constructor).
 void LocateCommand::onSignal(int signalNumber)
 {
     if (m_finished)
@@ -215,11 +230,22 @@ void LocateCommand::finish()
     m_finished = true;
     m_timeout.stop();
     m_progress->finish();
-    if (!m_message.isEmpty())
-        say(m_message);
+    // The switch-off is claimed only when the modem said OK to it.
+    QStringList lines;
+    if (m_status == NoFix) // at the time-out; the message says what to try
+        lines << QStringLiteral("No fix within %1%2")
+                     .arg(seconds(m_options.timeoutSeconds),
+                          m_off == FinalResultWait::Outcome::Ok ? QStringLiteral("; the receiver is switched off.")
+                                                                : QStringLiteral("."))
+              << switchOffDoubt() << m_message;
+    else
+        lines << m_message << switchOffDoubt();
+    for (const QString &line : lines)
+        if (!line.isEmpty())
+            say(line);
     // A fix found stands, also when the modem went away while the receiver
     // was being switched off after it.
-    if (!m_fixOutput.isEmpty() && m_status != Found)
+    if (!m_fixOutput.isEmpty() && m_status == DeviceLost)
         say(QStringLiteral("A fix was found (on standard output), but the modem went away while "
                            "the receiver was being switched off: the receiver may still be on."));
     if (!m_fixOutput.isEmpty()) {
@@ -233,6 +259,33 @@ void LocateCommand::finish()
         }
     }
     m_loop.exit(m_status.value_or(NoFix));
+}
+
+QString LocateCommand::switchOffDoubt() const
+{
+    if (!m_off)
+        return {};
+    const QString again = QStringLiteral(" \"%1 --receiver off --control-port %2\" tries again.")
+                              .arg(ProgramName(), DevicePath(m_locator->controlPort()->device()));
+    switch (*m_off) {
+    case FinalResultWait::Outcome::Ok:
+        return {};
+    case FinalResultWait::Outcome::Refused:
+        return QStringLiteral("The modem answered %1 to \"AT_OGPS=0\": the receiver may still be on.")
+                   .arg(VisibleText(m_offResult)) + again;
+    case FinalResultWait::Outcome::NoAnswer:
+        return QStringLiteral("The modem did not answer \"AT_OGPS=0\" within %1: the receiver may still be on.")
+                   .arg(seconds(FinalResultWait::Limit / 1000)) + again;
+    case FinalResultWait::Outcome::NotSent:
+        return QStringLiteral("The modem takes no bytes, so \"AT_OGPS=0\" did not reach it: the receiver "
+                              "may still be on. Unplug the modem and plug it in again to reset it.");
+    case FinalResultWait::Outcome::PortLost:
+        if (m_status == DeviceLost) // said with the loss
+            return {};
+        return QStringLiteral("The modem's control port went away before it answered \"AT_OGPS=0\": "
+                              "the receiver may still be on.");
+    }
+    return {};
 }
 
 void LocateCommand::say(const QString &message)

@@ -22,7 +22,8 @@ class TerminalProgress;
 // first fix goes to standard output; messages, the dialogue (--verbose) and
 // the progress line (on a terminal) go to standard error. The receiver is
 // always switched off before the program ends: after the fix, at the time-out,
-// and on SIGINT, SIGTERM or SIGHUP.
+// and on SIGINT, SIGTERM or SIGHUP; the program waits for the modem's answer
+// to that, and says that the receiver may still be on unless it was OK.
 class LocateCommand : public QObject
 {
     Q_OBJECT
@@ -69,6 +70,9 @@ protected:
     void decide(Status status, const QString &message = QString());
     void finish();
     void say(const QString &message);
+    // Why the receiver may still be on after the session's "AT_OGPS=0", as
+    // a sentence; empty after the modem's OK.
+    QString switchOffDoubt() const;
 
     LocateOptions m_options;
     int m_outFd;
@@ -82,6 +86,9 @@ protected:
     SkyState m_sky;           // the receiver's satellites as last decoded
     QByteArray m_lastStatus;  // the program's last own line (a lost port's)
     QByteArray m_refusal;     // the modem's answer to "AT_OGPS=1" when not OK
+    // How the modem took "AT_OGPS=0"; none when it was never sent.
+    std::optional<FinalResultWait::Outcome> m_off;
+    QByteArray m_offResult;
     SentenceSplitter m_sentences; // the data port's stream, for --verbose
     bool m_dataArrived = false;
     bool m_starting = false;

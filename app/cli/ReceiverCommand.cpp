@@ -4,6 +4,7 @@
 #include "app/cli/PrefixedLines.h"
 #include "app/cli/NonBlockingOutput.h"
 #include "modem/link/DevicePath.h"
+#include "modem/link/VisibleText.h"
 #include "modem/session/ReceiverSwitch.h"
 
 #include <QCoreApplication>
@@ -35,32 +36,43 @@ int ReceiverCommand(const LocateOptions &options, bool on, int outFd, int errFd)
                          });
     }
     QEventLoop loop;
+    int status = -1; // until the modem's answer is in: it may be before the loop runs
+    auto exit = [&](int value) {
+        status = value;
+        loop.exit(value);
+    };
     const QString state = on ? QStringLiteral("on") : QStringLiteral("off");
     const QString port = DevicePath(options.controlPort);
     QObject::connect(&receiver, &ReceiverSwitch::finished, &loop,
-                     [&](ReceiverSwitch::Outcome outcome, const QByteArray &command, const QByteArray &resultCode) {
+                     [&](FinalResultWait::Outcome outcome, const QByteArray &command, const QByteArray &resultCode) {
         switch (outcome) {
-        case ReceiverSwitch::Outcome::Ok:
+        case FinalResultWait::Outcome::Ok:
             out.write(line(QStringLiteral("The modem answered OK: the receiver is %1.").arg(state)));
-            loop.exit(LocateCommand::Found);
+            exit(LocateCommand::Found);
             return;
-        case ReceiverSwitch::Outcome::Refused:
+        case FinalResultWait::Outcome::Refused:
             err.write(line(QStringLiteral("The modem answered %1 to \"%2\": the receiver may not be "
                                                 "%3. Run with --verbose to see the dialogue.")
-                                     .arg(QString::fromUtf8(resultCode), QString::fromUtf8(command), state)));
-            loop.exit(LocateCommand::NoFix);
+                                     .arg(VisibleText(resultCode), QString::fromUtf8(command), state)));
+            exit(LocateCommand::NoFix);
             return;
-        case ReceiverSwitch::Outcome::NoAnswer:
+        case FinalResultWait::Outcome::NoAnswer:
             err.write(line(QStringLiteral("The modem did not answer \"%1\" within %2 seconds on %3: is "
                                                 "it the control port? \"quarlen-gps --probe-ports\" finds it.")
-                                     .arg(QString::fromUtf8(command)).arg(ReceiverSwitch::AnswerWait / 1000)
+                                     .arg(QString::fromUtf8(command)).arg(FinalResultWait::Limit / 1000)
                                      .arg(port)));
-            loop.exit(LocateCommand::NoFix);
+            exit(LocateCommand::NoFix);
             return;
-        case ReceiverSwitch::Outcome::PortLost:
+        case FinalResultWait::Outcome::NotSent:
+            err.write(line(QStringLiteral("The modem on %1 takes no bytes: \"%2\" did not reach it, and the "
+                                          "receiver may not be %3. Unplug the modem and plug it in again.")
+                               .arg(port, QString::fromUtf8(command), state)));
+            exit(LocateCommand::NoFix);
+            return;
+        case FinalResultWait::Outcome::PortLost:
             err.write(line(QStringLiteral("The modem's control port (%1) went away: the device was "
                                                 "unplugged or stopped answering.").arg(port)));
-            loop.exit(LocateCommand::DeviceLost);
+            exit(LocateCommand::DeviceLost);
             return;
         }
     });
@@ -70,5 +82,5 @@ int ReceiverCommand(const LocateOptions &options, bool on, int outFd, int errFd)
         err.write(line(QString::fromUtf8(e.what())));
         return LocateCommand::OpenFailed;
     }
-    return loop.exec();
+    return status >= 0 ? status : loop.exec();
 }

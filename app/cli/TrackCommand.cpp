@@ -47,6 +47,7 @@ TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QO
 
 TrackCommand::~TrackCommand()
 {
+    m_locator->setConfirmSwitchOff(false);
     m_locator->stop();
 }
 

@@ -37,9 +37,15 @@ GpsSession::GpsSession(ModemLink *link, QObject *parent)
       m_link(link),
       m_channel(link->channel()),
       m_control(link->port(ModemPort::Control)),
-      m_data(link->port(ModemPort::Data))
+      m_data(link->port(ModemPort::Data)),
+      m_offWait(new FinalResultWait(m_channel, m_control, this))
 {
     connect(m_channel, &CommandChannel::commandAnswered, this, &GpsSession::onCommandAnswered);
+    connect(m_offWait, &FinalResultWait::finished, this,
+            [this](FinalResultWait::Outcome outcome, const QByteArray &, const QByteArray &resultCode) {
+                closeSession();
+                emit switchedOff(outcome, resultCode);
+            });
 }
 
 // The APN and the SUPL server are sent inside a quoted AT string: a quote, a
@@ -104,13 +110,33 @@ bool GpsSession::stop()
     m_stopping = true;
     if (m_control->isActive())
         m_channel->SendCommand("AT_OGPS=0");
+    closeSession();
+    return true;
+}
+
+bool GpsSession::stopWhenAnswered()
+{
+    if (!m_started || m_stopping)
+        return false;
+    m_stopping = true;
+    m_data->setActive(false);
+    if (m_control->isActive()) {
+        m_offWait->send({"AT_OGPS=0"});
+    } else { // a port that went away takes no command
+        closeSession();
+        emit switchedOff(FinalResultWait::Outcome::PortLost, {});
+    }
+    return true;
+}
+
+void GpsSession::closeSession()
+{
     m_control->setActive(false);
     m_data->setActive(false);
     m_started = false;
     m_stopping = false;
     emit startedChanged(false);
     m_channel->log("Modem control and data ports closed.");
-    return true;
 }
 
 // Only "OK" switches the receiver on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modem/link/FinalResultWait.h"
 #include "modem/session/SessionSettings.h"
 
 #include <QByteArray>
@@ -37,6 +38,14 @@ public:
     // while idle, nor when nested inside another stop (a port lost while the
     // first one writes or closes).
     bool stop();
+    // The same stop, but the control port stays open until the modem has
+    // answered "AT_OGPS=0" (at most FinalResultWait::Limit ms, and not at all
+    // when the port takes no bytes); the data port closes at once, so
+    // nothing more is read meanwhile. switchedOff() says how it went, once
+    // both ports are closed and that is logged. Returns whether it began.
+    bool stopWhenAnswered();
+    // Between stopWhenAnswered() and switchedOff(), and inside stop().
+    bool isStopping() const { return m_stopping; }
     // The window closes: both ports are closed, the receiver is left as it is.
     void closePorts();
 
@@ -60,14 +69,19 @@ signals:
     // "+CME ERROR: 3"...): the receiver has not switched on. The session goes
     // on until it is stopped, as for any command.
     void receiverRefused(const QByteArray &resultCode);
+    // After stopWhenAnswered(): the modem's answer to "AT_OGPS=0" (Refused
+    // with its result code), none in time, not sent, or the port was lost.
+    void switchedOff(FinalResultWait::Outcome outcome, const QByteArray &resultCode);
 
 private:
     void onCommandAnswered(const QByteArray &command, const QByteArray &resultCode);
+    void closeSession();
 
     ModemLink *m_link;
     CommandChannel *m_channel;
     SerialPort *m_control;
     SerialPort *m_data;
+    FinalResultWait *m_offWait;
     bool m_started = false;
     bool m_stopping = false;
 };

@@ -31,6 +31,11 @@ Locator::Locator(QObject *parent)
     connect(data, &SerialPort::opened, this, [this] { m_feed.reset(); });
     connect(m_link->channel(), &CommandChannel::logEntry, this, &Locator::debugEntry);
     connect(m_session, &GpsSession::receiverRefused, this, &Locator::receiverRefused);
+    connect(m_session, &GpsSession::switchedOff, this,
+            [this](FinalResultWait::Outcome outcome, const QByteArray &resultCode) {
+                emit receiverOff(outcome, resultCode);
+                emit sessionEnded(m_endWhy);
+            });
     // A session that waits for its modem runs on for those who listen.
     connect(m_session, &GpsSession::startedChanged, this, [this](bool started) {
         if (!m_waiting)
@@ -99,6 +104,11 @@ SerialPort *Locator::dataPort() const
 bool Locator::Started() const
 {
     return m_session->Started() || m_waiting;
+}
+
+bool Locator::isStopping() const
+{
+    return m_session->isStopping();
 }
 
 bool Locator::isQueryRunning() const
@@ -182,7 +192,7 @@ void Locator::srDataRxData()
     }
     // The feed stops at the first fix of what it is given: give it the chunk
     // a line at a time so that none is skipped.
-    while (!text.empty() && Started()) {
+    while (!text.empty() && Started() && !isStopping()) {
         const std::size_t end = text.find('\n');
         const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
         TGPSInfo fix;
@@ -214,6 +224,10 @@ void Locator::onPortLost(ModemPort port)
                    + ") went away: the device was unplugged or stopped answering.");
     if (m_waiting) // the other port of the same loss, or an attempt to open them again
         return;
+    if (isStopping()) { // the stop under way ends the session
+        emit portLost(port);
+        return;
+    }
     if (m_session->Started() && m_sessionTracks && m_reconnectWait > 0) {
         waitForModem(port);
         return;
@@ -269,6 +283,14 @@ void Locator::giveUp()
 
 void Locator::endSession(End why)
 {
-    if (m_session->stop())
-        emit sessionEnded(why);
+    if (!m_confirmSwitchOff) {
+        if (m_session->stop())
+            emit sessionEnded(why);
+        return;
+    }
+    // The session may end before this returns: the reason is set first.
+    if (!m_session->Started() || isStopping())
+        return;
+    m_endWhy = why;
+    m_session->stopWhenAnswered();
 }

@@ -2,6 +2,7 @@
 
 #include "modem/link/ModemPort.h"
 #include "modem/link/DebugEntryKind.h"
+#include "modem/link/FinalResultWait.h"
 #include "modem/session/SessionSettings.h"
 #include "position/PositionFeed.h"
 
@@ -66,6 +67,17 @@ public:
     void setReconnectWait(int seconds);
     int reconnectWait() const { return m_reconnectWait; }
 
+    // For a front end that must say whether the receiver is off (the
+    // command line): every end of a session (stop(), the first fix, a lost
+    // port) waits for the modem's final result to "AT_OGPS=0", at most
+    // FinalResultWait::Limit ms and not at all when the control port takes
+    // no bytes, before it closes the control port; the data port closes at
+    // once. Started() stays true meanwhile, and receiverOff() says how it
+    // went. Off by default: the window's Stop closes at once.
+    void setConfirmSwitchOff(bool on) { m_confirmSwitchOff = on; }
+    // A session end waits for the answer to "AT_OGPS=0".
+    bool isStopping() const;
+
     // The session's search status (searching for how long and what the
     // receiver sees, the fix, a stop, a silent or refusing receiver, a lost
     // port); its stateChanged() says every new state, for each front end to
@@ -78,7 +90,8 @@ public:
     // before stays open) or an assisted field cannot be sent (nothing opened).
     void start(const SessionSettings &settings,
                const QDateTime &now = QDateTime::currentDateTime());
-    // Sends "AT_OGPS=0" and closes both ports; does nothing while idle.
+    // Sends "AT_OGPS=0" and closes both ports; does nothing while idle or
+    // while a stop waits for its answer.
     void stop();
     // Asks the modem one thing ("ATI", "AT_OIFACE?") and logs the whole
     // answer; does nothing while a query runs. Throws std::runtime_error when
@@ -112,6 +125,9 @@ signals:
     void receiverRefused(const QByteArray &resultCode);
     // Started() changed: true with sessionStarted(), false as a session ends.
     void startedChanged(bool started);
+    // With setConfirmSwitchOff(): how the modem took the session's
+    // "AT_OGPS=0" (Ok only after its "OK"), right before sessionEnded().
+    void receiverOff(FinalResultWait::Outcome outcome, const QByteArray &resultCode);
     // A session has ended, its "Modem control and data ports closed." logged.
     void sessionEnded(Locator::End why);
     void queryRunningChanged(bool running);
@@ -140,6 +156,8 @@ private:
     PositionFeed m_feed;
     ModemPort m_lostPort = ModemPort::Data;
     bool m_tracking = false;
+    bool m_confirmSwitchOff = false;
+    End m_endWhy = End::Stopped; // of the stop that waits for its answer
     bool m_sessionTracks = false; // the running session's tracking
     SessionSettings m_settings;      // the running session's, to switch on again
     ReconnectWait *m_reconnect;

@@ -8,18 +8,16 @@
 
 ReceiverSwitch::ReceiverSwitch(const QString &controlDevice, QObject *parent)
     : QObject(parent),
-      m_link(new ModemLink(controlDevice, QString(), this))
+      m_link(new ModemLink(controlDevice, QString(), this)),
+      m_wait(new FinalResultWait(m_link->channel(), m_link->port(ModemPort::Control), this))
 {
-    SerialPort *control = m_link->port(ModemPort::Control);
-    ExplainOpenFailures(*control, ModemPort::Control);
-    connect(control, &SerialPort::deviceLost, this, [this] { end(Outcome::PortLost); });
+    ExplainOpenFailures(*m_link->port(ModemPort::Control), ModemPort::Control);
     connect(m_link->channel(), &CommandChannel::logEntry, this, &ReceiverSwitch::debugEntry);
-    connect(m_link->channel(), &CommandChannel::commandAnswered, this, &ReceiverSwitch::onAnswered);
-    m_timer.setSingleShot(true);
-    m_timer.setInterval(AnswerWait);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        end(Outcome::NoAnswer, m_waiting.value(0));
-    });
+    connect(m_wait, &FinalResultWait::finished, this,
+            [this](Outcome outcome, const QByteArray &command, const QByteArray &resultCode) {
+                m_link->port(ModemPort::Control)->setActive(false);
+                emit finished(outcome, command, resultCode);
+            });
 }
 
 QList<QByteArray> ReceiverSwitch::onCommands(const SessionSettings &settings, const QDateTime &now)
@@ -30,35 +28,5 @@ QList<QByteArray> ReceiverSwitch::onCommands(const SessionSettings &settings, co
 void ReceiverSwitch::run(bool on, const SessionSettings &settings, const QDateTime &now)
 {
     m_link->port(ModemPort::Control)->setActive(true);
-    m_running = true;
-    m_waiting = on ? onCommands(settings, now) : QList<QByteArray>{"AT_OGPS=0"};
-    m_timer.start();
-    for (const QByteArray &command : QList<QByteArray>(m_waiting)) {
-        if (!m_running) // the port went away meanwhile
-            return;
-        m_link->channel()->SendCommand(command);
-    }
-}
-
-void ReceiverSwitch::onAnswered(const QByteArray &command, const QByteArray &resultCode)
-{
-    if (!m_running)
-        return;
-    if (resultCode != "OK") {
-        end(Outcome::Refused, command, resultCode);
-        return;
-    }
-    m_waiting.removeOne(command);
-    if (m_waiting.isEmpty())
-        end(Outcome::Ok);
-}
-
-void ReceiverSwitch::end(Outcome outcome, const QByteArray &command, const QByteArray &resultCode)
-{
-    if (!m_running)
-        return;
-    m_running = false;
-    m_timer.stop();
-    m_link->port(ModemPort::Control)->setActive(false);
-    emit finished(outcome, command, resultCode);
+    m_wait->send(on ? onCommands(settings, now) : QList<QByteArray>{"AT_OGPS=0"});
 }

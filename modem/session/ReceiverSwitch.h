@@ -1,13 +1,13 @@
 #pragma once
 
 #include "modem/link/DebugEntryKind.h"
+#include "modem/link/FinalResultWait.h"
 #include "modem/session/SessionSettings.h"
 
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 
 class ModemLink;
 
@@ -15,16 +15,13 @@ class ModemLink;
 // that reads the data port itself (gpsd): on sends what a session's start
 // sends, off what its stop sends. Only the control port is opened, and it
 // is closed again once the modem has answered every command, or after
-// AnswerWait ms.
+// FinalResultWait::Limit ms.
 class ReceiverSwitch : public QObject
 {
     Q_OBJECT
 
 public:
-    static constexpr int AnswerWait = 3000;
-
-    enum class Outcome { Ok, Refused, NoAnswer, PortLost };
-    Q_ENUM(Outcome)
+    using Outcome = FinalResultWait::Outcome;
 
     explicit ReceiverSwitch(const QString &controlDevice, QObject *parent = nullptr);
 
@@ -39,17 +36,12 @@ public:
 
 signals:
     void debugEntry(const QByteArray &entry, DebugEntryKind kind);
-    // With Refused, the command and the modem's final result; with NoAnswer
+    // With Refused, the command and the modem's final result; otherwise
     // the first command that got none. The port is closed.
-    void finished(ReceiverSwitch::Outcome outcome, const QByteArray &command,
+    void finished(FinalResultWait::Outcome outcome, const QByteArray &command,
                   const QByteArray &resultCode);
 
 private:
-    void onAnswered(const QByteArray &command, const QByteArray &resultCode);
-    void end(Outcome outcome, const QByteArray &command = {}, const QByteArray &resultCode = {});
-
     ModemLink *m_link;
-    QList<QByteArray> m_waiting; // sent, not answered yet
-    QTimer m_timer;
-    bool m_running = false;
+    FinalResultWait *m_wait;
 };

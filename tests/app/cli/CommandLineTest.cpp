@@ -1,11 +1,10 @@
-#include "tests/support/HeadlessEnvironment.h"
+#include "tests/support/HeadlessProgram.h"
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/RawDevice.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QSerialPortInfo>
 
@@ -20,28 +19,16 @@ struct Outcome
     QString err;
 };
 
-// Runs quarlen-gps as a user would on a machine without a display: neither
-// DISPLAY nor WAYLAND_DISPLAY nor QT_QPA_PLATFORM is set.
+// Runs quarlen-gps as a user would on a machine without a display.
 // `configHome`: the configuration folder it reads (XDG_CONFIG_HOME); by
 // default an empty one, never the user's own.
 Outcome quarlenGps(const QStringList &arguments, const QString &configHome = {})
 {
-    QTemporaryDir emptyHome;
-    QProcessEnvironment env = headlessEnvironment();
-    env.insert("XDG_CONFIG_HOME", configHome.isEmpty() ? emptyHome.path() : configHome);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(QUARLEN_GPS), arguments);
+    HeadlessProgram program(arguments, {{}, configHome, {}});
     Outcome run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        ADD_FAILURE() << "quarlen-gps did not end";
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+    run.status = program.wait();
+    run.out = program.out();
+    run.err = program.err();
     return run;
 }
 

@@ -3,6 +3,7 @@
 
 #include "tests/support/FakeDevice.h"
 #include "tests/support/HeadlessEnvironment.h"
+#include "tests/support/HeadlessProgram.h"
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 
@@ -30,62 +31,14 @@ namespace {
 // A GGA without a fix, as a receiver sends while it searches.
 const QByteArray Searching = "$GPGGA,105722.10,,,,,0,,,,M,,M,,*4A\r\n";
 
-// quarlen-gps with neither DISPLAY nor WAYLAND_DISPLAY nor QT_QPA_PLATFORM.
-// The test's event loop runs while it waits, so a ScriptedModem answers.
-class Locate
+// quarlen-gps --locate, headless.
+struct Locate : HeadlessProgram
 {
-public:
-    // `stderrPath`: a file (a terminal) for standard error instead of a pipe.
-    // `configHome`: the configuration folder the program reads
-    // (XDG_CONFIG_HOME); by default an empty one, never the user's own.
-    // `inChild`: run in the new process just before the program starts.
     explicit Locate(const QStringList &arguments, const QString &stderrPath = {},
                     const QString &configHome = {}, const std::function<void()> &inChild = {})
+        : HeadlessProgram(QStringList{"--locate"} + arguments, {stderrPath, configHome, inChild})
     {
-        if (!stderrPath.isEmpty())
-            process.setStandardErrorFile(stderrPath);
-        if (inChild)
-            process.setChildProcessModifier(inChild);
-        QProcessEnvironment env = headlessEnvironment();
-        env.insert("XDG_CONFIG_HOME", configHome.isEmpty() ? m_configHome.path() : configHome);
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(QUARLEN_GPS), QStringList{"--locate"} + arguments);
-        started = process.waitForStarted(10000);
     }
-    ~Locate()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
-
-    // The exit status, or -1 when it crashed or was still running after `ms`.
-    int wait(int ms = 60000)
-    {
-        if (!WaitUntil([&] { return process.state() == QProcess::NotRunning; }, ms)) {
-            ADD_FAILURE() << "quarlen-gps --locate did not end; stderr: " << err().toStdString();
-            return -1;
-        }
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-    QString out()
-    {
-        m_out += QString::fromUtf8(process.readAllStandardOutput());
-        return m_out;
-    }
-    QString err()
-    {
-        m_err += QString::fromUtf8(process.readAllStandardError());
-        return m_err;
-    }
-
-    QProcess process;
-    bool started = false;
-
-private:
-    QTemporaryDir m_configHome;
-    QString m_out, m_err;
 };
 
 // Where the window's Modem ports dialog remembers its choice, under the
@@ -114,6 +67,15 @@ struct Modem
         };
     }
 };
+
+// In --verbose's dialogue, "AT_OGPS=0" is the last command sent, and the
+// ports close once the modem has answered it OK.
+bool switchedOffAfterOk(const QString &err)
+{
+    const QString after = err.section("> AT_OGPS=0\n", -1);
+    return err.contains("> AT_OGPS=0\n") && !after.contains("> ")
+        && after.contains("< OK\n# Modem control and data ports closed.\n");
+}
 
 // "4025.0169 N" -> 40.416948: degrees and minutes, negative in the south and west.
 double degreesOf(const QString &nmea)
@@ -388,8 +350,7 @@ TEST(Locate, NoFixFromTheSimulatorWithinTheTimeOut)
     Locate run(sim.ports() + QStringList{"--timeout", "2", "--verbose"});
     ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
     EXPECT_TRUE(run.out().isEmpty());
-    EXPECT_TRUE(run.err().contains("> AT_OGPS=0\n# Modem control and data ports closed.\n"))
-        << run.err().toStdString();
+    EXPECT_TRUE(switchedOffAfterOk(run.err())) << run.err().toStdString();
 }
 
 // A signal mid-search: the receiver is switched off, the ports closed, and
@@ -430,9 +391,56 @@ TEST(Locate, SignalsSwitchTheReceiverOffBeforeTheProgramEnds)
         ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=0\r\n"));
         EXPECT_EQ(modem.control.commands.last(), "AT_OGPS=0");
         EXPECT_EQ(modem.control.received().count("AT_OGPS=0"), 1);
-        EXPECT_TRUE(run.err().endsWith("> AT_OGPS=0\n# Modem control and data ports closed.\n"))
-            << run.err().toStdString();
+        EXPECT_TRUE(switchedOffAfterOk(run.err())) << run.err().toStdString();
+        EXPECT_TRUE(run.err().endsWith("# Modem control and data ports closed.\n")) << run.err().toStdString();
         EXPECT_TRUE(run.out().isEmpty());
+    }
+}
+
+// The receiver is said to be switched off only once the modem has answered
+// OK to "AT_OGPS=0"; otherwise standard error says what it answered, or that
+// it did not within 3 seconds, and that the receiver may still be on. The
+// exit status stays that of the fix or the time-out.
+TEST(Locate, TheSwitchOffIsClaimedOnlyAfterTheModemsOk)
+{
+    const QByteArray fix = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+    struct Case { const char *label; bool fix; QByteArray answer; QString said; };
+    const QString erred = "The modem answered %1 to \"AT_OGPS=0\": the receiver may still be on.";
+    const QString silent = "The modem did not answer \"AT_OGPS=0\" within 3 seconds: the receiver may still be on.";
+    const Case cases[] = {
+        {"fix, OK", true, "\r\nOK\r\n", ""},
+        {"fix, ERROR", true, "\r\nERROR\r\n", erred.arg("ERROR")},
+        {"fix, +CME ERROR: 3", true, "\r\n+CME ERROR: 3\r\n", erred.arg("+CME ERROR: 3")},
+        {"fix, no answer", true, "", silent},
+        {"time-out, +CME ERROR: 3", false, "\r\n+CME ERROR: 3\r\n", erred.arg("+CME ERROR: 3")},
+        {"time-out, no answer", false, "", silent},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Modem modem;
+        modem.control.answers["AT_OGPS=0"] = c.answer;
+        modem.whenSent("AT_OGPS=1", c.fix ? fix : Searching);
+        Locate run(modem.ports() + QStringList{"--timeout", "1"});
+        ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=0\r\n", 30000));
+        QElapsedTimer waited;
+        waited.start();
+        ASSERT_EQ(run.wait(), c.fix ? 0 : 1) << run.err().toStdString();
+        if (c.answer.isEmpty()) {
+            EXPECT_GE(waited.elapsed(), 2500) << "it did not wait for the answer";
+            EXPECT_LT(waited.elapsed(), 20000);
+        }
+        EXPECT_EQ(run.out(), c.fix ? "48.117300 11.516667 545.4\n" : "");
+        const QString err = run.err();
+        if (c.said.isEmpty()) {
+            EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(err.contains("quarlen-gps: " + c.said + " \"quarlen-gps --receiver off --control-port "
+                                 + modem.control.path() + "\" tries again.\n"))
+            << err.toStdString();
+        EXPECT_FALSE(err.contains("switched off")) << err.toStdString();
+        if (!c.fix)
+            EXPECT_TRUE(err.startsWith("quarlen-gps: No fix within 1 second.\n")) << err.toStdString();
     }
 }
 

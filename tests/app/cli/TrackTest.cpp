@@ -2,7 +2,7 @@
 // would run them, against a scripted modem or the modem simulator.
 
 #include "tests/support/FakeDevice.h"
-#include "tests/support/HeadlessEnvironment.h"
+#include "tests/support/HeadlessProgram.h"
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ReadFile.h"
@@ -25,44 +25,7 @@ namespace {
 const QByteArray Gga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
 const QByteArray Rmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
 
-// quarlen-gps without a display and with an empty configuration folder.
-class Program
-{
-public:
-    explicit Program(const QStringList &arguments)
-    {
-        QProcessEnvironment env = headlessEnvironment();
-        env.insert("XDG_CONFIG_HOME", m_configHome.path());
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(QUARLEN_GPS), arguments);
-        EXPECT_TRUE(process.waitForStarted(10000));
-    }
-    ~Program()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished();
-        }
-    }
-    // The exit status, or -1 when it crashed or was still running after `ms`.
-    int wait(int ms = 60000)
-    {
-        if (!WaitUntil([&] { return process.state() == QProcess::NotRunning; }, ms)) {
-            ADD_FAILURE() << "quarlen-gps did not end; stderr: " << err().toStdString();
-            return -1;
-        }
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-    QString out() { return m_out += QString::fromUtf8(process.readAllStandardOutput()); }
-    QString err() { return m_err += QString::fromUtf8(process.readAllStandardError()); }
-    QStringList lines() { return out().split('\n', Qt::SkipEmptyParts); }
-
-    QProcess process;
-
-private:
-    QTemporaryDir m_configHome;
-    QString m_out, m_err;
-};
+using Program = HeadlessProgram;
 
 struct Modem
 {
@@ -142,19 +105,37 @@ TEST(Track, PrintsEveryFixAndStopsAfterTheCount)
 }
 
 // A signal is how tracking ends: "AT_OGPS=0" goes out, then the program ends
-// with 0.
+// with 0 once the modem has answered it. Unless the answer was OK, standard
+// error says what came and that the receiver may still be on.
 TEST(Track, ASignalSwitchesTheReceiverOffAndExitsZero)
 {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        SCOPED_TRACE(signal);
+    struct Case { const char *label; int signal; QByteArray answer; const char *said; };
+    const Case cases[] = {
+        {"SIGTERM, OK", SIGTERM, "\r\nOK\r\n", nullptr},
+        {"SIGINT, OK", SIGINT, "\r\nOK\r\n", nullptr},
+        {"SIGHUP, OK", SIGHUP, "\r\nOK\r\n", nullptr},
+        {"SIGTERM, ERROR", SIGTERM, "\r\nERROR\r\n",
+         "The modem answered ERROR to \"AT_OGPS=0\": the receiver may still be on."},
+        {"SIGTERM, +CME ERROR: 3", SIGTERM, "\r\n+CME ERROR: 3\r\n",
+         "The modem answered +CME ERROR: 3 to \"AT_OGPS=0\": the receiver may still be on."},
+        {"SIGTERM, no answer", SIGTERM, "",
+         "The modem did not answer \"AT_OGPS=0\" within 3 seconds: the receiver may still be on."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
         Modem modem;
+        modem.control.answers["AT_OGPS=0"] = c.answer;
         Program track(QStringList{"--track"} + modem.ports());
         ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
         modem.data.send(Gga);
         ASSERT_TRUE(WaitUntil([&] { return track.lines().size() == 1; })) << track.err().toStdString();
-        ::kill(pid_t(track.process.processId()), signal);
+        ::kill(pid_t(track.process.processId()), c.signal);
         EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
         EXPECT_TRUE(modem.control.received().endsWith("AT_OGPS=0\r\n")) << modem.control.received().toStdString();
+        if (c.said)
+            EXPECT_TRUE(track.err().contains(c.said)) << track.err().toStdString();
+        else
+            EXPECT_EQ(track.err(), "") << track.err().toStdString();
     }
 }
 

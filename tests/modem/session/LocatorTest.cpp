@@ -399,3 +399,72 @@ TEST(LocatorPorts, AStalledModemHoldsAStartForOneWriteLimitAndAStopNotAtAll)
     EXPECT_EQ(log.filter("> ").size(), 6) << "every command is still in the log";
     EXPECT_FALSE(locator.controlPort()->isActive());
 }
+
+// Where a front end must say whether the receiver is off, the end of a
+// session keeps the control port open until the modem has answered
+// "AT_OGPS=0" (at most 3 s), then closes as a stop does and tells what came;
+// a stalled control port is not waited for at all.
+TEST(LocatorSwitchOff, TheAnswerToTheSwitchOffIsWaitedForAndTold)
+{
+    using Outcome = FinalResultWait::Outcome;
+    struct Case
+    {
+        const char *label;
+        QByteArray answer; // "" for the echo alone
+        bool stalled;
+        Outcome outcome;
+        QByteArray resultCode;
+        qint64 fromMs, toMs; // how long the stop takes
+    };
+    const Case cases[] = {
+        {"OK", "\r\nOK\r\n", false, Outcome::Ok, "", 0, 2500},
+        {"ERROR", "\r\nERROR\r\n", false, Outcome::Refused, "ERROR", 0, 2500},
+        {"+CME ERROR: 3", "\r\n+CME ERROR: 3\r\n", false, Outcome::Refused, "+CME ERROR: 3", 0, 2500},
+        {"no answer", "", false, Outcome::NoAnswer, "", 2800, 10000},
+        {"stalled control port", "", true, Outcome::NotSent, "", 0, 250},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedModem modem;
+        FakeDevice nmea;
+        modem.answers["AT_OGPS=0"] = c.answer;
+        Locator locator;
+        locator.setDevices(modem.path(), nmea.path());
+        locator.setConfirmSwitchOff(true);
+        locator.controlPort()->setWriteTimeout(500);
+        QStringList *events = record(locator);
+        QList<std::pair<Outcome, QByteArray>> off;
+        QObject::connect(&locator, &Locator::receiverOff,
+                         [&](Outcome outcome, const QByteArray &code) { off.append({outcome, code}); });
+
+        modem.holdOutput(c.stalled); // the start's first write runs out of time
+        locator.start(SessionSettings{});
+        ASSERT_TRUE(locator.Started());
+        if (!c.stalled)
+            ASSERT_TRUE(modem.waitForReceived("AT_OGPS=1\r\n"));
+        events->clear();
+
+        QElapsedTimer clock;
+        clock.start();
+        locator.stop();
+        if (!c.stalled) { // the answer is still to come
+            EXPECT_TRUE(locator.Started());
+            EXPECT_TRUE(locator.isStopping());
+            EXPECT_TRUE(locator.controlPort()->isActive());
+            EXPECT_FALSE(locator.dataPort()->isActive()) << "nothing more is read from the receiver";
+            locator.stop(); // changes nothing
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !off.isEmpty(); }, 15000));
+        EXPECT_GE(clock.elapsed(), c.fromMs);
+        EXPECT_LE(clock.elapsed(), c.toMs);
+        EXPECT_EQ(off, (QList<std::pair<Outcome, QByteArray>>{{c.outcome, c.resultCode}}));
+        EXPECT_FALSE(locator.Started());
+        EXPECT_FALSE(locator.controlPort()->isActive());
+        EXPECT_FALSE(locator.dataPort()->isActive());
+        EXPECT_EQ(events->first(), "debug > AT_OGPS=0");
+        EXPECT_EQ(events->mid(events->size() - 3), QStringList({"idle", Closed, "ended: stopped"}));
+        EXPECT_EQ(events->count(Closed), 1) << events->join('|').toStdString();
+        if (!c.stalled)
+            EXPECT_TRUE(modem.waitForReceived("AT_OGPS=0\r\n"));
+    }
+}
