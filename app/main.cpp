@@ -7,6 +7,10 @@
 #include "app/cli/TrackCommand.h"
 #include "modem/ports/PortSettings.h"
 #include "modem/session/Defaults.h"
+#include "modem/session/Locator.h"
+#include "modem/session/SessionSharing.h"
+#include "position/share/NmeaServer.h"
+#include "position/share/Sharing.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -75,8 +79,24 @@ int runWindow(int argc, char *argv[], const CommandLine &commandLine)
     QApplication app(argc, argv);
     nameApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
+    // The server listens while the window is open; the files get the sessions' data.
+    const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    QTextStream err(stderr);
+    Sharing sharing;
+    if (!sharing.open(commandLine.sharingOptions())) {
+        err << program << ": " << sharing.errorString() << '\n';
+        return 2;
+    }
+    if (NmeaServer *server = sharing.server())
+        err << program << ": serving NMEA on " << server->serverAddress().toString() << ':'
+            << server->serverPort() << ".\n" << Qt::flush;
+    QObject::connect(&sharing, &Sharing::failed, [&](const QString &message) {
+        err << program << ": " << message << '\n' << Qt::flush;
+    });
     TMainForm form(nullptr, DefaultSettingsFile());
     form.setDevices(commandLine.controlPort(), commandLine.dataPort());
+    form.locator()->setReconnectWait(commandLine.reconnectWaitSeconds());
+    ShareSessions(form.locator(), &sharing);
     form.show();
     return app.exec();
 }

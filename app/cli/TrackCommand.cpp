@@ -3,6 +3,7 @@
 #include "app/cli/FixOutput.h"
 #include "app/cli/TrackOutput.h"
 #include "app/cli/NonBlockingOutput.h"
+#include "modem/session/SessionSharing.h"
 #include "position/share/NmeaServer.h"
 #include "position/share/Sharing.h"
 
@@ -29,7 +30,7 @@ TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QO
     if (!options.timeoutGiven)
         disconnect(&m_timeout, nullptr, this, nullptr);
     // The chunk reaches the sharing before its fixes reach onFix().
-    connect(m_locator, &Locator::dataReceived, m_sharing, &Sharing::feed);
+    ShareSessions(m_locator, m_sharing);
     connect(m_sharing, &Sharing::pointAdded, this, &TrackCommand::onPoint);
     connect(m_sharing, &Sharing::failed, this, [this](const QString &message) { say(message); });
 
@@ -40,7 +41,6 @@ TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QO
     });
     connect(m_locator, &Locator::reconnected, this, [this] {
         m_points.clear();
-        m_sharing->restart();
         say(QStringLiteral("The modem is back: tracking goes on."));
     });
 }

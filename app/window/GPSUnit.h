@@ -33,6 +33,8 @@ public:
     // command line's); for an empty name the remembered one, or else the
     // default, as SessionPorts() picks them.
     void setDevices(const QString &control, const QString &data);
+    // The modem behind the window, for what the command line adds to its sessions.
+    Locator *locator() const { return m_locator; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -52,6 +52,9 @@ Locator::Locator(QObject *parent)
     connect(this, &Locator::skyChanged, m_status, &StatusLine::skyChanged);
     connect(this, &Locator::fixFound, m_status, &StatusLine::fixFound);
     connect(this, &Locator::receiverRefused, m_status, &StatusLine::receiverRefused);
+    connect(this, &Locator::reconnecting, m_status,
+            [this](int waitSeconds) { m_status->reconnecting(m_lostPort, waitSeconds); });
+    connect(this, &Locator::reconnected, m_status, &StatusLine::reconnected);
     auto statusPortLost = [this] { m_status->portLost(m_lostPort); };
     connect(this, &Locator::portLost, m_status, statusPortLost);
     connect(this, &Locator::sessionEnded, m_status, [this, statusPortLost](End why) {

@@ -29,7 +29,7 @@ bool operator==(const SearchState &a, const SearchState &b)
         return std::tie(s.phase, s.searchSeconds, s.dataSeen, s.silentSeconds, s.lastDataSeconds,
                         s.controlAnswered, s.satellitesInView,
                         s.bestSnr, s.refusal, s.timeToFixSeconds, s.latitude, s.longitude, s.satellites,
-                        s.hdop, s.lastFixSeconds, s.lostPort);
+                        s.hdop, s.lastFixSeconds, s.lostPort, s.waitLeftSeconds);
     };
     return fields(a) == fields(b);
 }
@@ -95,6 +95,8 @@ void SearchStatus::fixFound(const TGPSInfo &fix, std::int64_t nowMs)
 
 void SearchStatus::stopped(std::int64_t nowMs)
 {
+    if (m_stage == Stage::Waiting)
+        m_stage = m_stageBeforeWait;
     if (m_stage != Stage::Searching && m_stage != Stage::Tracking)
         return;
     m_stage = m_stage == Stage::Tracking ? Stage::Tracked : Stage::Stopped;
@@ -107,6 +109,27 @@ void SearchStatus::portLost(ModemPort port)
         return;
     m_stage = Stage::Lost;
     m_lostPort = port;
+}
+
+void SearchStatus::reconnecting(ModemPort port, std::int64_t waitSeconds, std::int64_t nowMs)
+{
+    if (m_stage != Stage::Searching && m_stage != Stage::Tracking)
+        return;
+    m_stageBeforeWait = m_stage;
+    m_stage = Stage::Waiting;
+    m_lostPort = port;
+    m_waitStartMs = nowMs;
+    m_waitSeconds = waitSeconds;
+}
+
+// The search or the tracking goes on, its time counted from the start; the
+// silence from now.
+void SearchStatus::reconnected(std::int64_t nowMs)
+{
+    if (m_stage != Stage::Waiting)
+        return;
+    m_stage = m_stageBeforeWait;
+    m_lastDataMs = nowMs;
 }
 
 SearchState SearchStatus::state(std::int64_t nowMs) const
@@ -136,6 +159,11 @@ SearchState SearchStatus::state(std::int64_t nowMs) const
         state = m_fixed;
         state.phase = SearchState::Phase::Tracked;
         state.searchSeconds = wholeSeconds(m_endMs - m_startMs);
+        break;
+    case Stage::Waiting:
+        state.phase = SearchState::Phase::Waiting;
+        state.lostPort = m_lostPort;
+        state.waitLeftSeconds = std::max<std::int64_t>(m_waitSeconds - wholeSeconds(nowMs - m_waitStartMs), 0);
         break;
     }
     return state;
@@ -173,6 +201,8 @@ std::int64_t SearchStatus::msUntilChange(std::int64_t nowMs) const
 {
     if (m_stage == Stage::Tracking)
         return std::min(toNextSecond(m_startMs, nowMs), toNextSecond(m_lastFixMs, nowMs));
+    if (m_stage == Stage::Waiting)
+        return nowMs - m_waitStartMs < m_waitSeconds * 1000 ? toNextSecond(m_waitStartMs, nowMs) : -1;
     if (m_stage != Stage::Searching)
         return -1;
     // The refusal is said until data comes, whatever the time.

@@ -21,6 +21,7 @@ struct SearchState {
         Lost,      // the device behind a port disappeared
         Tracking,  // a tracking session after its first fix
         Tracked,   // a tracking session stopped after a fix
+        Waiting,   // a tracking session waits for its lost modem to come back
     };
     Phase phase = Phase::Idle;
 
@@ -53,8 +54,10 @@ struct SearchState {
     std::string hdop;
     // Tracking: whole seconds since the latest fix.
     std::int64_t lastFixSeconds = 0;
-    // Lost: the port whose device went away.
+    // Lost, Waiting: the port whose device went away.
     ModemPort lostPort = ModemPort::Data;
+    // Waiting: whole seconds left of the wait for the modem.
+    std::int64_t waitLeftSeconds = 0;
 };
 
 bool operator==(const SearchState &a, const SearchState &b);
@@ -103,6 +106,11 @@ public:
     void stopped(std::int64_t nowMs);
     // The device behind a port disappeared.
     void portLost(ModemPort port);
+    // A tracking session lost `port` and waits up to `waitSeconds` for the
+    // modem to come back; the session goes on once it is back
+    // (reconnected()), or ends with portLost() or stopped().
+    void reconnecting(ModemPort port, std::int64_t waitSeconds, std::int64_t nowMs);
+    void reconnected(std::int64_t nowMs);
 
     SearchState state(std::int64_t nowMs) const;
     // Milliseconds until state() changes by the clock alone, or -1 when it
@@ -110,7 +118,7 @@ public:
     std::int64_t msUntilChange(std::int64_t nowMs) const;
 
 private:
-    enum class Stage { Idle, Searching, Fixed, Stopped, Lost, Tracking, Tracked };
+    enum class Stage { Idle, Searching, Fixed, Stopped, Lost, Tracking, Tracked, Waiting };
 
     SearchState searchingState(std::int64_t nowMs) const;
 
@@ -119,6 +127,9 @@ private:
     std::int64_t m_lastDataMs = 0;
     std::int64_t m_endMs = 0;
     std::int64_t m_lastFixMs = 0;
+    std::int64_t m_waitStartMs = 0;
+    std::int64_t m_waitSeconds = 0;
+    Stage m_stageBeforeWait = Stage::Searching; // Searching or Tracking
     bool m_tracking = false;
     bool m_dataSeen = false;
     bool m_controlAnswered = false;

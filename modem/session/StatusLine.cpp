@@ -68,6 +68,18 @@ void StatusLine::portLost(ModemPort port)
     refresh();
 }
 
+void StatusLine::reconnecting(ModemPort port, int waitSeconds)
+{
+    m_status.reconnecting(port, waitSeconds, m_clock());
+    refresh();
+}
+
+void StatusLine::reconnected()
+{
+    m_status.reconnected(m_clock());
+    refresh();
+}
+
 void StatusLine::receiverRefused(const QByteArray &resultCode)
 {
     m_status.receiverRefused(resultCode.toStdString());

@@ -52,6 +52,9 @@ public slots:
     // then never read.
     void stopped();
     void portLost(ModemPort port);
+    // Tracking: `port` was lost and the modem has `waitSeconds` to come back.
+    void reconnecting(ModemPort port, int waitSeconds);
+    void reconnected();
     // The modem answered "AT_OGPS=1" with `resultCode` ("ERROR", "+CME
     // ERROR: 3"): the receiver is off, and that is said instead of a search
     // that cannot succeed.

@@ -93,6 +93,10 @@ std::string StatusWords(const SearchState &state)
         return "Stopped after " + ElapsedText(state.searchSeconds) + " without a fix";
     case Phase::Lost:
         return state.lostPort == ModemPort::Data ? "The data port went away" : "The control port went away";
+    case Phase::Waiting:
+        return std::string(state.lostPort == ModemPort::Data ? "The data port" : "The control port")
+            + " went away" + separator + "waiting for the modem to come back, "
+            + ElapsedText(state.waitLeftSeconds) + " left";
     }
     return {};
 }

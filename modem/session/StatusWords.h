@@ -14,6 +14,7 @@
 //   Stopped after 3:10 without a fix
 //   Tracking 12:05 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9 · last fix 1 s ago
 //   Tracked for 12:07 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9
+//   The data port went away · waiting for the modem to come back, 4:59 left
 // and empty while idle. A refusal and a lost port are said without what to
 // do next ("The modem answered +CME ERROR: 3 to AT_OGPS=1", "The data port
 // went away"): that depends on where the user reads it.

@@ -2,11 +2,14 @@
 // would run them, against a scripted modem or the modem simulator.
 
 #include "tests/support/FakeDevice.h"
+#include "tests/support/FreePort.h"
+#include "tests/support/Gpsbabel.h"
 #include "tests/support/HeadlessProgram.h"
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ReadFile.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -38,13 +41,6 @@ QString Installed(const QString &name)
 {
     QString path = QStandardPaths::findExecutable(name);
     return path.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin"}) : path;
-}
-
-quint16 FreePort()
-{
-    QTcpServer probe;
-    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-    return probe.serverPort();
 }
 
 } // namespace
@@ -151,15 +147,40 @@ TEST(Track, TheTimeoutWithoutAnyFixExitsOne)
 
 // A server address that cannot be listened on is a usage error, found before
 // anything goes to the modem.
+// For --track and for the window alike, before the window opens.
 TEST(Track, AServerPortInUseIsAUsageErrorBeforeAnythingIsSent)
 {
     QTcpServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+    for (const QStringList &mode : {QStringList{"--track"}, QStringList{"-platform", "offscreen"}}) {
+        SCOPED_TRACE(mode.join(' ').toStdString());
+        Modem modem;
+        Program track(mode + QStringList{"--serve-nmea", QString("127.0.0.1:%1").arg(taken.serverPort())}
+                      + modem.ports());
+        EXPECT_EQ(track.wait(), 2);
+        EXPECT_TRUE(track.err().contains(QString::number(taken.serverPort()))) << track.err().toStdString();
+        EXPECT_EQ(modem.control.received(), "");
+    }
+}
+
+// The window's server listens from the start, before any session; the files
+// get nothing until a session brings data.
+TEST(Track, TheWindowServesWhileItIsOpen)
+{
+    QTemporaryDir dir;
+    const quint16 servePort = FreePort();
     Modem modem;
-    Program track(QStringList{"--track", "--serve-nmea", QString("127.0.0.1:%1").arg(taken.serverPort())}
-                        + modem.ports());
-    EXPECT_EQ(track.wait(), 2);
-    EXPECT_TRUE(track.err().contains(QString::number(taken.serverPort()))) << track.err().toStdString();
+    Program window(QStringList{"-platform", "offscreen", "--serve-nmea", QString::number(servePort), "--nmea",
+                               dir.filePath("s.nmea"), "--gpx", dir.filePath("t.gpx")}
+                   + modem.ports());
+    ASSERT_TRUE(WaitUntil([&] { return window.err().contains("serving NMEA on 127.0.0.1:"); }, 30000))
+        << window.err().toStdString();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, servePort);
+    EXPECT_TRUE(client.waitForConnected(10000)) << client.errorString().toStdString();
+    EXPECT_EQ(window.process.state(), QProcess::Running) << window.err().toStdString();
+    EXPECT_EQ(readFile(dir.filePath("s.nmea")), "");
+    EXPECT_FALSE(QFile::exists(dir.filePath("t.gpx")));
     EXPECT_EQ(modem.control.received(), "");
 }
 
@@ -243,6 +264,31 @@ TEST(Track, AModemThatResetsIsFoundAgain)
     const QByteArray written = readFile(gpx);
     EXPECT_EQ(written.count("<trkseg>"), 2) << written.toStdString();
     EXPECT_TRUE(written.trimmed().endsWith("</gpx>"));
+}
+
+// Killed (SIGKILL) in the middle of a track, --track leaves a GPX file that
+// gpsbabel reads whole: every point written is there.
+TEST(Track, TheTrackOfAKilledRunIsReadable)
+{
+    if (!HaveGpsbabel())
+        GTEST_SKIP() << kNoGpsbabel;
+    QTemporaryDir dir;
+    const QString gpx = dir.filePath("killed.gpx");
+    ModemSimulator sim({"--interval", "0.1", "--ttff", "0.2", "--chunking", "random"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    Program track(QStringList{"--track", "--gpx", gpx} + sim.ports());
+    ASSERT_TRUE(WaitUntil([&] { return readFile(gpx).count("<trkpt ") >= 8; }, 30000)) << track.err().toStdString();
+    track.process.kill();
+    ASSERT_TRUE(track.process.waitForFinished(10000));
+    ASSERT_EQ(track.process.exitStatus(), QProcess::CrashExit);
+
+    const QByteArray written = readFile(gpx);
+    EXPECT_TRUE(written.endsWith("</gpx>\n")) << written.right(200).toStdString();
+    const QStringList rows = Gpsbabel(gpx);
+    EXPECT_GE(rows.size(), 8);
+    EXPECT_EQ(rows.size(), written.count("<trkpt ")) << written.toStdString();
+    for (const QString &row : rows)
+        EXPECT_TRUE(row.startsWith("40.41")) << row.toStdString(); // the simulator's place
 }
 
 TEST(Track, WithoutTheReconnectWaitALostModemEndsTheRun)

@@ -1,11 +1,21 @@
+#include "modem/session/Locator.h"
+#include "modem/session/SessionSharing.h"
 #include "modem/session/StatusLine.h"
 #include "position/nmea/Coordinates.h"
 #include "position/nmea/TGPSInfo.h"
 #include "tests/app/window/MainFormFixture.h"
+#include "tests/support/FreePort.h"
 #include "tests/support/ModemSimulator.h"
+#include "tests/support/ReadFile.h"
+#include "tests/support/WithChecksum.h"
+#include "position/share/Sharing.h"
 
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTime>
+#include <QToolButton>
 
 // The program against the modem simulator, as a user would try it.
 class WithSimulator : public MainFormTest
@@ -231,4 +241,81 @@ TEST_F(WithSimulator, TheStatusLineTellsAnUnpluggedModem)
         << statusText().toStdString();
     status->refresh();
     EXPECT_FALSE(status->ticking());
+}
+
+// The command line's --serve-nmea and --nmea apply to the window's sessions:
+// a client connected before Start and the file get the same whole
+// sentences, each ended by CR LF, however the data port cut them.
+TEST_F(WithSimulator, TheSessionsSentencesGoToTheServerAndTheFile)
+{
+    startSimulator({"--interval", "0.1", "--ttff", "0.3", "--chunking", "random", "--seed", "3"});
+    QTemporaryDir dir;
+    const QString nmea = dir.filePath("session.nmea");
+    Sharing sharing;
+    const quint16 servePort = FreePort();
+    ASSERT_TRUE(sharing.open({QString::number(servePort), nmea, dir.filePath("track.gpx")}))
+        << sharing.errorString().toStdString();
+    ShareSessions(form->locator(), &sharing);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, servePort);
+    ASSERT_TRUE(client.waitForConnected(10000));
+    QByteArray received;
+    QObject::connect(&client, &QTcpSocket::readyRead, [&] { received += client.readAll(); });
+
+    get<QToolButton>("btnTrack")->click();
+    click("btnStart");
+    ASSERT_TRUE(WaitUntil([&] { return received.count("$GPGGA") >= 6; }, 30000)) << received.toStdString();
+    click("btnStop");
+    ASSERT_TRUE(WaitUntil([&] { return readFile(nmea) == received && received.endsWith("\r\n"); }, 10000))
+        << readFile(nmea).size() << " bytes in the file, " << received.size() << " received";
+    const QList<QByteArray> lines = received.chopped(1).split('\n'); // the last line's LF is the end
+    for (const QByteArray &line : lines) {
+        EXPECT_TRUE(line.startsWith('$') && line.endsWith('\r')) << line.toStdString();
+        EXPECT_TRUE(ChecksumValid(line.chopped(1).toStdString())) << line.toStdString();
+    }
+    const QByteArray track = readFile(dir.filePath("track.gpx"));
+    EXPECT_GE(track.count("<trkpt "), 2) << track.toStdString();
+    EXPECT_TRUE(track.endsWith("</gpx>\n"));
+}
+
+// A modem that resets while the window tracks: the status line says that it
+// went away and how long the window waits for it, then tracks again; the
+// track goes on in a new segment.
+TEST_F(WithSimulator, TheStatusLineTellsTheWaitForAModemThatReset)
+{
+    QTemporaryDir dir;
+    startSimulator({"--interval", "0.2", "--ttff", "0.3", "--reset-after", "1.5", "--reset-for", "3",
+                    "--link-dir", dir.filePath("dev")});
+    port("srControl")->setProperty("Device", dir.filePath("dev/control"));
+    port("srData")->setProperty("Device", dir.filePath("dev/data"));
+    Sharing sharing;
+    ASSERT_TRUE(sharing.open({QString(), QString(), dir.filePath("track.gpx")}));
+    ShareSessions(form->locator(), &sharing);
+    setStatusClock();
+    get<QToolButton>("btnTrack")->click();
+    click("btnStart");
+    ASSERT_TRUE(WaitUntil([&] { return statusText().startsWith("Tracking "); }, 20000)) << statusText().toStdString();
+
+    const QRegularExpression waiting("^The (data|control) port went away · waiting for the modem to come back, "
+                                     "(\\d+:\\d\\d) left \\(until (\\d\\d:\\d\\d)\\); Stop gives up$");
+    ASSERT_TRUE(WaitUntil([&] { return waiting.match(statusText()).hasMatch(); }, 20000)) << statusText().toStdString();
+    EXPECT_EQ(waiting.match(statusText()).captured(2), "5:00");
+    setClock(now + 65'000);
+    const QRegularExpressionMatch later = waiting.match(statusText());
+    ASSERT_TRUE(later.hasMatch()) << statusText().toStdString();
+    EXPECT_EQ(later.captured(2), "3:55");
+    const QTime until = QTime::fromString(later.captured(3), "HH:mm");
+    EXPECT_LE(std::abs(QTime::currentTime().addSecs(235).secsTo(until)), 120) << later.captured(3).toStdString();
+    auto *label = get<QLabel>("lblStatus");
+    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the text fits the label";
+    EXPECT_TRUE(get("btnStop")->isEnabled());
+
+    ASSERT_TRUE(WaitUntil([&] { return statusText().startsWith("Tracking "); }, 30000)) << statusText().toStdString();
+    EXPECT_GE(debugLog().filter("went away").size(), 1);
+    const auto points = [&] { return readFile(dir.filePath("track.gpx")).count("<trkpt "); };
+    const qsizetype before = points();
+    ASSERT_TRUE(WaitUntil([&] { return points() > before; }, 20000));
+    click("btnStop");
+    EXPECT_TRUE(statusText().startsWith("Tracked for ")) << statusText().toStdString();
+    EXPECT_EQ(readFile(dir.filePath("track.gpx")).count("<trkseg>"), 2) << "a new segment after the modem came back";
 }

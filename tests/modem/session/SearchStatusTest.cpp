@@ -114,6 +114,40 @@ TEST(SearchStatus, StateAfterEvents)
     }
 }
 
+// A tracking session that lost its modem counts down the wait; once the
+// modem is back it tracks (or searches) on, timed from its start. Stopped or
+// run out meanwhile, it ends as without the wait.
+TEST(SearchStatus, AWaitForTheModemCountsDownThenTheSessionGoesOn)
+{
+    SearchStatus status;
+    status.sessionStarted(t0, true);
+    status.fixFound(madridFix(), at(0, 10));
+    status.reconnecting(ModemPort::Data, 300, at(0, 20));
+    EXPECT_EQ(words(status, at(0, 20)), "The data port went away · waiting for the modem to come back, 5:00 left");
+    EXPECT_EQ(words(status, at(1, 25, 500)), "The data port went away · waiting for the modem to come back, 3:55 left");
+    EXPECT_EQ(status.msUntilChange(at(1, 25, 500)), 500);
+    status.reconnected(at(1, 30));
+    EXPECT_EQ(words(status, at(1, 31)), "Tracking 1:31 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9 · last fix 1:21 ago");
+
+    status.reconnecting(ModemPort::Control, 300, at(2, 0));
+    status.stopped(at(2, 30));
+    EXPECT_EQ(status.state(at(3, 0)).phase, Phase::Tracked);
+    EXPECT_EQ(status.state(at(3, 0)).searchSeconds, 150);
+
+    // Before the first fix: back to the search, not silent at once.
+    status.sessionStarted(t0, true);
+    status.dataReceived(at(0, 1));
+    status.reconnecting(ModemPort::Data, 60, at(0, 2));
+    EXPECT_EQ(words(status, at(1, 2)), "The data port went away · waiting for the modem to come back, 0:00 left");
+    EXPECT_EQ(status.msUntilChange(at(1, 2)), -1);
+    status.reconnected(at(0, 40));
+    EXPECT_EQ(status.state(at(0, 41)).phase, Phase::Searching);
+
+    status.reconnecting(ModemPort::Data, 60, at(1, 0));
+    status.portLost(ModemPort::Data);
+    EXPECT_EQ(words(status, at(2, 1)), "The data port went away");
+}
+
 TEST(SearchStatus, SaysNothingBeforeTheFirstSession)
 {
     SearchStatus status;

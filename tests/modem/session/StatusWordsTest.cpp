@@ -64,6 +64,9 @@ TEST(StatusWords, EveryPhase)
          "The data port went away"},
         {"control port lost", searchState(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Control; }),
          "The control port went away"},
+        {"waiting for the modem", searchState(Phase::Waiting, [](SearchState &s) {
+             s.lostPort = ModemPort::Control; s.waitLeftSeconds = 299; }),
+         "The control port went away · waiting for the modem to come back, 4:59 left"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(StatusWords(c.state), c.words) << c.label;

@@ -3,6 +3,7 @@
 #include "position/share/TrackPointReader.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/FakeDevice.h"
+#include "tests/support/Gpsbabel.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/WithChecksum.h"
 
@@ -37,31 +38,6 @@ std::string XmlProblem(const QString &path)
         xml.readNext();
     return xml.hasError() ? xml.errorString().toStdString() : std::string();
 }
-
-// The track's points as gpsbabel reads them: "lat,lon,alt,fix,hdop,sat,date,time" rows.
-QStringList Gpsbabel(const QString &path)
-{
-    QProcess babel;
-    babel.start(QStringLiteral("gpsbabel"), {QStringLiteral("-t"), QStringLiteral("-i"), QStringLiteral("gpx"),
-                                             QStringLiteral("-f"), path, QStringLiteral("-o"),
-                                             QStringLiteral("unicsv"), QStringLiteral("-F"), QStringLiteral("-")});
-    EXPECT_TRUE(babel.waitForFinished(60000));
-    EXPECT_EQ(babel.exitCode(), 0) << babel.readAllStandardError().toStdString();
-    QStringList rows = QString::fromUtf8(babel.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_FALSE(rows.isEmpty());
-    if (!rows.isEmpty())
-        EXPECT_EQ(rows.takeFirst().trimmed(), QStringLiteral("No,Latitude,Longitude,Altitude,FIX,HDOP,Satellites,Date,Time"));
-    for (QString &row : rows)
-        row = row.trimmed().section(u',', 1); // without the running number
-    return rows;
-}
-
-bool HaveGpsbabel()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("gpsbabel")).isEmpty();
-}
-
-const char *const kNoGpsbabel = "gpsbabel is not installed (Debian: apt-get install gpsbabel); this test needs it.";
 
 std::vector<std::string> Sentences(const char *file)
 {

@@ -1,0 +1,11 @@
+#include "modem/session/SessionSharing.h"
+
+#include "modem/session/Locator.h"
+#include "position/share/Sharing.h"
+
+void ShareSessions(Locator *locator, Sharing *sharing)
+{
+    QObject::connect(locator, &Locator::dataReceived, sharing, &Sharing::feed);
+    QObject::connect(locator, &Locator::sessionStarted, sharing, &Sharing::restart);
+    QObject::connect(locator, &Locator::reconnected, sharing, &Sharing::restart);
+}
