@@ -8,26 +8,15 @@
 
 #include "app/window/GPSUnit.h"
 #include "app/window/LogPane.h"
+#include "bench/LineRate.h"
 #include "modem/link/TrimBytes.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/RecordedLog.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLineEdit>
-#include <QList>
-#include <QTimer>
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <cstring>
-#include <ctime>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -35,13 +24,6 @@
 namespace {
 
 int g_seconds = 60;
-
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 // A burst of receiver output without a fix, as a receiver sends while it
 // searches: GGA without position, GSA, GSV, RMC.
@@ -154,45 +136,9 @@ void BM_LineRate(benchmark::State &state)
                 writes << burst.mid(at, piece);
         }
 
-        std::atomic<bool> done{false};
-        std::thread writer([&] {
-            const auto start = std::chrono::steady_clock::now();
-            const double bytesPerSecond = 11520;
-            long long sent = 0;
-            qsizetype next = 0, offset = 0; // offset: bytes of writes[next] already sent
-            while (std::chrono::steady_clock::now() - start < std::chrono::seconds(g_seconds)) {
-                const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                while (sent + writes[next].size() - offset <= (long long)(elapsed * bytesPerSecond)) {
-                    const ssize_t n = ::write(data.masterHandle(), writes[next].constData() + offset,
-                                              size_t(writes[next].size() - offset));
-                    if (n <= 0)
-                        break; // the device is full: the next round tries again
-                    sent += n;
-                    offset += n;
-                    if (offset == writes[next].size()) {
-                        offset = 0;
-                        next = (next + 1) % writes.size();
-                    }
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            done = true;
-        });
-
         auto *log = window.get<LogPane>("txtData");
-        const double cpuStart = threadCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, [&] { if (done) loop.quit(); });
-        check.start(50);
-        loop.exec();
-        const double cpu = threadCpuSeconds() - cpuStart;
-        const double seconds = wall.nsecsElapsed() / 1e9;
-        writer.join();
-
-        state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
+        double seconds = 0;
+        state.counters["cpu_percent_of_one_core"] = cpuPercentAtLineRate(data.masterHandle(), writes, g_seconds, &seconds);
         state.counters["log_lines_per_s"] = double(log->lines().size() - linesBefore) / seconds;
         window.get<QAbstractButton>("btnStop")->click();
     }
@@ -308,19 +254,5 @@ BENCHMARK(BM_FixLatency)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRea
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::vector<char *> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--seconds=", 10) == 0)
-            g_seconds = std::max(1, std::atoi(argv[i] + 10));
-        else
-            args.push_back(argv[i]);
-    }
-    int count = int(args.size());
-    QApplication app(count, args.data());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv, g_seconds);
 }

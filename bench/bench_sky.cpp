@@ -8,27 +8,16 @@
 // --seconds sets how long each run lasts (default 30).
 
 #include "app/window/GPSUnit.h"
+#include "bench/LineRate.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QTableWidget>
-#include <QTimer>
 
-#include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <chrono>
-#include <cstring>
-#include <ctime>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -36,13 +25,6 @@
 namespace {
 
 int g_seconds = 30;
-
-double threadCpuSeconds()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
-}
 
 std::string two(int v)
 {
@@ -107,37 +89,7 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
                 if (!line.isEmpty())
                     writes << line + '\n';
 
-        std::atomic<bool> done{false};
-        std::thread writer([&] {
-            const auto start = std::chrono::steady_clock::now();
-            long long sent = 0;
-            qsizetype next = 0;
-            while (std::chrono::steady_clock::now() - start < std::chrono::seconds(g_seconds)) {
-                const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                while (sent + writes[next].size() <= (long long)(elapsed * 11520)) {
-                    if (::write(master, writes[next].constData(), size_t(writes[next].size())) <= 0)
-                        break;
-                    sent += writes[next].size();
-                    next = (next + 1) % writes.size();
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            }
-            done = true;
-        });
-
-        const double cpuStart = threadCpuSeconds();
-        QElapsedTimer wall;
-        wall.start();
-        QEventLoop loop;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, [&] { if (done) loop.quit(); });
-        check.start(50);
-        loop.exec();
-        const double cpu = threadCpuSeconds() - cpuStart;
-        const double seconds = wall.nsecsElapsed() / 1e9;
-        writer.join();
-
-        state.counters["cpu_percent_of_one_core"] = 100.0 * cpu / seconds;
+        state.counters["cpu_percent_of_one_core"] = cpuPercentAtLineRate(master, writes, g_seconds);
         if (open) {
             auto *table = form.findChild<QTableWidget *>("tblSatellites");
             state.counters["table_rows"] = table ? table->rowCount() : -1;
@@ -154,19 +106,5 @@ BENCHMARK(BM_SkyWindowAtLineRate)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Iterations(1)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    std::vector<char *> args;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--seconds=", 10) == 0)
-            g_seconds = std::max(1, std::atoi(argv[i] + 10));
-        else
-            args.push_back(argv[i]);
-    }
-    int count = int(args.size());
-    QApplication app(count, args.data());
-    benchmark::Initialize(&count, args.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWindowBenchmarks(argc, argv, g_seconds);
 }

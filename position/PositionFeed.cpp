@@ -3,6 +3,8 @@
 #include "position/nmea/GsaSentence.h"
 #include "position/nmea/GsvSentence.h"
 
+#include <optional>
+
 void PositionFeed::reset()
 {
     m_pending.clear();
@@ -15,6 +17,18 @@ void PositionFeed::reset()
 
 bool PositionFeed::feed(std::string_view chunk, TGPSInfo &fix)
 {
+    bool found = false;
+    feed(chunk, [&](const TGPSInfo &first) {
+        fix = first;
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+void PositionFeed::feed(std::string_view chunk, const std::function<bool(const TGPSInfo &)> &onFix)
+{
+    std::optional<TGPSInfo> waiting; // a fix whose satellites are still being read
     while (!chunk.empty()) {
         const std::size_t end = chunk.find_first_of("\r\n");
         const std::string_view piece = chunk.substr(0, end);
@@ -26,7 +40,7 @@ bool PositionFeed::feed(std::string_view chunk, TGPSInfo &fix)
                 m_pending.clear();
                 m_discarding = true;
             }
-            return false;
+            break;
         }
 
         chunk.remove_prefix(end + 1);
@@ -36,6 +50,7 @@ bool PositionFeed::feed(std::string_view chunk, TGPSInfo &fix)
             m_pending.clear();
             continue;
         }
+        TGPSInfo fix;
         bool found;
         if (m_pending.empty()) {
             found = piece.size() <= MaxLine && decodeLine(piece, fix);
@@ -44,10 +59,14 @@ bool PositionFeed::feed(std::string_view chunk, TGPSInfo &fix)
             found = m_pending.size() <= MaxLine && decodeLine(m_pending, fix);
             m_pending.clear();
         }
-        if (found)
-            return true;
+        if (!found)
+            continue;
+        if (waiting && !onFix(*waiting))
+            return;
+        waiting = fix;
     }
-    return false;
+    if (waiting)
+        onFix(*waiting);
 }
 
 bool PositionFeed::decodeLine(std::string_view line, TGPSInfo &fix)

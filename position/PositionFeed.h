@@ -4,6 +4,7 @@
 #include "position/SkyView.h"
 #include "position/nmea/TGPSInfo.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,14 @@ public:
     // Forgets the unfinished line and the satellites seen: the port was (re)opened.
     void reset();
 
-    // Decodes the complete lines of the chunk until one holds a fix. Returns
-    // true with `fix` filled then; the rest of the chunk is not decoded.
+    // Decodes the complete lines of the chunk. Each fix goes to `onFix` once
+    // the lines after it, up to the next fix or the chunk's end, have reached
+    // the satellites: the receiver sends the GSA and GSV of a fix after its
+    // GGA, so skyState() then tells that fix's own satellites. `onFix`
+    // returns false to stop: the rest of the chunk is not decoded.
+    void feed(std::string_view chunk, const std::function<bool(const TGPSInfo &)> &onFix);
+
+    // The same up to the first fix. Returns true with `fix` filled then.
     bool feed(std::string_view chunk, TGPSInfo &fix);
 
     // Satellites in view, from the GSV lines read so far.

@@ -1,6 +1,7 @@
 #include "app/cli/TrackCommand.h"
 
 #include "app/cli/FixOutput.h"
+#include "app/cli/SkyJson.h"
 #include "app/cli/TrackOutput.h"
 #include "app/cli/NonBlockingOutput.h"
 #include "modem/session/SessionSharing.h"
@@ -82,7 +83,7 @@ void TrackCommand::onFix(const TGPSInfo &fix)
     }
     const QByteArray line = m_options.format == LocateOptions::Format::Json
         ? TrackFixJson(fix, m_search.isValid() ? m_search.nsecsElapsed() / 1e9 : 0,
-                       QDateTime::currentDateTime(), point, rmc)
+                       QDateTime::currentDateTime(), point, rmc, SkyJson(m_sky))
         : FixText(fix);
     if (!m_out->write(line)) {
         decide(OutputFailed, m_out->error() ? QStringLiteral("Could not write the fix to standard output: %1.")

@@ -7,9 +7,10 @@
 #include <QLocale>
 
 QByteArray TrackFixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time,
-                        const std::optional<TrackPoint> &point, const std::optional<RmcSentence> &rmc)
+                        const std::optional<TrackPoint> &point, const std::optional<RmcSentence> &rmc,
+                        const QJsonObject &more)
 {
-    QJsonObject object = QJsonDocument::fromJson(FixJson(fix, timeToFirstFixSeconds, time)).object();
+    QJsonObject object = QJsonDocument::fromJson(FixJson(fix, timeToFirstFixSeconds, time, more)).object();
     if (point && point->time.isValid())
         object.insert("utc", QLocale::c().toString(point->time.toUTC(),
                                                    QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")));

@@ -21,6 +21,8 @@ SignalBars::SignalBars(QWidget *parent) : QWidget(parent)
 
 void SignalBars::setSatellites(const std::vector<SkySatellite> &satellites)
 {
+    if (satellites == m_satellites)
+        return;
     m_satellites = satellites;
     update();
 }

@@ -55,6 +55,12 @@ QTableWidgetItem *numberItem(int value)
     return item;
 }
 
+// A satellite's row: its system and number.
+int rowKey(const SkySatellite &s)
+{
+    return (int(s.system) << 16) | s.prn;
+}
+
 } // namespace
 
 SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
@@ -252,36 +258,52 @@ void SkyForm::refresh()
 
 void SkyForm::showTable(const std::vector<SkySatellite> &shown)
 {
-    // Written in place, then sorted again by the user's column; the
-    // selected satellite stays selected. A cell whose text stays is not
-    // touched, so a screen reader hears of changes only.
+    // The same satellites as shown now: each row is written in place through
+    // its items, and only the cells whose text changes are touched, so the
+    // table repaints those cells only, keeps its order (moving a row only
+    // when its value in the sorted column changes) and a screen reader hears
+    // of changes only.
+    bool sameRows = int(shown.size()) == m_table->rowCount();
+    for (const SkySatellite &s : shown)
+        sameRows = sameRows && m_rows.contains(rowKey(s));
+    if (!sameRows)
+        rebuildTable(shown);
+    auto set = [](QTableWidgetItem *item, const QVariant &value) {
+        if (item->data(Qt::DisplayRole) != value)
+            item->setData(Qt::DisplayRole, value);
+    };
+    auto number = [](int value) { return value < 0 ? QVariant() : QVariant(value); };
+    for (const SkySatellite &s : shown) {
+        const std::array<QTableWidgetItem *, 6> &items = m_rows[rowKey(s)];
+        set(items[0], SkyPalette::systemName(s.system));
+        set(items[1], s.prn);
+        set(items[2], number(s.elevation));
+        set(items[3], number(s.azimuth));
+        set(items[4], number(s.snr));
+        set(items[5], s.used ? QStringLiteral("Yes") : QString());
+    }
+}
+
+// Other satellites than the rows hold: the rows are made again, in the
+// user's order, and the selected satellite stays selected.
+void SkyForm::rebuildTable(const std::vector<SkySatellite> &shown)
+{
     const int current = m_table->currentRow();
     const QString selected = current < 0 ? QString()
                                          : m_table->item(current, 0)->text() + QLatin1Char(' ')
                                                + m_table->item(current, 1)->text();
     m_table->setSortingEnabled(false);
-    const int before = m_table->rowCount();
+    m_table->setRowCount(0);
+    m_rows.clear();
     m_table->setRowCount(int(shown.size()));
-    for (int row = before; row < int(shown.size()); ++row) {
-        m_table->setItem(row, 0, new QTableWidgetItem);
-        for (int column = 1; column < 5; ++column)
-            m_table->setItem(row, column, numberItem(-1));
-        m_table->setItem(row, 5, new QTableWidgetItem);
-    }
-    auto set = [this](int row, int column, const QVariant &value) {
-        QTableWidgetItem *item = m_table->item(row, column);
-        if (item->data(Qt::DisplayRole) != value)
-            item->setData(Qt::DisplayRole, value);
-    };
-    auto number = [](int value) { return value < 0 ? QVariant() : QVariant(value); };
     for (int row = 0; row < int(shown.size()); ++row) {
         const SkySatellite &s = shown[std::size_t(row)];
-        set(row, 0, SkyPalette::systemName(s.system));
-        set(row, 1, s.prn);
-        set(row, 2, number(s.elevation));
-        set(row, 3, number(s.azimuth));
-        set(row, 4, number(s.snr));
-        set(row, 5, s.used ? QStringLiteral("Yes") : QString());
+        std::array<QTableWidgetItem *, 6> items = {new QTableWidgetItem, numberItem(s.prn), numberItem(-1),
+                                                    numberItem(-1), numberItem(-1), new QTableWidgetItem};
+        items[0]->setData(Qt::DisplayRole, SkyPalette::systemName(s.system));
+        for (int column = 0; column < 6; ++column)
+            m_table->setItem(row, column, items[std::size_t(column)]);
+        m_rows.insert(rowKey(s), items);
     }
     m_table->setSortingEnabled(true);
     if (selected.isEmpty())

@@ -3,6 +3,7 @@
 #include "position/SkyState.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QTimer>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 class QCheckBox;
 class QLabel;
 class QTableWidget;
+class QTableWidgetItem;
 class SignalBars;
 class SkyHistory;
 class SkyPlot;
@@ -21,8 +23,9 @@ class SkyPlot;
 // beside the main window while sessions come and go; after a session the
 // last picture stays, marked with its age.
 //
-// It repaints at most twice a second, and only while shown; the history
-// takes one point a second while a session runs, shown or not.
+// It repaints at most twice a second, only while shown, and only the parts
+// whose content changed; the history takes one point a second while a
+// session runs, shown or not.
 class SkyForm : public QWidget
 {
     Q_OBJECT
@@ -47,6 +50,7 @@ private:
     void filterChanged();
     void remember() const;
     void showTable(const std::vector<SkySatellite> &shown);
+    void rebuildTable(const std::vector<SkySatellite> &shown);
     QString summary() const;
     QString ageText() const;
 
@@ -63,6 +67,7 @@ private:
     SignalBars *m_bars;
     SkyHistory *m_history;
     QTableWidget *m_table;
+    QHash<int, std::array<QTableWidgetItem *, 6>> m_rows; // a row's items, by system and number
     QLabel *m_summary;
     QLabel *m_age;
     std::array<QCheckBox *, SatelliteSystemCount> m_filter{};

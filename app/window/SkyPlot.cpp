@@ -3,6 +3,7 @@
 #include "app/window/SkyPalette.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <QtMath>
 
 #include <algorithm>
@@ -24,6 +25,8 @@ SkyPlot::SkyPlot(QWidget *parent) : QWidget(parent)
 
 void SkyPlot::setSatellites(const std::vector<SkySatellite> &satellites)
 {
+    if (satellites == m_satellites)
+        return;
     m_satellites = satellites;
     const int used = int(std::count_if(satellites.begin(), satellites.end(), [](const SkySatellite &s) { return s.used; }));
     int best = -1;
@@ -50,15 +53,13 @@ QPointF SkyPlot::place(int elevation, int azimuth) const
     return {h.center().x() + r * std::sin(a), h.center().y() - r * std::cos(a)};
 }
 
-void SkyPlot::paintEvent(QPaintEvent *)
+// Rings at 0, 30 and 60 degrees, the two axes, the compass letters: drawn
+// once for a size, font and palette, then copied under the satellites.
+void SkyPlot::paintBackground(QPainter &p) const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const QRectF h = horizon();
     const QPointF c = h.center();
     const qreal radius = h.width() / 2;
-
-    // Rings at 0, 30 and 60 degrees, the two axes, the compass letters.
     const QColor grid = palette().color(QPalette::Mid);
     p.setPen(QPen(grid, 1));
     p.setBrush(Qt::NoBrush);
@@ -68,9 +69,7 @@ void SkyPlot::paintEvent(QPaintEvent *)
     }
     p.drawLine(QPointF(c.x(), h.top()), QPointF(c.x(), h.bottom()));
     p.drawLine(QPointF(h.left(), c.y()), QPointF(h.right(), c.y()));
-    QFont small = font();
-    small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
-    p.setFont(small);
+    p.setFont(smallFont());
     p.setPen(palette().color(QPalette::Text));
     for (int elevation : {30, 60}) {
         const qreal r = radius * (90 - elevation) / 90.0;
@@ -87,6 +86,34 @@ void SkyPlot::paintEvent(QPaintEvent *)
     letter({h.right() + half, c.y()}, QStringLiteral("E"));
     letter({c.x(), h.bottom() + half}, QStringLiteral("S"));
     letter({h.left() - half, c.y()}, QStringLiteral("W"));
+}
+
+QFont SkyPlot::smallFont() const
+{
+    QFont small = font();
+    small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
+    return small;
+}
+
+void SkyPlot::paintEvent(QPaintEvent *)
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QString look = font().key() + palette().color(QPalette::Base).name() + palette().color(QPalette::Mid).name()
+                       + palette().color(QPalette::Text).name();
+    if (m_background.size() != pixels || m_background.devicePixelRatio() != ratio || m_backgroundLook != look) {
+        m_background = QPixmap(pixels);
+        m_background.setDevicePixelRatio(ratio);
+        m_background.fill(palette().color(QPalette::Base));
+        QPainter b(&m_background);
+        b.setRenderHint(QPainter::Antialiasing);
+        paintBackground(b);
+        m_backgroundLook = look;
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_background);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont small = smallFont();
 
     // Low satellites first, so that a high one is never hidden under them.
     std::vector<const SkySatellite *> order;
@@ -95,8 +122,7 @@ void SkyPlot::paintEvent(QPaintEvent *)
             order.push_back(&s);
     std::stable_sort(order.begin(), order.end(),
                      [](const SkySatellite *a, const SkySatellite *b) { return a->elevation < b->elevation; });
-    QFont label = font();
-    label.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
+    QFont label = small;
     label.setBold(true);
     for (const SkySatellite *s : order) {
         const QPointF at = place(s->elevation, s->azimuth);

@@ -2,6 +2,7 @@
 
 #include "position/SkyState.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <vector>
@@ -32,5 +33,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintBackground(QPainter &p) const;
+    QFont smallFont() const;
+
     std::vector<SkySatellite> m_satellites;
+    QPixmap m_background; // the rings and letters, for the size and look in m_backgroundLook
+    QString m_backgroundLook;
 };

@@ -184,35 +184,27 @@ void Locator::srDataRxData()
     emit dataEntry(TrimBytes(chunk));
     emit dataReceived(chunk);
 
-    std::string_view text(chunk.constData(), size_t(chunk.size()));
-    if (!(Started() && m_sessionTracks)) {
-        TGPSInfo fix;
-        if (!feedFix(text, fix))
-            return;
+    // Each fix comes once the satellites of its cycle, sent after it in the
+    // chunk, are read.
+    const bool tracks = Started() && m_sessionTracks;
+    m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())), [this, tracks](const TGPSInfo &fix) {
+        announceSky();
         emit fixFound(fix);
-        endSession(End::Fix);
-        return;
-    }
-    // The feed stops at the first fix of what it is given: give it the chunk
-    // a line at a time so that none is skipped.
-    while (!text.empty() && Started() && !isStopping()) {
-        const std::size_t end = text.find('\n');
-        const std::size_t length = end == std::string_view::npos ? text.size() : end + 1;
-        TGPSInfo fix;
-        if (feedFix(text.substr(0, length), fix))
-            emit fixFound(fix);
-        text.remove_prefix(length);
-    }
+        if (!tracks) {
+            endSession(End::Fix);
+            return false;
+        }
+        return Started() && !isStopping(); // no fix once the switch-off has begun
+    });
+    announceSky();
 }
 
-bool Locator::feedFix(std::string_view text, TGPSInfo &fix)
+void Locator::announceSky()
 {
-    const bool found = m_feed.feed(text, fix);
     if (m_feed.takeSkyChange())
         emit skyChanged(m_feed.sky().satellitesInView(), m_feed.sky().bestSnr());
     if (m_feed.takeSkyStateChange())
         emit skyUpdated(m_feed.skyState());
-    return found;
 }
 
 // The port has closed itself already (see SerialPort). This can run inside

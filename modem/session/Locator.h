@@ -142,7 +142,7 @@ signals:
 
 private:
     void srDataRxData();
-    bool feedFix(std::string_view text, TGPSInfo &fix);
+    void announceSky(); // what the feed's satellites say since the last time
     void onPortLost(ModemPort port);
     void endSession(End why);
     void waitForModem(ModemPort port);

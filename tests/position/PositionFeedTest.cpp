@@ -1,5 +1,6 @@
 #include "position/PositionFeed.h"
 #include "tests/support/RecordedLog.h"
+#include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,38 @@ TEST(PositionFeed, StopsAtTheFirstFixOfAChunk)
     TGPSInfo fix;
     ASSERT_TRUE(feed.feed(Fix + "\r\n" + second + "\r\n", fix));
     EXPECT_EQ(fix.LatitudeText, "4807.038 N");
+}
+
+// A fix is handed over once the lines after it in the chunk, up to the next
+// fix, reached the satellites: each fix sees the GSA of its own cycle. When
+// the taker stops, nothing more of the chunk is decoded.
+TEST(PositionFeed, EachFixSeesTheSatellitesOfItsOwnCycle)
+{
+    const std::string second = WithChecksum("GPGGA,123520,5000.000,N,00100.000,W,1,08,0.9,10.0,M,46.9,M,,");
+    const std::string usesFive = WithChecksum("GPGSA,A,2,05,,,,,,,,,,,,2.5,1.3,2.1");
+    const std::string usesTwelve = WithChecksum("GPGSA,A,3,12,,,,,,,,,,,,1.9,1.1,1.5");
+    const std::string chunk = Gsa + "\r\n" + Fix + "\r\n" + usesFive + "\r\n" + second + "\r\n" + usesTwelve + "\r\n";
+    struct Case { const char *label; int taken; std::vector<std::string> seen; int fixTypeAfter; };
+    const Case cases[] = {
+        {"every fix taken", 2, {"4807.038 N: fix type 2", "5000.000 N: fix type 3"}, 3},
+        {"stopped at the first", 1, {"4807.038 N: fix type 2"}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        PositionFeed feed;
+        std::vector<std::string> seen;
+        feed.feed(chunk, [&](const TGPSInfo &fix) {
+            seen.push_back(fix.LatitudeText + ": fix type " + std::to_string(feed.skyState().fixType()));
+            return int(seen.size()) < c.taken;
+        });
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(feed.skyState().fixType(), c.fixTypeAfter);
+    }
+    PositionFeed feed;
+    TGPSInfo fix;
+    ASSERT_TRUE(feed.feed(chunk, fix));
+    EXPECT_EQ(fix.LatitudeText, "4807.038 N");
+    EXPECT_EQ(feed.skyState().fixType(), 2);
 }
 
 TEST(PositionFeed, ResetForgetsTheUnfinishedLine)

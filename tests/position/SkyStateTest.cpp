@@ -2,6 +2,7 @@
 #include "position/SkyState.h"
 #include "position/nmea/GsaSentence.h"
 #include "position/nmea/GsvSentence.h"
+#include "tests/support/FeedSky.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/WithChecksum.h"
 
@@ -17,19 +18,6 @@
 namespace {
 
 using S = SatelliteSystem;
-
-// Feeds one line to the sky as the feed does; returns what feed() said.
-bool Feed(SkyState &sky, const std::string &line)
-{
-    GsvSentence gsv;
-    if (ParseGSV(line, gsv))
-        return sky.feed(gsv);
-    GsaSentence gsa;
-    if (ParseGSA(line, gsa))
-        return sky.feed(gsa);
-    ADD_FAILURE() << "not decoded: " << line;
-    return false;
-}
 
 // "G5 45/120 38 used" per satellite: system letter, number, elevation/azimuth, SNR.
 std::string Describe(const SkyState &sky)
@@ -100,7 +88,7 @@ TEST(SkyState, CycleAndUseTable)
         SkyState sky;
         std::vector<int> changing;
         for (std::size_t i = 0; i < c.lines.size(); ++i)
-            if (Feed(sky, c.lines[i]))
+            if (FeedSky(sky, c.lines[i]))
                 changing.push_back(int(i));
         EXPECT_EQ(changing, c.changing) << c.label;
         EXPECT_EQ(Describe(sky), c.satellites) << c.label;
@@ -118,15 +106,15 @@ TEST(SkyState, SignalsAndDops)
     EXPECT_EQ(sky.averageUsedSnr(), -1);
     EXPECT_FALSE(sky.pdop());
     for (const std::string &line : {GP1, GP2, GsaGps})
-        Feed(sky, line);
+        FeedSky(sky, line);
     EXPECT_EQ(sky.usedCount(), 3);
     EXPECT_EQ(sky.bestSnr(), 44);
     EXPECT_EQ(sky.averageUsedSnr(), 37); // (38 + 44 + 30) / 3 = 37.3
     EXPECT_DOUBLE_EQ(*sky.pdop(), 1.8);
     EXPECT_DOUBLE_EQ(*sky.hdop(), 1.0);
     EXPECT_DOUBLE_EQ(*sky.vdop(), 1.5);
-    EXPECT_TRUE(Feed(sky, WithChecksum("GPGSA,A,3,05,12,46,,,,,,,,,,1.9,1.0,1.5"))) << "a DOP alone changed";
-    EXPECT_FALSE(Feed(sky, WithChecksum("GPGSA,A,3,05,12,46,,,,,,,,,,1.9,1.0,1.5"))) << "nothing changed";
+    EXPECT_TRUE(FeedSky(sky, WithChecksum("GPGSA,A,3,05,12,46,,,,,,,,,,1.9,1.0,1.5"))) << "a DOP alone changed";
+    EXPECT_FALSE(FeedSky(sky, WithChecksum("GPGSA,A,3,05,12,46,,,,,,,,,,1.9,1.0,1.5"))) << "nothing changed";
 }
 
 std::vector<std::string> CaptureLines(const std::string &name)
@@ -173,12 +161,7 @@ TEST(SkyState, RecordedCaptureOfThreeSystems)
         } else {
             continue;
         }
-        GsvSentence gsv;
-        GsaSentence gsa;
-        if (ParseGSV(line, gsv))
-            sky.feed(gsv);
-        else if (ParseGSA(line, gsa))
-            sky.feed(gsa);
+        FeedSky(sky, line);
         ++lines;
 
         std::map<std::string, std::vector<std::string>> shown;

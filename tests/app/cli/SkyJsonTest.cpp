@@ -2,6 +2,7 @@
 
 #include "app/cli/SkyJson.h"
 #include "position/SkyState.h"
+#include "tests/support/FeedSky.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QJsonDocument>
@@ -13,16 +14,8 @@ namespace {
 QJsonObject jsonOf(const std::vector<std::string> &sentences)
 {
     SkyState sky;
-    for (const std::string &s : sentences) {
-        GsvSentence gsv;
-        GsaSentence gsa;
-        if (ParseGSV(s, gsv))
-            sky.feed(gsv);
-        else if (ParseGSA(s, gsa))
-            sky.feed(gsa);
-        else
-            ADD_FAILURE() << "not decoded: " << s;
-    }
+    for (const std::string &s : sentences)
+        FeedSky(sky, s);
     return SkyJson(sky);
 }
 

@@ -8,8 +8,10 @@
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ReadFile.h"
+#include "tests/support/WithChecksum.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -97,6 +99,44 @@ TEST(Track, PrintsEveryFixAndStopsAfterTheCount)
         EXPECT_EQ(first.value("utc").toString(), "1994-03-23T12:35:19.000Z");
         EXPECT_NEAR(first.value("speed").toDouble(), 22.4 * 1852 / 3600, 1e-9);
         EXPECT_DOUBLE_EQ(first.value("course").toDouble(), 84.4);
+    }
+}
+
+// The receiver sends a fix's GSA and GSV after its GGA: the JSON's
+// satellites are those the chunk says after the fix, not those of the
+// cycle before it; with two fixes in a chunk, each has its own.
+TEST(Track, JsonSatellitesAreThoseOfTheFixesOwnCycle)
+{
+    auto line = [](const std::string &body) { return QByteArray::fromStdString(WithChecksum(body)) + "\r\n"; };
+    const QByteArray view = line("GPGSV,1,1,03,05,45,120,38,12,80,010,44,17,10,300,");
+    const QByteArray searching = line("GPGSA,A,1,,,,,,,,,,,,,,,") + view;
+    const QByteArray usesFive = line("GPGSA,A,2,05,,,,,,,,,,,,2.5,1.3,2.1") + view;
+    const QByteArray usesFiveAndTwelve = line("GPGSA,A,3,05,12,,,,,,,,,,,1.9,1.1,1.5") + view;
+    struct Case { const char *label; QStringList arguments; QByteArray chunk; QStringList used; QList<int> fixTypes; };
+    const Case cases[] = {
+        {"--locate", {"--locate"}, searching + Gga + usesFiveAndTwelve, {"5 12"}, {3}},
+        {"--track, two fixes in a chunk", {"--track", "--count", "2"},
+         searching + Gga + usesFive + Gga + usesFiveAndTwelve, {"5", "5 12"}, {2, 3}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Modem modem;
+        Program run(c.arguments + QStringList{"--format", "json"} + modem.ports());
+        ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
+        modem.data.send(c.chunk);
+        EXPECT_EQ(run.wait(), 0) << run.err().toStdString();
+        const QStringList lines = run.lines();
+        ASSERT_EQ(lines.size(), c.used.size()) << run.out().toStdString();
+        for (int i = 0; i < lines.size(); ++i) {
+            const QJsonObject fix = QJsonDocument::fromJson(lines[i].toUtf8()).object();
+            QStringList used;
+            for (const QJsonValue &satellite : fix["sky"].toArray())
+                if (satellite["used"].toBool())
+                    used << QString::number(satellite["prn"].toInt());
+            EXPECT_EQ(used.join(' '), c.used[i]) << lines[i].toStdString();
+            EXPECT_EQ(fix["sky"].toArray().size(), 3) << lines[i].toStdString();
+            EXPECT_EQ(fix["fixType"].toInt(), c.fixTypes[i]) << lines[i].toStdString();
+        }
     }
 }
 

@@ -1,0 +1,99 @@
+#pragma once
+
+// What the window benchmarks share: the UI thread's CPU time while a writer
+// thread feeds a pseudo-terminal at the data port's line rate, and a main()
+// that takes --seconds=N beside Google Benchmark's own flags.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QList>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+inline double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Writes `writes` in turn, over and over, into `masterFd` at 11,520 bytes a
+// second (115200 bit/s, 8N1) for `seconds`, from a thread of its own, while
+// this thread runs its event loop. Returns this thread's CPU time over the
+// run as a percentage of one core; `wallSeconds` gets the run's length.
+inline double cpuPercentAtLineRate(int masterFd, const QList<QByteArray> &writes, int seconds,
+                                   double *wallSeconds = nullptr)
+{
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        const auto start = std::chrono::steady_clock::now();
+        const double bytesPerSecond = 11520;
+        long long sent = 0;
+        qsizetype next = 0, offset = 0; // offset: bytes of writes[next] already sent
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(seconds)) {
+            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            while (sent + writes[next].size() - offset <= (long long)(elapsed * bytesPerSecond)) {
+                const ssize_t n = ::write(masterFd, writes[next].constData() + offset,
+                                          size_t(writes[next].size() - offset));
+                if (n <= 0)
+                    break; // the device is full: the next round tries again
+                sent += n;
+                offset += n;
+                if (offset == writes[next].size()) {
+                    offset = 0;
+                    next = (next + 1) % writes.size();
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        done = true;
+    });
+
+    const double cpuStart = threadCpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] { if (done) loop.quit(); });
+    check.start(50);
+    loop.exec();
+    const double cpu = threadCpuSeconds() - cpuStart;
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+    writer.join();
+    if (wallSeconds)
+        *wallSeconds = elapsed;
+    return 100.0 * cpu / elapsed;
+}
+
+// main() of a window benchmark: offscreen unless a platform is set,
+// --seconds=N into `seconds`, the rest to Google Benchmark.
+inline int runWindowBenchmarks(int argc, char **argv, int &seconds)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::vector<char *> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--seconds=", 10) == 0)
+            seconds = std::max(1, std::atoi(argv[i] + 10));
+        else
+            args.push_back(argv[i]);
+    }
+    int count = int(args.size());
+    QApplication app(count, args.data());
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
