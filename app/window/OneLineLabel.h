@@ -2,9 +2,10 @@
 
 #include <QLabel>
 
-// A label of one line whose size does not follow its text: a new text
-// repaints the line and nothing else, where a plain label would have the
-// whole window laid out again. A text wider than the label is cut.
+// A label of one line whose size does not follow its text and that paints
+// its own background: a new text costs the repaint of the line. (A plain
+// label measures each new text for the window's layout and has the window
+// painted under it.) A text wider than the label is cut.
 class OneLineLabel : public QLabel
 {
     Q_OBJECT

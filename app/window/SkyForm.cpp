@@ -83,8 +83,8 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     m_summary->setObjectName(QStringLiteral("lblSkySummary"));
     m_age->setObjectName(QStringLiteral("lblSkyAge"));
 
-    // A long summary is cut, never widens the window; a new one lays out
-    // nothing (see OneLineLabel).
+    // A long summary is cut, never widens the window; a new one is not
+    // measured (see OneLineLabel).
     auto *legend = new QLabel(legendText(), this);
     legend->setObjectName(QStringLiteral("lblSkyLegend"));
     legend->setTextFormat(Qt::RichText);
