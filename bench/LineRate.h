@@ -30,11 +30,13 @@ inline double threadCpuSeconds()
 }
 
 // Writes `writes` in turn, over and over, into `masterFd` at 11,520 bytes a
-// second (115200 bit/s, 8N1) for `seconds`, from a thread of its own, while
-// this thread runs its event loop. Returns this thread's CPU time over the
-// run as a percentage of one core; `wallSeconds` gets the run's length.
+// second (115200 bit/s, 8N1) for `warmupSeconds` and then `seconds`, from a
+// thread of its own, while this thread runs its event loop. Returns this
+// thread's CPU time over the last `seconds` as a percentage of one core, so
+// that a window's first layout and paint, and the session's start, are not
+// counted as the cost of the line rate; `wallSeconds` gets that part's length.
 inline double cpuPercentAtLineRate(int masterFd, const QList<QByteArray> &writes, int seconds,
-                                   double *wallSeconds = nullptr)
+                                   double *wallSeconds = nullptr, int warmupSeconds = 0)
 {
     std::atomic<bool> done{false};
     std::thread writer([&] {
@@ -42,7 +44,7 @@ inline double cpuPercentAtLineRate(int masterFd, const QList<QByteArray> &writes
         const double bytesPerSecond = 11520;
         long long sent = 0;
         qsizetype next = 0, offset = 0; // offset: bytes of writes[next] already sent
-        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(seconds)) {
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(warmupSeconds + seconds)) {
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             while (sent + writes[next].size() - offset <= (long long)(elapsed * bytesPerSecond)) {
                 const ssize_t n = ::write(masterFd, writes[next].constData() + offset,
@@ -61,10 +63,15 @@ inline double cpuPercentAtLineRate(int masterFd, const QList<QByteArray> &writes
         done = true;
     });
 
-    const double cpuStart = threadCpuSeconds();
+    double cpuStart = threadCpuSeconds();
     QElapsedTimer wall;
     wall.start();
     QEventLoop loop;
+    if (warmupSeconds > 0)
+        QTimer::singleShot(warmupSeconds * 1000, &loop, [&] {
+            cpuStart = threadCpuSeconds();
+            wall.start();
+        });
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, [&] { if (done) loop.quit(); });
     check.start(50);

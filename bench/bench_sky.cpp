@@ -1,18 +1,26 @@
 // What the satellites window costs: the UI thread's CPU time with the data
 // port at its full line rate (11,520 bytes a second of GSV and GSA for GPS,
 // GLONASS and Galileo, every cycle different), with the window closed and
-// open. The difference is the window's cost.
+// open. The difference is the window's cost. Both runs decode the same
+// sentences (the window is fed while closed too); the first seconds of each
+// run, where the session starts and the windows are laid out and painted for
+// the first time, are left out of the figure.
 //
 //   bench_sky [--seconds=N] [google benchmark flags]
 //
-// --seconds sets how long each run lasts (default 30).
+// --seconds sets how long each run is measured (default 30).
 
 #include "app/window/GPSUnit.h"
+#include "app/window/SkyForm.h"
+#include "app/window/SkyHistory.h"
 #include "bench/LineRate.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/WithChecksum.h"
+#include "position/nmea/GsaSentence.h"
+#include "position/nmea/GsvSentence.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QTableWidget>
 
 #include <string>
@@ -25,6 +33,7 @@
 namespace {
 
 int g_seconds = 30;
+constexpr int WarmupSeconds = 3;
 
 std::string two(int v)
 {
@@ -89,7 +98,7 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
                 if (!line.isEmpty())
                     writes << line + '\n';
 
-        state.counters["cpu_percent_of_one_core"] = cpuPercentAtLineRate(master, writes, g_seconds);
+        state.counters["cpu_percent_of_one_core"] = cpuPercentAtLineRate(master, writes, g_seconds, nullptr, WarmupSeconds);
         if (open) {
             auto *table = form.findChild<QTableWidget *>("tblSatellites");
             state.counters["table_rows"] = table ? table->rowCount() : -1;
@@ -100,9 +109,71 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
     }
 }
 
+// The window alone, hidden (0) or shown (1), given a new sky at the pace the
+// line rate brings them (16 bursts a second). The difference is the same
+// work as that of the runs above, without the serial port, the decoding and
+// the main window's panes, whose own cost here varies from run to run by more
+// than a percent of a core and hides the window's.
+void BM_SkyWindowAlone(benchmark::State &state)
+{
+    std::vector<SkyState> skies;
+    SkyState sky;
+    for (int step = 0; step < 200; ++step) {
+        for (const QByteArray &line : burst(step).split('\n')) {
+            const std::string text = line.trimmed().toStdString();
+            GsvSentence gsv;
+            GsaSentence gsa;
+            if (ParseGSV(text, gsv))
+                sky.feed(gsv);
+            else if (ParseGSA(text, gsa))
+                sky.feed(gsa);
+        }
+        skies.push_back(sky);
+    }
+    const int burstsPerSecond = int(11520 / burst(0).size());
+    for (auto _ : state) {
+        SkyForm form{QString()};
+        form.sessionStarted();
+        if (state.range(0) != 0)
+            form.show();
+        std::size_t next = 0;
+        QTimer feed;
+        QObject::connect(&feed, &QTimer::timeout, [&] { form.showSky(skies[next++ % skies.size()]); });
+        feed.start(1000 / burstsPerSecond);
+
+        double cpuStart = 0;
+        QElapsedTimer wall;
+        QEventLoop loop;
+        QTimer::singleShot(WarmupSeconds * 1000, &loop, [&] {
+            cpuStart = threadCpuSeconds();
+            wall.start();
+        });
+        QTimer::singleShot((WarmupSeconds + g_seconds) * 1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        state.counters["cpu_percent_of_one_core"] = 100.0 * (threadCpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+        state.counters["bursts_per_second"] = burstsPerSecond;
+    }
+}
+
+// One paint of the history strip after `range(0)` seconds of a session (it
+// keeps the last 30 minutes); the window paints it once a second while open,
+// so a long session costs more than the runs above show.
+void BM_SkyHistoryPaint(benchmark::State &state)
+{
+    SkyHistory history;
+    history.resize(440, 110);
+    for (int i = 0; i < state.range(0); ++i)
+        history.addPoint(10 + i / 7 % 5, 5 + i / 11 % 4, i / 13 % 3 == 0 ? -1 : 30 + i % 9);
+    QImage image(history.size(), QImage::Format_RGB32);
+    for (auto _ : state)
+        history.render(&image);
+}
+
 } // namespace
 
+BENCHMARK(BM_SkyHistoryPaint)->Arg(60)->Arg(SkyHistory::MaxPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkyWindowAtLineRate)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_SkyWindowAlone)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {

@@ -2,6 +2,7 @@
 
 #include "app/window/SkyPalette.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -27,68 +28,108 @@ void SignalBars::setSatellites(const std::vector<SkySatellite> &satellites)
     update();
 }
 
-void SignalBars::paintEvent(QPaintEvent *)
+// Where everything goes for the widget's size and font.
+SignalBars::Frame SignalBars::frame() const
 {
-    QPainter p(this);
     QFont small = font();
     small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
-    p.setFont(small);
-    const int line = p.fontMetrics().height();
-    const int scaleWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("55")) + 6;
-    const QRect area(scaleWidth, 4, width() - scaleWidth - 4, height() - 8 - 2 * line);
-    if (area.width() < 10 || area.height() < 10)
-        return;
-    auto yOf = [&area](int db) { return area.bottom() - area.height() * std::min(db, TopDb) / TopDb; };
-
-    // The borders between weak, fair and strong.
-    const QColor grid = palette().color(QPalette::Mid);
-    p.setPen(QPen(grid, 1, Qt::DashLine));
-    for (int db : {20, 35}) {
-        p.drawLine(area.left(), yOf(db), area.right(), yOf(db));
-        p.drawText(QRect(0, yOf(db) - line / 2, scaleWidth - 3, line), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(db));
-    }
-    p.setPen(QPen(grid, 1));
-    p.drawLine(area.left(), area.bottom(), area.right(), area.bottom());
-
-    // Groups by system, a bar's width of space between them.
+    const QFontMetrics metrics(small);
+    Frame f;
+    f.font = small;
+    f.line = metrics.height();
+    f.scaleWidth = metrics.horizontalAdvance(QStringLiteral("55")) + 6;
+    f.area = QRect(f.scaleWidth, 4, width() - f.scaleWidth - 4, height() - 8 - 2 * f.line);
     int groups = 0;
     for (std::size_t i = 0; i < m_satellites.size(); ++i)
         groups += i == 0 || m_satellites[i].system != m_satellites[i - 1].system;
     const int places = int(m_satellites.size()) + std::max(0, groups - 1);
-    if (places == 0)
-        return;
-    const qreal slot = std::min<qreal>(28, qreal(area.width()) / places);
-    const qreal bar = std::max<qreal>(2, slot - 3);
-    qreal x = area.left();
+    f.slot = places == 0 ? 0 : std::min<qreal>(28, qreal(f.area.width()) / places);
+    return f;
+}
+
+int SignalBars::Frame::yOf(int db) const
+{
+    return area.bottom() - area.height() * std::min(db, TopDb) / TopDb;
+}
+
+// The scale and the labels under the bars: they change with the size, the
+// look and which satellites are shown, not with their signals, so they are
+// drawn once into a pixmap and copied under the bars.
+void SignalBars::paintBackground(QPainter &p, const Frame &f) const
+{
+    p.setFont(f.font);
+    // The borders between weak, fair and strong.
+    const QColor grid = palette().color(QPalette::Mid);
+    p.setPen(QPen(grid, 1, Qt::DashLine));
+    for (int db : {20, 35}) {
+        p.drawLine(f.area.left(), f.yOf(db), f.area.right(), f.yOf(db));
+        p.drawText(QRect(0, f.yOf(db) - f.line / 2, f.scaleWidth - 3, f.line), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(db));
+    }
+    p.setPen(QPen(grid, 1));
+    p.drawLine(f.area.left(), f.area.bottom(), f.area.right(), f.area.bottom());
+
+    // Each number under its bar, each system's name under its group, a
+    // bar's width of space between groups.
+    p.setPen(palette().color(QPalette::Text));
+    qreal x = f.area.left();
     qreal groupStart = x;
     for (std::size_t i = 0; i < m_satellites.size(); ++i) {
         const SkySatellite &s = m_satellites[i];
-        const QColor colour = SkyPalette::signalColour(s.snr);
-        const int top = s.snr < 0 ? area.bottom() - 4 : yOf(s.snr); // not tracked: a stub
-        const QRectF r(x + 1, top, bar, area.bottom() - top);
-        if (s.used) {
-            p.setPen(QPen(SkyPalette::outline(), 1));
-            p.setBrush(colour);
-            p.drawRect(r);
-        } else { // hollow, as in the plot
-            p.setPen(QPen(SkyPalette::outline(), 1));
-            p.setBrush(palette().color(QPalette::Base));
-            p.drawRect(r);
-            p.setPen(QPen(colour, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(r.adjusted(1.5, 1.5, -1.5, -1));
-        }
-        p.setPen(palette().color(QPalette::Text));
-        p.drawText(QRectF(x - 4, area.bottom() + 1, slot + 8, line), Qt::AlignHCenter | Qt::AlignTop,
+        p.drawText(QRectF(x - 4, f.area.bottom() + 1, f.slot + 8, f.line), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(s.prn));
-        x += slot;
-        const bool groupEnds = i + 1 == m_satellites.size() || m_satellites[i + 1].system != s.system;
-        if (groupEnds) {
-            p.drawText(QRectF(groupStart, area.bottom() + 1 + line, std::max<qreal>(x - groupStart, 40), line),
+        x += f.slot;
+        if (i + 1 == m_satellites.size() || m_satellites[i + 1].system != s.system) {
+            p.drawText(QRectF(groupStart, f.area.bottom() + 1 + f.line, std::max<qreal>(x - groupStart, 40), f.line),
                        Qt::AlignLeft | Qt::AlignTop, SkyPalette::systemName(s.system));
-            x += slot;
+            x += f.slot;
             groupStart = x;
         }
+    }
+}
+
+void SignalBars::paintEvent(QPaintEvent *)
+{
+    const Frame f = frame();
+    if (f.area.width() < 10 || f.area.height() < 10)
+        return;
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    QString look = f.font.key() + palette().color(QPalette::Base).name() + palette().color(QPalette::Mid).name()
+                 + palette().color(QPalette::Text).name() + QString::number(ratio);
+    for (const SkySatellite &s : m_satellites)
+        look += QStringLiteral(" %1/%2").arg(int(s.system)).arg(s.prn);
+    if (m_background.size() != pixels || m_backgroundLook != look) {
+        m_background = QPixmap(pixels);
+        m_background.setDevicePixelRatio(ratio);
+        m_background.fill(palette().color(QPalette::Base));
+        QPainter b(&m_background);
+        paintBackground(b, f);
+        m_backgroundLook = look;
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_background);
+
+    // Each bar is filled as whole pixels: an outline, then the signal's
+    // colour, hollow bars with a ring of it; rectangles at fractional places
+    // with a pen would go through the path stroker, many times dearer.
+    const qreal bar = std::max<qreal>(2, f.slot - 3);
+    const QColor base = palette().color(QPalette::Base);
+    qreal x = f.area.left();
+    for (std::size_t i = 0; i < m_satellites.size(); ++i) {
+        const SkySatellite &s = m_satellites[i];
+        const QColor colour = SkyPalette::signalColour(s.snr);
+        const int top = s.snr < 0 ? f.area.bottom() - 4 : f.yOf(s.snr); // not tracked: a stub
+        const QRect outer(QPoint(qRound(x + 1), top), QPoint(qRound(x + 1 + bar), f.area.bottom()));
+        p.fillRect(outer, SkyPalette::outline());
+        if (s.used) {
+            p.fillRect(outer.adjusted(1, 1, -1, -1), colour);
+        } else { // hollow, as in the plot
+            p.fillRect(outer.adjusted(1, 1, -1, -1), colour);
+            p.fillRect(outer.adjusted(3, 3, -3, -2), base);
+        }
+        x += f.slot;
+        if (i + 1 == m_satellites.size() || m_satellites[i + 1].system != s.system)
+            x += f.slot;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "position/SkyState.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <vector>
@@ -25,5 +26,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct Frame {
+        QFont font;     // of the scale and the labels
+        int line = 0;   // the labels' line height
+        int scaleWidth = 0;
+        QRect area;     // of the bars
+        qreal slot = 0; // a bar's share of the width
+        int yOf(int db) const;
+    };
+    Frame frame() const;
+    void paintBackground(QPainter &p, const Frame &f) const;
+
     std::vector<SkySatellite> m_satellites;
+    QPixmap m_background; // the scale and labels, for the size, look and satellites in m_backgroundLook
+    QString m_backgroundLook;
 };

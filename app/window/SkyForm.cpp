@@ -1,5 +1,6 @@
 #include "app/window/SkyForm.h"
 
+#include "app/window/OneLineLabel.h"
 #include "app/window/SignalBars.h"
 #include "app/window/SkyHistory.h"
 #include "app/window/SkyPalette.h"
@@ -70,8 +71,8 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
       m_bars(new SignalBars(this)),
       m_history(new SkyHistory(this)),
       m_table(new QTableWidget(0, 6, this)),
-      m_summary(new QLabel(this)),
-      m_age(new QLabel(this))
+      m_summary(new OneLineLabel(this)),
+      m_age(new OneLineLabel(this))
 {
     setObjectName(QStringLiteral("SkyForm"));
     setWindowTitle(QStringLiteral("Satellites"));
@@ -82,9 +83,8 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     m_summary->setObjectName(QStringLiteral("lblSkySummary"));
     m_age->setObjectName(QStringLiteral("lblSkyAge"));
 
-    m_summary->setTextFormat(Qt::PlainText);
-    m_summary->setMinimumWidth(1); // a long summary is cut, never widens the window
-    m_age->setTextFormat(Qt::PlainText);
+    // A long summary is cut, never widens the window; a new one is not
+    // measured (see OneLineLabel).
     auto *legend = new QLabel(legendText(), this);
     legend->setObjectName(QStringLiteral("lblSkyLegend"));
     legend->setTextFormat(Qt::RichText);

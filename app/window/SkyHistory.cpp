@@ -74,12 +74,17 @@ void SkyHistory::paintEvent(QPaintEvent *)
     auto plot = [&](const QColor &colour, Qt::PenStyle style, auto value, int top) {
         QPainterPath path;
         bool drawing = false;
-        for (std::size_t i = 0; i < m_points.size(); ++i) {
+        const std::size_t n = m_points.size();
+        for (std::size_t i = 0; i < n; ++i) {
             const int v = value(m_points[i]);
             if (v < 0) {
                 drawing = false;
                 continue;
             }
+            // Inside a flat run a point adds nothing to the line: only the
+            // run's ends are drawn, which keeps a long session cheap.
+            if (drawing && i + 1 < n && value(m_points[i - 1]) == v && value(m_points[i + 1]) == v)
+                continue;
             const QPointF at(left + step * qreal(i), area.bottom() - qreal(area.height() - 2) * std::min(v, top) / top);
             drawing ? path.lineTo(at) : path.moveTo(at);
             drawing = true;

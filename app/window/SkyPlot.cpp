@@ -2,16 +2,19 @@
 
 #include "app/window/SkyPalette.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr qreal Margin = 22; // room for N, E, S, W and half a disc
 constexpr qreal DiscRadius = 11;
+constexpr int MaxDiscs = 512; // looks of a disc kept; a sky shows a few dozen
 
 } // namespace
 
@@ -100,7 +103,7 @@ void SkyPlot::paintEvent(QPaintEvent *)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     const QString look = font().key() + palette().color(QPalette::Base).name() + palette().color(QPalette::Mid).name()
-                       + palette().color(QPalette::Text).name();
+                       + palette().color(QPalette::Text).name() + QString::number(ratio);
     if (m_background.size() != pixels || m_background.devicePixelRatio() != ratio || m_backgroundLook != look) {
         m_background = QPixmap(pixels);
         m_background.setDevicePixelRatio(ratio);
@@ -112,8 +115,6 @@ void SkyPlot::paintEvent(QPaintEvent *)
     }
     QPainter p(this);
     p.drawPixmap(0, 0, m_background);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QFont small = smallFont();
 
     // Low satellites first, so that a high one is never hidden under them.
     std::vector<const SkySatellite *> order;
@@ -122,25 +123,62 @@ void SkyPlot::paintEvent(QPaintEvent *)
             order.push_back(&s);
     std::stable_sort(order.begin(), order.end(),
                      [](const SkySatellite *a, const SkySatellite *b) { return a->elevation < b->elevation; });
-    QFont label = small;
-    label.setBold(true);
+    if (m_discsLook != look || m_discs.size() > MaxDiscs) {
+        m_discs.clear();
+        m_discsLook = look;
+    }
     for (const SkySatellite *s : order) {
         const QPointF at = place(s->elevation, s->azimuth);
-        const QColor colour = SkyPalette::signalColour(s->snr);
-        p.setPen(QPen(SkyPalette::outline(), 1));
-        p.setBrush(s->used ? colour : palette().color(QPalette::Base));
-        p.drawEllipse(at, DiscRadius, DiscRadius);
-        if (!s->used) { // hollow: a thick ring of the signal's colour
-            p.setPen(QPen(colour, 3));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(at, DiscRadius - 2, DiscRadius - 2);
-        }
-        p.setFont(label);
-        p.setPen(s->used ? SkyPalette::textOn(colour) : palette().color(QPalette::Text));
-        p.drawText(QRectF(at.x() - DiscRadius, at.y() - DiscRadius, 2 * DiscRadius, 2 * DiscRadius),
-                   Qt::AlignCenter, QString::number(s->prn));
-        p.setFont(small);
-        p.setPen(palette().color(QPalette::Text));
-        p.drawText(QPointF(at.x() + DiscRadius - 1, at.y() - DiscRadius + 3), QString(SkyPalette::systemLetter(s->system)));
+        const QPixmap &sprite = disc(*s);
+        const int half = int(sprite.width() / sprite.devicePixelRatio()) / 2;
+        p.drawPixmap(QPoint(qRound(at.x()) - half, qRound(at.y()) - half), sprite);
     }
+}
+
+// A satellite's disc with its number and system letter, centred in a
+// transparent square; drawn once for each look of it and then copied, as
+// text is the dearest thing the plot draws.
+const QPixmap &SkyPlot::disc(const SkySatellite &s)
+{
+    const QColor colour = SkyPalette::signalColour(s.snr);
+    const quint64 key = (quint64(colour.rgb()) << 32) | (quint64(s.system) << 17) | (quint64(s.used) << 16)
+                      | quint64(s.prn & 0xffff);
+    auto found = m_discs.constFind(key);
+    if (found != m_discs.constEnd())
+        return *found;
+
+    QFont small = smallFont();
+    QFont label = small;
+    label.setBold(true);
+    const QString letter(SkyPalette::systemLetter(s.system));
+    // Room for the disc and its letter, up and to the right of it.
+    const QFontMetricsF metrics(small);
+    const qreal reach = std::max({DiscRadius + 2, DiscRadius + 1 + metrics.horizontalAdvance(letter),
+                                  DiscRadius - 3 + metrics.ascent() + 1});
+    const int half = int(std::ceil(reach));
+    const qreal ratio = devicePixelRatioF();
+    QPixmap sprite((QSizeF(2 * half, 2 * half) * ratio).toSize());
+    sprite.setDevicePixelRatio(ratio);
+    sprite.fill(Qt::transparent);
+
+    QPainter p(&sprite);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF at(half, half);
+    p.setPen(QPen(SkyPalette::outline(), 1));
+    p.setBrush(s.used ? colour : palette().color(QPalette::Base));
+    p.drawEllipse(at, DiscRadius, DiscRadius);
+    if (!s.used) { // hollow: a thick ring of the signal's colour
+        p.setPen(QPen(colour, 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(at, DiscRadius - 2, DiscRadius - 2);
+    }
+    p.setFont(label);
+    p.setPen(s.used ? SkyPalette::textOn(colour) : palette().color(QPalette::Text));
+    p.drawText(QRectF(at.x() - DiscRadius, at.y() - DiscRadius, 2 * DiscRadius, 2 * DiscRadius), Qt::AlignCenter,
+               QString::number(s.prn));
+    p.setFont(small);
+    p.setPen(palette().color(QPalette::Text));
+    p.drawText(QPointF(at.x() + DiscRadius - 1, at.y() - DiscRadius + 3), letter);
+    p.end();
+    return *m_discs.insert(key, sprite);
 }

@@ -2,6 +2,7 @@
 
 #include "position/SkyState.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QWidget>
 
@@ -35,8 +36,11 @@ protected:
 private:
     void paintBackground(QPainter &p) const;
     QFont smallFont() const;
+    const QPixmap &disc(const SkySatellite &s);
 
     std::vector<SkySatellite> m_satellites;
     QPixmap m_background; // the rings and letters, for the size and look in m_backgroundLook
     QString m_backgroundLook;
+    QHash<quint64, QPixmap> m_discs; // each satellite's disc as drawn, for the look in m_discsLook
+    QString m_discsLook;
 };
