@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -11,6 +12,26 @@ const QColor InViewColour(0x56, 0xB4, 0xE9); // sky blue
 const QColor UsedColour(0x00, 0x72, 0xB2);   // blue
 const QColor SignalColour(0xD5, 0x5E, 0x00); // vermillion, dashed
 constexpr int TopDb = 55;
+
+// Draws the line through `run` in pieces of a few dozen points, the dashes
+// running on from one piece to the next. (The rasterizer's work grows with
+// the square of the crossings on a scan line: a jagged line of half an hour
+// drawn at once takes milliseconds, in pieces a fraction of one.)
+void drawRun(QPainter &p, QPen pen, const QPolygonF &run)
+{
+    constexpr int Piece = 32;
+    qreal dashed = 0; // length drawn so far, in pen widths
+    for (int from = 0; from + 1 < run.size(); from += Piece) {
+        QPainterPath path;
+        const QPolygonF piece = run.mid(from, Piece + 1);
+        path.addPolygon(piece);
+        pen.setDashOffset(dashed);
+        p.setPen(pen);
+        p.drawPath(path);
+        if (pen.style() != Qt::SolidLine)
+            dashed += path.length() / pen.widthF();
+    }
+}
 
 } // namespace
 
@@ -72,25 +93,65 @@ void SkyHistory::paintEvent(QPaintEvent *)
     const qreal step = area.width() / span;
     const qreal left = area.right() - step * qreal(m_points.size() - 1);
     auto plot = [&](const QColor &colour, Qt::PenStyle style, auto value, int top) {
-        QPainterPath path;
-        bool drawing = false;
         const std::size_t n = m_points.size();
+        auto x = [&](std::size_t i) { return left + step * qreal(i); };
+        auto y = [&](int v) { return area.bottom() - qreal(area.height() - 2) * std::min(v, top) / top; };
+        QPen pen(colour, 1.5, style);
+        QPolygonF run; // one unbroken stretch of the line
+        auto add = [&](std::size_t i) {
+            const QPointF at(x(i), y(value(m_points[i])));
+            // Inside a flat run a point adds nothing to the line: only the
+            // run's ends are kept.
+            if (run.size() >= 2 && run.back().y() == at.y() && run[run.size() - 2].y() == at.y())
+                run.back() = at;
+            else
+                run << at;
+        };
+        auto endRun = [&] {
+            drawRun(p, pen, run);
+            run.clear();
+        };
+        // A pixel column with several points keeps its first, lowest, highest
+        // and last one, in their order: the line through them covers the
+        // same pixels as the line through all of them.
+        std::size_t first = n; // the current column's points; n: none
+        std::size_t low = 0, high = 0, last = 0;
+        int lowest = 0, highest = 0, column = 0;
+        auto endColumn = [&] {
+            if (first == n)
+                return;
+            std::size_t kept[] = {first, std::min(low, high), std::max(low, high), last};
+            for (std::size_t k = 0; k < 4; ++k)
+                if (k == 0 || kept[k] != kept[k - 1])
+                    add(kept[k]);
+            first = n;
+        };
         for (std::size_t i = 0; i < n; ++i) {
             const int v = value(m_points[i]);
             if (v < 0) {
-                drawing = false;
+                endColumn();
+                endRun();
                 continue;
             }
-            // Inside a flat run a point adds nothing to the line: only the
-            // run's ends are drawn, which keeps a long session cheap.
-            if (drawing && i + 1 < n && value(m_points[i - 1]) == v && value(m_points[i + 1]) == v)
-                continue;
-            const QPointF at(left + step * qreal(i), area.bottom() - qreal(area.height() - 2) * std::min(v, top) / top);
-            drawing ? path.lineTo(at) : path.moveTo(at);
-            drawing = true;
+            const int at = int(std::floor(x(i)));
+            if (first == n || at != column) {
+                endColumn();
+                first = low = high = i;
+                lowest = highest = v;
+                column = at;
+            }
+            if (v < lowest) {
+                low = i;
+                lowest = v;
+            }
+            if (v > highest) {
+                high = i;
+                highest = v;
+            }
+            last = i;
         }
-        p.setPen(QPen(colour, 1.5, style));
-        p.drawPath(path);
+        endColumn();
+        endRun();
     };
     p.setRenderHint(QPainter::Antialiasing);
     plot(InViewColour, Qt::SolidLine, [](const Point &q) { return q.inView; }, most);
