@@ -164,6 +164,38 @@ TEST_F(SkyWindow, TableSortsByAnyColumn)
     EXPECT_EQ(table()->item(3, 4)->text(), "15");
 }
 
+// A new cycle that differs from the last in one satellite's signal changes
+// that one cell: the others are not written again (nor repainted, nor
+// announced to a screen reader).
+TEST_F(SkyWindow, TableTouchesOnlyTheCellsThatChange)
+{
+    startAndOpen();
+    data.send(FirstBurst);
+    ASSERT_TRUE(WaitUntil([&] { return rows().size() == 7; }));
+    QList<QModelIndex> changed;
+    QObject::connect(table()->model(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &from, const QModelIndex &to) {
+                         for (int r = from.row(); r <= to.row(); ++r)
+                             for (int c = from.column(); c <= to.column(); ++c)
+                                 changed << from.siblingAtRow(r).siblingAtColumn(c);
+                     });
+    QByteArray again = FirstBurst;
+    again.replace(WithChecksum("GPGSV,2,1,05,05,45,120,38,12,80,010,44,17,10,300,,25,30,200,21"),
+                  WithChecksum("GPGSV,2,1,05,05,45,120,38,12,80,010,44,17,10,300,,25,30,200,24"));
+    ASSERT_NE(again, FirstBurst);
+    data.send(again);
+    auto snrOf25 = [&] {
+        for (int r = 0; r < table()->rowCount(); ++r)
+            if (table()->item(r, 1)->text() == "25")
+                return table()->item(r, 4)->text();
+        return QString();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return snrOf25() == "24"; }));
+    ASSERT_EQ(changed.size(), 1);
+    EXPECT_EQ(table()->item(changed[0].row(), 1)->text(), "25");
+    EXPECT_EQ(changed[0].column(), 4);
+}
+
 // After a session the last picture stays, with its age.
 TEST_F(SkyWindow, LastPictureStaysAfterTheSessionWithItsAge)
 {
