@@ -156,8 +156,9 @@ void BM_SkyWindowAlone(benchmark::State &state)
 }
 
 // One paint of the history strip after `range(0)` seconds of a session (it
-// keeps the last 30 minutes); the window paints it once a second while open,
-// so a long session costs more than the runs above show.
+// keeps the last 30 minutes); the window paints it once a second while open.
+// The runs above are short; this shows what a long one adds (the signal here
+// changes every second, the worst case for the strip).
 void BM_SkyHistoryPaint(benchmark::State &state)
 {
     SkyHistory history;
