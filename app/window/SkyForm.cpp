@@ -149,7 +149,7 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     if (settings)
         restoreGeometry(settings->value(GeometryKey).toByteArray());
 
-    m_repaint.setInterval(500);
+    m_repaint.setInterval(1000);
     connect(&m_repaint, &QTimer::timeout, this, &SkyForm::refresh);
     m_sample.setInterval(1000);
     connect(&m_sample, &QTimer::timeout, this, &SkyForm::takeSample);

@@ -23,9 +23,9 @@ class SkyPlot;
 // beside the main window while sessions come and go; after a session the
 // last picture stays, marked with its age.
 //
-// It repaints at most twice a second, only while shown, and only the parts
-// whose content changed; the history takes one point a second while a
-// session runs, shown or not.
+// It repaints at most once a second, the rate at which a receiver sends its
+// satellites, only while shown, and only the parts whose content changed; the
+// history takes one point a second while a session runs, shown or not.
 class SkyForm : public QWidget
 {
     Q_OBJECT
@@ -60,7 +60,7 @@ private:
     bool m_running = false;
     bool m_seen = false;       // a sky arrived in this session (or the last)
     QElapsedTimer m_sinceSeen; // since the last sky arrived
-    QTimer m_repaint;          // twice a second while shown
+    QTimer m_repaint;          // once a second while shown
     QTimer m_sample;           // once a second during a session
 
     SkyPlot *m_plot;
