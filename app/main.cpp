@@ -4,6 +4,7 @@
 #include "app/cli/LocateCommand.h"
 #include "app/cli/PortCommands.h"
 #include "app/cli/ReceiverCommand.h"
+#include "app/cli/ProgramName.h"
 #include "app/cli/TrackCommand.h"
 #include "modem/ports/PortSettings.h"
 #include "modem/session/Defaults.h"
@@ -80,7 +81,7 @@ int runWindow(int argc, char *argv[], const CommandLine &commandLine)
     nameApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
     // The server listens while the window is open; the files get the sessions' data.
-    const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    const QString program = ProgramName();
     QTextStream err(stderr);
     Sharing sharing;
     if (!sharing.open(commandLine.sharingOptions())) {
