@@ -67,6 +67,8 @@ int rowKey(const SkySatellite &s)
 SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     : QWidget(parent, Qt::Window),
       m_settingsFile(settingsFile),
+      m_repaint(this),
+      m_sample(this),
       m_plot(new SkyPlot(this)),
       m_bars(new SignalBars(this)),
       m_history(new SkyHistory(this)),
@@ -210,8 +212,7 @@ void SkyForm::hideEvent(QHideEvent *event)
 void SkyForm::takeSample()
 {
     m_history->addPoint(int(m_sky.satellites().size()), m_sky.usedCount(), m_sky.averageUsedSnr());
-    if (isVisible())
-        m_history->update(); // painted with the next repaint
+    m_historyChanged = true; // painted with the next repaint
 }
 
 void SkyForm::filterChanged()
@@ -241,6 +242,9 @@ void SkyForm::refresh()
     if (!m_running && m_age->text() != ageText())
         m_age->setText(ageText());
     m_age->setVisible(!m_running && m_seen);
+    if (m_historyChanged)
+        m_history->update();
+    m_historyChanged = false;
     if (!m_changed)
         return;
     m_changed = false;

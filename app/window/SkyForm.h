@@ -56,7 +56,8 @@ private:
 
     QString m_settingsFile;
     SkyState m_sky;
-    bool m_changed = false;
+    bool m_changed = false;        // a sky or filter not shown yet
+    bool m_historyChanged = false; // a sample not painted yet
     bool m_running = false;
     bool m_seen = false;       // a sky arrived in this session (or the last)
     QElapsedTimer m_sinceSeen; // since the last sky arrived

@@ -5,6 +5,7 @@
 #include "tests/support/WithChecksum.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -194,6 +196,54 @@ TEST_F(SkyWindow, TableTouchesOnlyTheCellsThatChange)
     ASSERT_EQ(changed.size(), 1);
     EXPECT_EQ(table()->item(changed[0].row(), 1)->text(), "25");
     EXPECT_EQ(changed[0].column(), 4);
+}
+
+// Skies arrive ten times a second; the window paints once a second, the
+// history strip with the rest, though its samples are taken on a clock of
+// their own (the session's, not the window's).
+TEST_F(SkyWindow, PaintsOnceASecondWhateverTheSkiesRate)
+{
+    click("btnStart");
+    ASSERT_TRUE(get("btnStop")->isEnabled());
+    int sent = 0;
+    QTimer feed;
+    QObject::connect(&feed, &QTimer::timeout, [&] {
+        QByteArray burst = FirstBurst;
+        const int snr = 20 + sent++ % 20; // every sky differs from the last
+        burst.replace(WithChecksum("GPGSV,2,2,05,29,20,150,30"),
+                      WithChecksum("GPGSV,2,2,05,29,20,150," + std::to_string(snr)));
+        data.send(burst);
+    });
+    feed.start(100);
+    ASSERT_TRUE(WaitUntil([&] { return sent >= 5; })); // half a second into the session
+    click("btnSky");
+    ASSERT_TRUE(WaitUntil([&] { return sky() && sky()->isVisible() && sent >= 20; }));
+
+    // A pass: the paint events of one update of the window.
+    QList<qint64> paints;
+    QElapsedTimer clock;
+    clock.start();
+    struct PaintLog : QObject
+    {
+        std::function<void()> onPaint;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                onPaint();
+            return false;
+        }
+    } log;
+    log.onPaint = [&] { paints << clock.elapsed(); };
+    for (QWidget *w : sky()->findChildren<QWidget *>())
+        w->installEventFilter(&log);
+    const int until = sent + 50;
+    ASSERT_TRUE(WaitUntil([&] { return sent >= until; }, 20000));
+    int passes = 0;
+    for (int i = 0; i < paints.size(); ++i)
+        passes += i == 0 || paints[i] - paints[i - 1] > 50;
+    const qint64 seconds = clock.elapsed() / 1000 + 1;
+    EXPECT_GE(passes, 3) << "the window goes on showing new skies";
+    EXPECT_LE(passes, seconds) << passes << " paints in " << clock.elapsed() << " ms";
 }
 
 // After a session the last picture stays, with its age.
