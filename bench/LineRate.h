@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 inline double threadCpuSeconds()
@@ -29,22 +30,49 @@ inline double threadCpuSeconds()
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
-// Writes `writes` in turn, over and over, into `masterFd` at 11,520 bytes a
-// second (115200 bit/s, 8N1) for `warmupSeconds` and then `seconds`, from a
-// thread of its own, while this thread runs its event loop. Returns this
-// thread's CPU time over the last `seconds` as a percentage of one core, so
-// that a window's first layout and paint, and the session's start, are not
-// counted as the cost of the line rate; `wallSeconds` gets that part's length.
-inline double cpuPercentAtLineRate(int masterFd, const QList<QByteArray> &writes, int seconds,
-                                   double *wallSeconds = nullptr, int warmupSeconds = 0)
+// This thread's CPU time so far, in user space (the program's own work) and
+// in the kernel (its system calls: on a virtual machine a poll() there costs
+// many times what it does on bare metal, and varies from minute to minute).
+struct ThreadCpu
 {
-    std::atomic<bool> done{false};
-    std::thread writer([&] {
+    double user = 0;
+    double system = 0;
+
+    static ThreadCpu now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+        return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
+    }
+    ThreadCpu operator-(const ThreadCpu &o) const { return {user - o.user, system - o.system}; }
+    double total() const { return user + system; }
+};
+
+// Writes `writes` in turn, over and over, into `masterFd` at 11,520 bytes a
+// second (115200 bit/s, 8N1) from a thread of its own until it is destroyed,
+// while the thread that made it runs its event loop.
+class LineRateWriter
+{
+public:
+    LineRateWriter(int masterFd, const QList<QByteArray> &writes)
+        : m_thread([this, masterFd, writes] { run(masterFd, writes); })
+    {
+    }
+    ~LineRateWriter()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+
+private:
+    void run(int masterFd, const QList<QByteArray> &writes)
+    {
         const auto start = std::chrono::steady_clock::now();
         const double bytesPerSecond = 11520;
         long long sent = 0;
         qsizetype next = 0, offset = 0; // offset: bytes of writes[next] already sent
-        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(warmupSeconds + seconds)) {
+        while (!m_done) {
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             while (sent + writes[next].size() - offset <= (long long)(elapsed * bytesPerSecond)) {
                 const ssize_t n = ::write(masterFd, writes[next].constData() + offset,
@@ -60,25 +88,36 @@ inline double cpuPercentAtLineRate(int masterFd, const QList<QByteArray> &writes
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        done = true;
-    });
+    }
 
-    double cpuStart = threadCpuSeconds();
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+// Runs this thread's event loop for `seconds`.
+inline void runEventLoopFor(double seconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Feeds `writes` into `masterFd` at the line rate for `warmupSeconds` and then
+// `seconds`, while this thread runs its event loop. Returns this thread's CPU
+// time over the last `seconds` as a percentage of one core, so that a
+// window's first layout and paint, and the session's start, are not counted
+// as the cost of the line rate; `wallSeconds` gets that part's length.
+inline double cpuPercentAtLineRate(int masterFd, const QList<QByteArray> &writes, int seconds,
+                                   double *wallSeconds = nullptr, int warmupSeconds = 0)
+{
+    LineRateWriter writer(masterFd, writes);
+    runEventLoopFor(warmupSeconds);
+    const double cpuStart = threadCpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    QEventLoop loop;
-    if (warmupSeconds > 0)
-        QTimer::singleShot(warmupSeconds * 1000, &loop, [&] {
-            cpuStart = threadCpuSeconds();
-            wall.start();
-        });
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] { if (done) loop.quit(); });
-    check.start(50);
-    loop.exec();
+    runEventLoopFor(seconds);
     const double cpu = threadCpuSeconds() - cpuStart;
     const double elapsed = wall.nsecsElapsed() / 1e9;
-    writer.join();
     if (wallSeconds)
         *wallSeconds = elapsed;
     return 100.0 * cpu / elapsed;

@@ -20,9 +20,12 @@
 #include "position/nmea/GsvSentence.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QImage>
 #include <QTableWidget>
+#include <QWindow>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -67,10 +70,88 @@ QByteArray burst(int step)
     return text;
 }
 
-// Argument: 0 with the window closed, 1 with it open.
+// The CPU time this thread spends delivering events to one window: its
+// timers (the repaint and the history's samples), its widgets' layout and
+// paint, its backing store. This is the window's own work, measured event by
+// event, so the rest of the program's cost and its noise stay out of it.
+class WindowCpu : public QObject
+{
+public:
+    explicit WindowCpu(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    double seconds() const { return m_seconds; }
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override
+    {
+        if (m_inside || !belongs(receiver))
+            return false;
+        m_inside = true; // events sent while this one is handled count once
+        const double start = threadCpuSeconds();
+        QCoreApplication::sendEvent(receiver, event);
+        m_seconds += threadCpuSeconds() - start;
+        m_inside = false;
+        return true;
+    }
+
+private:
+    bool belongs(QObject *receiver) const
+    {
+        if (receiver == m_window->windowHandle())
+            return true;
+        if (auto *widget = qobject_cast<QWidget *>(receiver))
+            return widget->window() == m_window;
+        return qobject_cast<QTimer *>(receiver) && receiver->parent() == m_window;
+    }
+
+    QWidget *m_window;
+    double m_seconds = 0;
+    bool m_inside = false;
+};
+
+// One slice of a run: this thread's CPU time and the window's own share of
+// it, and the times the event loop waited, each per second.
+struct Slice
+{
+    ThreadCpu cpu;   // percent of one core
+    double window = 0; // percent of one core
+    double waits = 0;
+};
+
+// The mean of `values` and its standard error.
+std::pair<double, double> meanAndError(const std::vector<double> &values)
+{
+    const double n = double(values.size());
+    double sum = 0, squares = 0;
+    for (double v : values)
+        sum += v;
+    const double mean = sum / n;
+    for (double v : values)
+        squares += (v - mean) * (v - mean);
+    return {mean, n > 1 ? std::sqrt(squares / (n - 1) / n) : 0.0};
+}
+
+// The window's cost at the line rate. One session runs while the window is
+// closed and open in turn, a slice of a few seconds each, in the order
+// closed, open, open, closed, closed, open, ... so that a machine that gets
+// faster or slower over the run weighs on both alike; the half second after
+// each change (the window's layout and first full paint, or its closing) is
+// left out. Each open slice is compared with the closed one beside it.
+//
+// Counters, in percent of one core, each the mean over the pairs with its
+// standard error (_err):
+//   open, closed       the UI thread's CPU time (user and kernel)
+//   growth             open - closed; on a virtual machine its error is large,
+//                      as a poll() costs there many times what it does on
+//                      bare metal and varies from minute to minute
+//   growth_user/_kernel the same, split (the split is sampled by the kernel)
+//   window             the CPU time of the events the window itself handles,
+//                      open - closed: its repaint, paint and timers
+//   waits_open/_closed the times a second the event loop waited: the same
+//                      when the window adds no wake-ups of its own
 void BM_SkyWindowAtLineRate(benchmark::State &state)
 {
-    const bool open = state.range(0) != 0;
+    constexpr double Settle = 0.5, Measured = 2; // seconds of each slice
+    const int slices = std::max(4, (2 * g_seconds / int(Measured) + 3) / 4 * 4);
     for (auto _ : state) {
         int master = -1, slave = -1;
         char name[256] = {};
@@ -88,9 +169,12 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
         form.findChild<QObject *>("srControl")->setProperty("Device", control.path());
         form.findChild<QObject *>("srData")->setProperty("Device", QString::fromLocal8Bit(name));
         form.show();
-        if (open)
-            form.findChild<QAbstractButton *>("btnSky")->click();
         form.findChild<QAbstractButton *>("btnStart")->click();
+        auto *sky = form.findChild<QWidget *>("SkyForm");
+        WindowCpu windowCpu(sky);
+        int waits = 0;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                         [&] { ++waits; });
 
         QList<QByteArray> writes;
         for (int step = 0; step < 200; ++step)
@@ -98,11 +182,62 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
                 if (!line.isEmpty())
                     writes << line + '\n';
 
-        state.counters["cpu_percent_of_one_core"] = cpuPercentAtLineRate(master, writes, g_seconds, nullptr, WarmupSeconds);
-        if (open) {
-            auto *table = form.findChild<QTableWidget *>("tblSatellites");
-            state.counters["table_rows"] = table ? table->rowCount() : -1;
+        auto isOpen = [](int slice) { return (slice + 1) / 2 % 2 == 1; };
+        std::vector<Slice> measured;
+        {
+            LineRateWriter writer(master, writes);
+            runEventLoopFor(WarmupSeconds);
+            for (int i = 0; i < slices; ++i) {
+                if (isOpen(i))
+                    form.findChild<QAbstractButton *>("btnSky")->click();
+                else
+                    sky->close();
+                runEventLoopFor(Settle);
+                const ThreadCpu cpuStart = ThreadCpu::now();
+                const double windowStart = windowCpu.seconds();
+                waits = 0;
+                QElapsedTimer wall;
+                wall.start();
+                runEventLoopFor(Measured);
+                const double percent = 100.0 / (wall.nsecsElapsed() / 1e9);
+                const ThreadCpu cpu = ThreadCpu::now() - cpuStart;
+                measured.push_back({{cpu.user * percent, cpu.system * percent},
+                                    (windowCpu.seconds() - windowStart) * percent,
+                                    waits * percent / 100});
+            }
         }
+
+        // Slices 2k and 2k+1 are one closed and one open, in either order.
+        std::vector<double> open, closed, growth, user, kernel, window, waitsOpen, waitsClosed;
+        for (int i = 0; i + 1 < slices; i += 2) {
+            const Slice &o = measured[std::size_t(isOpen(i) ? i : i + 1)];
+            const Slice &c = measured[std::size_t(isOpen(i) ? i + 1 : i)];
+            open.push_back(o.cpu.total());
+            closed.push_back(c.cpu.total());
+            growth.push_back(o.cpu.total() - c.cpu.total());
+            user.push_back(o.cpu.user - c.cpu.user);
+            kernel.push_back(o.cpu.system - c.cpu.system);
+            window.push_back(o.window - c.window);
+            waitsOpen.push_back(o.waits);
+            waitsClosed.push_back(c.waits);
+        }
+        auto report = [&](const char *name, const std::vector<double> &values, bool withError = true) {
+            const auto [mean, error] = meanAndError(values);
+            state.counters[name] = mean;
+            if (withError)
+                state.counters[std::string(name) + "_err"] = error;
+        };
+        report("open", open);
+        report("closed", closed);
+        report("growth", growth);
+        report("growth_user", user, false);
+        report("growth_kernel", kernel, false);
+        report("window", window);
+        report("waits_open", waitsOpen, false);
+        report("waits_closed", waitsClosed, false);
+        state.counters["pairs"] = double(growth.size());
+        auto *table = form.findChild<QTableWidget *>("tblSatellites");
+        state.counters["table_rows"] = table ? table->rowCount() : -1;
         form.findChild<QAbstractButton *>("btnStop")->click();
         ::close(master);
         ::close(slave);
@@ -173,7 +308,7 @@ void BM_SkyHistoryPaint(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_SkyHistoryPaint)->Arg(60)->Arg(SkyHistory::MaxPoints)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SkyWindowAtLineRate)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_SkyWindowAtLineRate)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_SkyWindowAlone)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 int main(int argc, char **argv)
