@@ -5,18 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 namespace {
 
-const QColor InViewColour(0x56, 0xB4, 0xE9); // sky blue
-const QColor UsedColour(0x00, 0x72, 0xB2);   // blue
-const QColor SignalColour(0xD5, 0x5E, 0x00); // vermillion, dashed
-constexpr int TopDb = 55;
-
 // Draws the line through `run` in pieces of a few dozen points, the dashes
 // running on from one piece to the next. (The rasterizer's work grows with
-// the square of the crossings on a scan line: a jagged line of half an hour
-// drawn at once takes milliseconds, in pieces a fraction of one.)
+// the square of the crossings on a scan line: a jagged line drawn at once
+// takes many times as long as in pieces.)
 void drawRun(QPainter &p, QPen pen, const QPolygonF &run)
 {
     constexpr int Piece = 32;
@@ -33,13 +30,86 @@ void drawRun(QPainter &p, QPen pen, const QPolygonF &run)
     }
 }
 
+// A history with no more points than pixel columns: a line through them,
+// broken where a value is missing. `at(i)` is point i's place, if it has one.
+void drawLine(QPainter &p, const QPen &pen, std::size_t n, const std::function<std::optional<QPointF>(std::size_t)> &at)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    QPolygonF run; // one unbroken stretch of the line
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::optional<QPointF> point = at(i);
+        if (!point) {
+            drawRun(p, pen, run);
+            run.clear();
+        } else if (run.size() >= 2 && run.back().y() == point->y() && run[run.size() - 2].y() == point->y()) {
+            run.back() = *point; // inside a flat stretch only its ends count
+        } else {
+            run << *point;
+        }
+    }
+    drawRun(p, pen, run);
+}
+
+// A longer history, more points than pixel columns (after some minutes): each
+// column is drawn as a bar from its lowest to its highest point, reaching up
+// or down to where the column before it ended, so the bars read as a line of
+// two pixels and the ups and downs inside a column stay visible. Columns
+// with the same bar are filled as one rectangle; a dashed line leaves out
+// every other four columns. `at(i)` is point i's pixel column and height, if
+// it has a value. (A line through all the points would be antialiased over
+// and over on the same pixels: many times the work, for the same picture.)
+void drawColumns(QPainter &p, const QColor &colour, bool dashed, std::size_t n,
+                 const std::function<std::optional<QPoint>(std::size_t)> &at)
+{
+    QVector<QRect> bars; // columns with the same bar are one rectangle
+    auto fill = [&](int column, int top, int bottom) {
+        if (dashed && column / 4 % 2 == 1)
+            return;
+        const QRect bar(column, top - 1, 1, bottom - top + 2);
+        if (!bars.isEmpty() && bars.back().right() + 1 == column && bars.back().top() == bar.top()
+            && bars.back().bottom() == bar.bottom())
+            bars.back().setRight(column);
+        else
+            bars << bar;
+    };
+    std::optional<QPoint> previous; // the last point, unless a gap followed it
+    int column = 0, top = 0, bottom = 0;
+    bool open = false; // a column is being gathered
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::optional<QPoint> point = at(i);
+        if (open && (!point || point->x() != column)) {
+            fill(column, top, bottom);
+            open = false;
+        }
+        if (point && !open) {
+            column = point->x();
+            top = bottom = point->y();
+            if (previous && previous->x() == column - 1) { // join the column before
+                top = std::min(top, previous->y());
+                bottom = std::max(bottom, previous->y());
+            }
+            open = true;
+        }
+        if (point) {
+            top = std::min(top, point->y());
+            bottom = std::max(bottom, point->y());
+        }
+        previous = point;
+    }
+    if (open)
+        fill(column, top, bottom);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawRects(bars.constData(), int(bars.size()));
+}
+
 } // namespace
 
 SkyHistory::SkyHistory(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("Satellite history"));
     setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
 }
 
 void SkyHistory::addPoint(int inView, int used, int averageSnr)
@@ -58,18 +128,27 @@ void SkyHistory::clear()
     update();
 }
 
-void SkyHistory::paintEvent(QPaintEvent *)
+QFont SkyHistory::smallFont() const
 {
-    QPainter p(this);
     QFont small = font();
     small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
-    p.setFont(small);
-    const int line = p.fontMetrics().height();
-    const QRect area(4, line + 4, width() - 8, height() - line - 8);
-    p.setPen(palette().color(QPalette::Mid));
-    p.drawRect(area);
+    return small;
+}
 
-    // The legend along the top.
+QRect SkyHistory::plotArea() const
+{
+    const int line = QFontMetrics(smallFont()).height();
+    return {4, line + 4, width() - 8, height() - line - 8};
+}
+
+// The frame and the legend along the top: drawn once for a size, look and
+// scale, and copied.
+void SkyHistory::paintBackground(QPainter &p, int most) const
+{
+    p.setFont(smallFont());
+    const int line = p.fontMetrics().height();
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(plotArea());
     int x = 4;
     auto key = [&](const QColor &colour, Qt::PenStyle style, const QString &text) {
         p.setPen(QPen(colour, 2, style));
@@ -78,83 +157,56 @@ void SkyHistory::paintEvent(QPaintEvent *)
         p.drawText(x + 18, line, text);
         x += 18 + p.fontMetrics().horizontalAdvance(text) + 12;
     };
+    key(InViewColour, Qt::SolidLine, QStringLiteral("in view (0\u2013%1)").arg(most));
+    key(UsedColour, Qt::SolidLine, QStringLiteral("used"));
+    key(SignalColour, Qt::DashLine, QStringLiteral("average signal of used (0\u2013%1 dB-Hz)").arg(TopSnr));
+}
+
+void SkyHistory::paintEvent(QPaintEvent *)
+{
     int most = 12;
     for (const Point &point : m_points)
         most = std::max(most, point.inView);
-    key(InViewColour, Qt::SolidLine, QStringLiteral("in view (0\u2013%1)").arg(most));
-    key(UsedColour, Qt::SolidLine, QStringLiteral("used"));
-    key(SignalColour, Qt::DashLine, QStringLiteral("average signal of used (0\u2013%1 dB-Hz)").arg(TopDb));
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QString look = smallFont().key() + palette().color(QPalette::Base).name()
+                       + palette().color(QPalette::Mid).name() + palette().color(QPalette::Text).name()
+                       + QString::number(ratio) + QLatin1Char(' ') + QString::number(most);
+    if (m_background.size() != pixels || m_backgroundLook != look) {
+        m_background = QPixmap(pixels);
+        m_background.setDevicePixelRatio(ratio);
+        m_background.fill(palette().color(QPalette::Base));
+        QPainter b(&m_background);
+        paintBackground(b, most);
+        m_backgroundLook = look;
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_background);
     if (m_points.size() < 2)
         return;
+    const QRect area = plotArea();
 
     // Newest at the right; a short session is spread over the width, at
     // least a minute of it.
     const qreal span = std::max<qreal>(60, qreal(m_points.size() - 1));
     const qreal step = area.width() / span;
     const qreal left = area.right() - step * qreal(m_points.size() - 1);
+    const bool columns = step < 1; // more points than pixel columns
     auto plot = [&](const QColor &colour, Qt::PenStyle style, auto value, int top) {
-        const std::size_t n = m_points.size();
         auto x = [&](std::size_t i) { return left + step * qreal(i); };
         auto y = [&](int v) { return area.bottom() - qreal(area.height() - 2) * std::min(v, top) / top; };
-        QPen pen(colour, 1.5, style);
-        QPolygonF run; // one unbroken stretch of the line
-        auto add = [&](std::size_t i) {
-            const QPointF at(x(i), y(value(m_points[i])));
-            // Inside a flat run a point adds nothing to the line: only the
-            // run's ends are kept.
-            if (run.size() >= 2 && run.back().y() == at.y() && run[run.size() - 2].y() == at.y())
-                run.back() = at;
-            else
-                run << at;
-        };
-        auto endRun = [&] {
-            drawRun(p, pen, run);
-            run.clear();
-        };
-        // A pixel column with several points keeps its first, lowest, highest
-        // and last one, in their order: the line through them covers the
-        // same pixels as the line through all of them.
-        std::size_t first = n; // the current column's points; n: none
-        std::size_t low = 0, high = 0, last = 0;
-        int lowest = 0, highest = 0, column = 0;
-        auto endColumn = [&] {
-            if (first == n)
-                return;
-            std::size_t kept[] = {first, std::min(low, high), std::max(low, high), last};
-            for (std::size_t k = 0; k < 4; ++k)
-                if (k == 0 || kept[k] != kept[k - 1])
-                    add(kept[k]);
-            first = n;
-        };
-        for (std::size_t i = 0; i < n; ++i) {
-            const int v = value(m_points[i]);
-            if (v < 0) {
-                endColumn();
-                endRun();
-                continue;
-            }
-            const int at = int(std::floor(x(i)));
-            if (first == n || at != column) {
-                endColumn();
-                first = low = high = i;
-                lowest = highest = v;
-                column = at;
-            }
-            if (v < lowest) {
-                low = i;
-                lowest = v;
-            }
-            if (v > highest) {
-                high = i;
-                highest = v;
-            }
-            last = i;
-        }
-        endColumn();
-        endRun();
+        if (columns)
+            drawColumns(p, colour, style != Qt::SolidLine, m_points.size(), [&](std::size_t i) {
+                const int v = value(m_points[i]);
+                return v < 0 ? std::optional<QPoint>() : QPoint(int(std::floor(x(i))), int(std::lround(y(v))));
+            });
+        else
+            drawLine(p, QPen(colour, 1.5, style), m_points.size(), [&](std::size_t i) {
+                const int v = value(m_points[i]);
+                return v < 0 ? std::optional<QPointF>() : QPointF(x(i), y(v));
+            });
     };
-    p.setRenderHint(QPainter::Antialiasing);
     plot(InViewColour, Qt::SolidLine, [](const Point &q) { return q.inView; }, most);
     plot(UsedColour, Qt::SolidLine, [](const Point &q) { return q.used; }, most);
-    plot(SignalColour, Qt::DashLine, [](const Point &q) { return q.averageSnr; }, TopDb);
+    plot(SignalColour, Qt::DashLine, [](const Point &q) { return q.averageSnr; }, TopSnr);
 }
