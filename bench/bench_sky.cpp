@@ -70,6 +70,14 @@ QByteArray burst(int step)
     return text;
 }
 
+// Puts `seconds` of a session into the history strip, its signal changing
+// every second and missing now and then: the most it has to draw.
+void fillHistory(SkyHistory &history, int seconds)
+{
+    for (int i = 0; i < seconds; ++i)
+        history.addPoint(10 + i / 7 % 5, 5 + i / 11 % 4, i / 13 % 3 == 0 ? -1 : 30 + i % 9);
+}
+
 // The CPU time this thread spends delivering events to one window: its
 // timers (the repaint and the history's samples), its widgets' layout and
 // paint, its backing store. This is the window's own work, measured event by
@@ -135,7 +143,8 @@ std::pair<double, double> meanAndError(const std::vector<double> &values)
 // closed, open, open, closed, closed, open, ... so that a machine that gets
 // faster or slower over the run weighs on both alike; the half second after
 // each change (the window's layout and first full paint, or its closing) is
-// left out. Each open slice is compared with the closed one beside it.
+// left out. Each open slice is compared with the closed one beside it. The
+// history strip holds half an hour of points, as late in a long session.
 //
 // Counters, in percent of one core, each the mean over the pairs with its
 // standard error (_err):
@@ -187,6 +196,7 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
         {
             LineRateWriter writer(master, writes);
             runEventLoopFor(WarmupSeconds);
+            fillHistory(*sky->findChild<SkyHistory *>("skyHistory"), SkyHistory::MaxPoints);
             for (int i = 0; i < slices; ++i) {
                 if (isOpen(i))
                     form.findChild<QAbstractButton *>("btnSky")->click();
@@ -245,10 +255,9 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
 }
 
 // The window alone, hidden (0) or shown (1), given a new sky at the pace the
-// line rate brings them (16 bursts a second). The difference is the same
-// work as that of the runs above, without the serial port, the decoding and
-// the main window's panes, whose own cost here varies from run to run by more
-// than a percent of a core and hides the window's.
+// line rate brings whole bursts, its history strip full: the same work as the
+// window's own in the run above, without the serial port, the decoding and
+// the main window, and with the hidden window's cost to compare.
 void BM_SkyWindowAlone(benchmark::State &state)
 {
     std::vector<SkyState> skies;
@@ -269,6 +278,7 @@ void BM_SkyWindowAlone(benchmark::State &state)
     for (auto _ : state) {
         SkyForm form{QString()};
         form.sessionStarted();
+        fillHistory(*form.findChild<SkyHistory *>("skyHistory"), SkyHistory::MaxPoints);
         if (state.range(0) != 0)
             form.show();
         std::size_t next = 0;
@@ -298,8 +308,7 @@ void BM_SkyHistoryPaint(benchmark::State &state)
 {
     SkyHistory history;
     history.resize(440, 110);
-    for (int i = 0; i < state.range(0); ++i)
-        history.addPoint(10 + i / 7 % 5, 5 + i / 11 % 4, i / 13 % 3 == 0 ? -1 : 30 + i % 9);
+    fillHistory(history, int(state.range(0)));
     QImage image(history.size(), QImage::Format_RGB32);
     for (auto _ : state)
         history.render(&image);
