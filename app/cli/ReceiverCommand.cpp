@@ -2,14 +2,13 @@
 
 #include "app/cli/LocateCommand.h"
 #include "app/cli/PrefixedLines.h"
+#include "app/cli/ProgramName.h"
 #include "app/cli/NonBlockingOutput.h"
 #include "modem/link/DevicePath.h"
 #include "modem/link/VisibleText.h"
 #include "modem/session/ReceiverSwitch.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
-#include <QFileInfo>
 
 #include <exception>
 
@@ -17,9 +16,7 @@ namespace {
 
 QByteArray line(const QString &text)
 {
-    const QString path = QCoreApplication::applicationFilePath();
-    const QString program = path.isEmpty() ? QStringLiteral("quarlen-gps") : QFileInfo(path).fileName();
-    return (program + QStringLiteral(": ") + text + u'\n').toUtf8();
+    return (ProgramName() + QStringLiteral(": ") + text + u'\n').toUtf8();
 }
 
 } // namespace
