@@ -93,22 +93,12 @@ void SignalBars::paintEvent(QPaintEvent *)
     const Frame f = frame();
     if (f.area.width() < 10 || f.area.height() < 10)
         return;
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     QString look = f.font.key() + palette().color(QPalette::Base).name() + palette().color(QPalette::Mid).name()
-                 + palette().color(QPalette::Text).name() + QString::number(ratio);
+                 + palette().color(QPalette::Text).name();
     for (const SkySatellite &s : m_satellites)
         look += QStringLiteral(" %1/%2").arg(int(s.system)).arg(s.prn);
-    if (m_background.size() != pixels || m_backgroundLook != look) {
-        m_background = QPixmap(pixels);
-        m_background.setDevicePixelRatio(ratio);
-        m_background.fill(palette().color(QPalette::Base));
-        QPainter b(&m_background);
-        paintBackground(b, f);
-        m_backgroundLook = look;
-    }
     QPainter p(this);
-    p.drawPixmap(0, 0, m_background);
+    p.drawPixmap(0, 0, m_background.get(*this, look, [&](QPainter &b) { paintBackground(b, f); }));
 
     // Each bar is filled as whole pixels: an outline, then the signal's
     // colour, hollow bars with a ring of it; rectangles at fractional places

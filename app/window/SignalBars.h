@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/CachedPicture.h"
 #include "position/SkyState.h"
 
 #include <QPixmap>
@@ -38,6 +39,5 @@ private:
     void paintBackground(QPainter &p, const Frame &f) const;
 
     std::vector<SkySatellite> m_satellites;
-    QPixmap m_background; // the scale and labels, for the size, look and satellites in m_backgroundLook
-    QString m_backgroundLook;
+    CachedPicture m_background; // the scale and labels
 };

@@ -167,21 +167,11 @@ void SkyHistory::paintEvent(QPaintEvent *)
     int most = 12;
     for (const Point &point : m_points)
         most = std::max(most, point.inView);
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     const QString look = smallFont().key() + palette().color(QPalette::Base).name()
                        + palette().color(QPalette::Mid).name() + palette().color(QPalette::Text).name()
-                       + QString::number(ratio) + QLatin1Char(' ') + QString::number(most);
-    if (m_background.size() != pixels || m_backgroundLook != look) {
-        m_background = QPixmap(pixels);
-        m_background.setDevicePixelRatio(ratio);
-        m_background.fill(palette().color(QPalette::Base));
-        QPainter b(&m_background);
-        paintBackground(b, most);
-        m_backgroundLook = look;
-    }
+                       + QLatin1Char(' ') + QString::number(most);
     QPainter p(this);
-    p.drawPixmap(0, 0, m_background);
+    p.drawPixmap(0, 0, m_background.get(*this, look, [&](QPainter &b) { paintBackground(b, most); }));
     if (m_points.size() < 2)
         return;
     const QRect area = plotArea();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/window/CachedPicture.h"
+
 #include <QColor>
-#include <QPixmap>
 #include <QWidget>
 
 #include <deque>
@@ -46,6 +47,5 @@ private:
 
     struct Point { int inView, used, averageSnr; };
     std::deque<Point> m_points;
-    QPixmap m_background; // the frame and legend, for the size and look in m_backgroundLook
-    QString m_backgroundLook;
+    CachedPicture m_background; // the frame and legend
 };

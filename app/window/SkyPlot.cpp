@@ -100,21 +100,13 @@ QFont SkyPlot::smallFont() const
 
 void SkyPlot::paintEvent(QPaintEvent *)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
     const QString look = font().key() + palette().color(QPalette::Base).name() + palette().color(QPalette::Mid).name()
-                       + palette().color(QPalette::Text).name() + QString::number(ratio);
-    if (m_background.size() != pixels || m_background.devicePixelRatio() != ratio || m_backgroundLook != look) {
-        m_background = QPixmap(pixels);
-        m_background.setDevicePixelRatio(ratio);
-        m_background.fill(palette().color(QPalette::Base));
-        QPainter b(&m_background);
+                       + palette().color(QPalette::Text).name() + QString::number(devicePixelRatioF());
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_background.get(*this, look, [this](QPainter &b) {
         b.setRenderHint(QPainter::Antialiasing);
         paintBackground(b);
-        m_backgroundLook = look;
-    }
-    QPainter p(this);
-    p.drawPixmap(0, 0, m_background);
+    }));
 
     // Low satellites first, so that a high one is never hidden under them.
     std::vector<const SkySatellite *> order;

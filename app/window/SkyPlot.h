@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/window/CachedPicture.h"
 #include "position/SkyState.h"
 
 #include <QHash>
@@ -39,8 +40,7 @@ private:
     const QPixmap &disc(const SkySatellite &s);
 
     std::vector<SkySatellite> m_satellites;
-    QPixmap m_background; // the rings and letters, for the size and look in m_backgroundLook
-    QString m_backgroundLook;
+    CachedPicture m_background; // the rings and letters
     QHash<quint64, QPixmap> m_discs; // each satellite's disc as drawn, for the look in m_discsLook
     QString m_discsLook;
 };
