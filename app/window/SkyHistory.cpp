@@ -184,7 +184,8 @@ void SkyHistory::paintEvent(QPaintEvent *)
     const bool columns = step < 1; // more points than pixel columns
     auto plot = [&](const QColor &colour, Qt::PenStyle style, auto value, int top) {
         auto x = [&](std::size_t i) { return left + step * qreal(i); };
-        auto y = [&](int v) { return area.bottom() - qreal(area.height() - 2) * std::min(v, top) / top; };
+        // Clear of the frame, at the top of the scale as at 0.
+        auto y = [&](int v) { return area.bottom() - 1 - qreal(area.height() - 4) * std::min(v, top) / top; };
         if (columns)
             drawColumns(p, colour, style != Qt::SolidLine, m_points.size(), [&](std::size_t i) {
                 const int v = value(m_points[i]);

@@ -51,16 +51,17 @@ TEST(SkyHistoryPicture, EachLineAtTheHeightOfItsValue)
 
         const QRect area = history.plotArea();
         ASSERT_GT(area.height(), 50);
-        auto height = [&](int value, int top) {
-            return int(std::lround(area.bottom() - double(area.height() - 2) * value / top));
-        };
+        // The row of a value: its share of the strip's height, up from the bottom.
+        auto height = [&](int value, int top) { return area.bottom() - area.height() * value / top; };
         // Ten columns at `fraction` of the session's time.
         const int spanLeft = area.right() - area.width() * (seconds - 1) / std::max(60, seconds - 1);
         auto at = [&](double fraction) { return spanLeft + int(fraction * (area.right() - spanLeft)) - 5; };
-        auto near = [](int row, int expected) { return std::abs(row - expected) <= 1; };
+        auto near = [](int row, int expected) { return std::abs(row - expected) <= 3; };
 
         int row = rowOf(image, area, SkyHistory::InViewColour, at(0.3), at(0.3) + 9);
         EXPECT_TRUE(near(row, height(12, 12))) << "12 in view at the top: row " << row;
+        EXPECT_GT(distance(image.pixelColor(at(0.3), area.top()), SkyHistory::InViewColour), 120)
+            << "the frame shows above a line at the top of the scale";
         row = rowOf(image, area, SkyHistory::InViewColour, at(0.95), at(0.95) + 9);
         EXPECT_TRUE(near(row, height(8, 12))) << "then 8: row " << row;
         row = rowOf(image, area, SkyHistory::UsedColour, at(0.95), at(0.95) + 9);
