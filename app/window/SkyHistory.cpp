@@ -4,8 +4,6 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
-#include <functional>
 #include <optional>
 
 namespace {
@@ -32,7 +30,8 @@ void drawRun(QPainter &p, QPen pen, const QPolygonF &run)
 
 // A history with no more points than pixel columns: a line through them,
 // broken where a value is missing. `at(i)` is point i's place, if it has one.
-void drawLine(QPainter &p, const QPen &pen, std::size_t n, const std::function<std::optional<QPointF>(std::size_t)> &at)
+template <typename At> // std::optional<QPointF>(std::size_t)
+void drawLine(QPainter &p, const QPen &pen, std::size_t n, const At &at)
 {
     p.setRenderHint(QPainter::Antialiasing);
     QPolygonF run; // one unbroken stretch of the line
@@ -58,8 +57,8 @@ void drawLine(QPainter &p, const QPen &pen, std::size_t n, const std::function<s
 // every other four columns. `at(i)` is point i's pixel column and height, if
 // it has a value. (A line through all the points would be antialiased over
 // and over on the same pixels: many times the work, for the same picture.)
-void drawColumns(QPainter &p, const QColor &colour, bool dashed, std::size_t n,
-                 const std::function<std::optional<QPoint>(std::size_t)> &at)
+template <typename At> // std::optional<QPoint>(std::size_t)
+void drawColumns(QPainter &p, const QColor &colour, bool dashed, std::size_t n, const At &at)
 {
     QVector<QRect> bars; // columns with the same bar are one rectangle
     auto fill = [&](int column, int top, int bottom) {
@@ -189,7 +188,8 @@ void SkyHistory::paintEvent(QPaintEvent *)
         if (columns)
             drawColumns(p, colour, style != Qt::SolidLine, m_points.size(), [&](std::size_t i) {
                 const int v = value(m_points[i]);
-                return v < 0 ? std::optional<QPoint>() : QPoint(int(std::floor(x(i))), int(std::lround(y(v))));
+                // Places inside the widget are positive: a cast rounds them down.
+                return v < 0 ? std::optional<QPoint>() : QPoint(int(x(i)), int(y(v) + 0.5));
             });
         else
             drawLine(p, QPen(colour, 1.5, style), m_points.size(), [&](std::size_t i) {
