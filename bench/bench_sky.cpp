@@ -1,10 +1,9 @@
 // What the satellites window costs: the UI thread's CPU time with the data
 // port at its full line rate (11,520 bytes a second of GSV and GSA for GPS,
 // GLONASS and Galileo, every cycle different), with the window closed and
-// open. The difference is the window's cost. Both runs decode the same
-// sentences (the window is fed while closed too); the first seconds of each
-// run, where the session starts and the windows are laid out and painted for
-// the first time, are left out of the figure.
+// open; the window alone, hidden and shown; one paint of its history strip.
+// The first seconds of a run, where the session starts and the windows are
+// laid out and painted for the first time, are left out of the figures.
 //
 //   bench_sky [--seconds=N] [google benchmark flags]
 //
@@ -28,10 +27,6 @@
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -162,28 +157,18 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
     constexpr double Settle = 0.5, Measured = 2; // seconds of each slice
     const int slices = std::max(4, (2 * g_seconds / int(Measured) + 3) / 4 * 4);
     for (auto _ : state) {
-        int master = -1, slave = -1;
-        char name[256] = {};
-        if (openpty(&master, &slave, name, nullptr, nullptr) != 0) {
-            state.SkipWithError("openpty failed");
-            return;
-        }
-        termios raw{};
-        tcgetattr(slave, &raw);
-        cfmakeraw(&raw);
-        tcsetattr(slave, TCSANOW, &raw);
-
+        FakeDevice data;
         ScriptedModem control;
         TMainForm form;
         form.findChild<QObject *>("srControl")->setProperty("Device", control.path());
-        form.findChild<QObject *>("srData")->setProperty("Device", QString::fromLocal8Bit(name));
+        form.findChild<QObject *>("srData")->setProperty("Device", data.path());
         form.show();
         form.findChild<QAbstractButton *>("btnStart")->click();
         auto *sky = form.findChild<QWidget *>("SkyForm");
         WindowCpu windowCpu(sky);
         int waits = 0;
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                         [&] { ++waits; });
+                         &windowCpu, [&] { ++waits; });
 
         QList<QByteArray> writes;
         for (int step = 0; step < 200; ++step)
@@ -194,7 +179,7 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
         auto isOpen = [](int slice) { return (slice + 1) / 2 % 2 == 1; };
         std::vector<Slice> measured;
         {
-            LineRateWriter writer(master, writes);
+            LineRateWriter writer(data.masterHandle(), writes);
             runEventLoopFor(WarmupSeconds);
             fillHistory(*sky->findChild<SkyHistory *>("skyHistory"), SkyHistory::MaxPoints);
             for (int i = 0; i < slices; ++i) {
@@ -249,8 +234,6 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
         auto *table = form.findChild<QTableWidget *>("tblSatellites");
         state.counters["table_rows"] = table ? table->rowCount() : -1;
         form.findChild<QAbstractButton *>("btnStop")->click();
-        ::close(master);
-        ::close(slave);
     }
 }
 
@@ -286,15 +269,11 @@ void BM_SkyWindowAlone(benchmark::State &state)
         QObject::connect(&feed, &QTimer::timeout, [&] { form.showSky(skies[next++ % skies.size()]); });
         feed.start(1000 / burstsPerSecond);
 
-        double cpuStart = 0;
+        runEventLoopFor(WarmupSeconds);
+        const double cpuStart = threadCpuSeconds();
         QElapsedTimer wall;
-        QEventLoop loop;
-        QTimer::singleShot(WarmupSeconds * 1000, &loop, [&] {
-            cpuStart = threadCpuSeconds();
-            wall.start();
-        });
-        QTimer::singleShot((WarmupSeconds + g_seconds) * 1000, &loop, &QEventLoop::quit);
-        loop.exec();
+        wall.start();
+        runEventLoopFor(g_seconds);
         state.counters["cpu_percent_of_one_core"] = 100.0 * (threadCpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
         state.counters["bursts_per_second"] = burstsPerSecond;
     }
@@ -302,8 +281,8 @@ void BM_SkyWindowAlone(benchmark::State &state)
 
 // One paint of the history strip after `range(0)` seconds of a session (it
 // keeps the last 30 minutes); the window paints it once a second while open.
-// The runs above are short; this shows what a long one adds (the signal here
-// changes every second, the worst case for the strip).
+// A minute and half an hour: a long session costs no more than a short one
+// (the signal here changes every second, the worst case for the strip).
 void BM_SkyHistoryPaint(benchmark::State &state)
 {
     SkyHistory history;
