@@ -15,8 +15,7 @@
 #include "bench/LineRate.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/WithChecksum.h"
-#include "position/nmea/GsaSentence.h"
-#include "position/nmea/GsvSentence.h"
+#include "position/PositionFeed.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -243,19 +242,13 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
 // the main window, and with the hidden window's cost to compare.
 void BM_SkyWindowAlone(benchmark::State &state)
 {
+    // The skies as the program's position feed reads them from the bursts.
     std::vector<SkyState> skies;
-    SkyState sky;
+    PositionFeed decoder;
     for (int step = 0; step < 200; ++step) {
-        for (const QByteArray &line : burst(step).split('\n')) {
-            const std::string text = line.trimmed().toStdString();
-            GsvSentence gsv;
-            GsaSentence gsa;
-            if (ParseGSV(text, gsv))
-                sky.feed(gsv);
-            else if (ParseGSA(text, gsa))
-                sky.feed(gsa);
-        }
-        skies.push_back(sky);
+        const QByteArray text = burst(step);
+        decoder.feed(std::string_view(text.constData(), std::size_t(text.size())), [](const TGPSInfo &) { return true; });
+        skies.push_back(decoder.skyState());
     }
     const int burstsPerSecond = int(11520 / burst(0).size());
     for (auto _ : state) {
@@ -276,6 +269,7 @@ void BM_SkyWindowAlone(benchmark::State &state)
         runEventLoopFor(g_seconds);
         state.counters["cpu_percent_of_one_core"] = 100.0 * (threadCpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
         state.counters["bursts_per_second"] = burstsPerSecond;
+        state.counters["satellites"] = double(skies.back().satellites().size());
     }
 }
 
