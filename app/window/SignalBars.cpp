@@ -31,8 +31,7 @@ void SignalBars::setSatellites(const std::vector<SkySatellite> &satellites)
 // Where everything goes for the widget's size and font.
 SignalBars::Frame SignalBars::frame() const
 {
-    QFont small = font();
-    small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
+    const QFont small = SkyPalette::labelFont(font());
     const QFontMetrics metrics(small);
     Frame f;
     f.font = small;

@@ -1,5 +1,7 @@
 #include "app/window/SkyHistory.h"
 
+#include "app/window/SkyPalette.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -127,16 +129,9 @@ void SkyHistory::clear()
     update();
 }
 
-QFont SkyHistory::smallFont() const
-{
-    QFont small = font();
-    small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
-    return small;
-}
-
 QRect SkyHistory::plotArea() const
 {
-    const int line = QFontMetrics(smallFont()).height();
+    const int line = QFontMetrics(SkyPalette::labelFont(font())).height();
     return {4, line + 4, width() - 8, height() - line - 8};
 }
 
@@ -144,7 +139,7 @@ QRect SkyHistory::plotArea() const
 // scale, and copied.
 void SkyHistory::paintBackground(QPainter &p, int most) const
 {
-    p.setFont(smallFont());
+    p.setFont(SkyPalette::labelFont(font()));
     const int line = p.fontMetrics().height();
     p.setPen(palette().color(QPalette::Mid));
     p.drawRect(plotArea());
@@ -166,7 +161,7 @@ void SkyHistory::paintEvent(QPaintEvent *)
     int most = 12;
     for (const Point &point : m_points)
         most = std::max(most, point.inView);
-    const QString look = smallFont().key() + palette().color(QPalette::Base).name()
+    const QString look = SkyPalette::labelFont(font()).key() + palette().color(QPalette::Base).name()
                        + palette().color(QPalette::Mid).name() + palette().color(QPalette::Text).name()
                        + QLatin1Char(' ') + QString::number(most);
     QPainter p(this);

@@ -42,7 +42,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QFont smallFont() const;
     void paintBackground(QPainter &p, int most) const;
 
     struct Point { int inView, used, averageSnr; };

@@ -1,5 +1,7 @@
 #include "app/window/SkyPalette.h"
 
+#include <algorithm>
+
 namespace SkyPalette {
 
 QColor signalColour(int snr)
@@ -33,6 +35,13 @@ QChar systemLetter(SatelliteSystem system)
 {
     static const char letters[] = "GRECJS?";
     return QLatin1Char(letters[int(system)]);
+}
+
+QFont labelFont(const QFont &font)
+{
+    QFont small = font;
+    small.setPointSizeF(std::max(6.0, font.pointSizeF() - 1));
+    return small;
 }
 
 } // namespace SkyPalette

@@ -72,7 +72,7 @@ void SkyPlot::paintBackground(QPainter &p) const
     }
     p.drawLine(QPointF(c.x(), h.top()), QPointF(c.x(), h.bottom()));
     p.drawLine(QPointF(h.left(), c.y()), QPointF(h.right(), c.y()));
-    p.setFont(smallFont());
+    p.setFont(SkyPalette::labelFont(font()));
     p.setPen(palette().color(QPalette::Text));
     for (int elevation : {30, 60}) {
         const qreal r = radius * (90 - elevation) / 90.0;
@@ -89,13 +89,6 @@ void SkyPlot::paintBackground(QPainter &p) const
     letter({h.right() + half, c.y()}, QStringLiteral("E"));
     letter({c.x(), h.bottom() + half}, QStringLiteral("S"));
     letter({h.left() - half, c.y()}, QStringLiteral("W"));
-}
-
-QFont SkyPlot::smallFont() const
-{
-    QFont small = font();
-    small.setPointSizeF(std::max(6.0, font().pointSizeF() - 1));
-    return small;
 }
 
 void SkyPlot::paintEvent(QPaintEvent *)
@@ -139,7 +132,7 @@ const QPixmap &SkyPlot::disc(const SkySatellite &s)
     if (found != m_discs.constEnd())
         return *found;
 
-    QFont small = smallFont();
+    QFont small = SkyPalette::labelFont(font());
     QFont label = small;
     label.setBold(true);
     const QString letter(SkyPalette::systemLetter(s.system));

@@ -36,7 +36,6 @@ protected:
 
 private:
     void paintBackground(QPainter &p) const;
-    QFont smallFont() const;
     const QPixmap &disc(const SkySatellite &s);
 
     std::vector<SkySatellite> m_satellites;
