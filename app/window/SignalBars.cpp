@@ -111,12 +111,9 @@ void SignalBars::paintEvent(QPaintEvent *)
         const int top = s.snr < 0 ? f.area.bottom() - 4 : f.yOf(s.snr); // not tracked: a stub
         const QRect outer(QPoint(qRound(x + 1), top), QPoint(qRound(x + 1 + bar), f.area.bottom()));
         p.fillRect(outer, SkyPalette::outline());
-        if (s.used) {
-            p.fillRect(outer.adjusted(1, 1, -1, -1), colour);
-        } else { // hollow, as in the plot
-            p.fillRect(outer.adjusted(1, 1, -1, -1), colour);
+        p.fillRect(outer.adjusted(1, 1, -1, -1), colour);
+        if (!s.used) // hollow, as in the plot
             p.fillRect(outer.adjusted(3, 3, -3, -2), base);
-        }
         x += f.slot;
         if (i + 1 == m_satellites.size() || m_satellites[i + 1].system != s.system)
             x += f.slot;
