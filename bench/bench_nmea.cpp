@@ -2,6 +2,7 @@
 // does for each chunk (the reported time per iteration is per sentence), and
 // the position feed's cost per line and byte of a recorded stream.
 #include "position/PositionFeed.h"
+#include "tests/support/FeedFix.h"
 #include "position/nmea/TGPSInfo.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/WithChecksum.h"
@@ -120,14 +121,14 @@ void BM_FeedStream(benchmark::State &state)
         feed.reset();
         for (std::string_view chunk : chunks) {
             TGPSInfo fix;
-            if (feed.feed(chunk, fix)) {
+            if (FeedUntilFix(feed, chunk, fix)) {
                 state.SkipWithError("a fix in a stream without one");
                 return;
             }
         }
-        benchmark::DoNotOptimize(feed.sky().satellitesInView());
+        benchmark::DoNotOptimize(feed.current().sky.satellites().size());
     }
-    if (state.range(0) != 0 && !feed.sky().known())
+    if (state.range(0) != 0 && !feed.current().sky.viewKnown())
         state.SkipWithError("no GSV cycle seen");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.text.size()));
     state.counters["ns_per_line"] = benchmark::Counter(

@@ -247,8 +247,8 @@ void BM_SkyWindowAlone(benchmark::State &state)
     PositionFeed decoder;
     for (int step = 0; step < 200; ++step) {
         const QByteArray text = burst(step);
-        decoder.feed(std::string_view(text.constData(), std::size_t(text.size())), [](const TGPSInfo &) { return true; });
-        skies.push_back(decoder.skyState());
+        decoder.feed(std::string_view(text.constData(), std::size_t(text.size())));
+        skies.push_back(decoder.current().sky);
     }
     const int burstsPerSecond = int(11520 / burst(0).size());
     for (auto _ : state) {

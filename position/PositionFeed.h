@@ -1,70 +1,56 @@
 #pragma once
 
-#include "position/SkyState.h"
-#include "position/SkyView.h"
+#include "position/Epoch.h"
+#include "position/EpochReader.h"
+#include "position/SentenceSplitter.h"
 #include "position/nmea/TGPSInfo.h"
 
 #include <functional>
 #include <string>
 #include <string_view>
 
-// Finds the first fix in the text of the data port, however the port cuts it.
+// Reads the data port's stream once: each chunk is cut into whole sentences
+// (SentenceSplitter), each sentence decoded once (EpochReader), and each
+// receiver cycle handed on once, as an Epoch.
 //
-// A serial port hands over arbitrary slices of the stream: a chunk may end in
-// the middle of a sentence, or hold an RMC before the GGA. The feed keeps the
-// text after the last line break and joins it with the next chunk, so every
-// complete line reaches the decoders exactly once, in order. A line is read
-// from its last "$": noise that runs into a sentence without a line break
-// does not hide it.
+// For every chunk, in this order: the GPS talker's fixes as their GGA is
+// read (what the window's GPS data fields show), the epochs of the cycles
+// that end within it, and then all the whole sentences it completed,
+// together, for those that pass them on (a file, a server, a log).
 class PositionFeed
 {
 public:
-    // NMEA lines are at most 82 characters; a longer line (over MaxLine
-    // bytes, however many chunks bring it) is noise and is never decoded.
-    static constexpr std::size_t MaxLine = 1024;
+    // Returns false to stop decoding the rest of the chunk (the session has
+    // ended); its sentences are handed on all the same.
+    using FixHandler = std::function<bool(const TGPSInfo &)>;
+    using EpochHandler = std::function<bool(const Epoch &)>;
+    // The sentences of one chunk, each followed by CR LF; valid during the
+    // call only.
+    using SentencesHandler = std::function<void(std::string_view)>;
 
-    // Forgets the unfinished line and the satellites seen: the port was (re)opened.
+    PositionFeed();
+
+    void onGpsFix(FixHandler handler) { m_onGpsFix = std::move(handler); }
+    void onEpoch(EpochHandler handler) { m_onEpoch = std::move(handler); }
+    void onSentences(SentencesHandler handler) { m_onSentences = std::move(handler); }
+
+    void feed(std::string_view chunk);
+    // The cycle read so far ends: the port fell silent, or the session ended.
+    void endCycle() { m_reader.endCycle(); }
+    bool cycleOpen() const { return m_reader.cycleOpen(); }
+    // What the cycle being read holds so far (its sky is the latest one).
+    const Epoch &current() const { return m_reader.current(); }
+
+    // Forgets the unfinished line and all the receiver said: the port was
+    // (re)opened.
     void reset();
 
-    // Decodes the complete lines of the chunk. Each fix goes to `onFix` once
-    // the lines after it, up to the next fix or the chunk's end, have reached
-    // the satellites: the receiver sends the GSA and GSV of a fix after its
-    // GGA, so skyState() then tells that fix's own satellites. `onFix`
-    // returns false to stop: the rest of the chunk is not decoded.
-    void feed(std::string_view chunk, const std::function<bool(const TGPSInfo &)> &onFix);
-
-    // The same up to the first fix. Returns true with `fix` filled then.
-    bool feed(std::string_view chunk, TGPSInfo &fix);
-
-    // Satellites in view, from the GSV lines read so far.
-    const SkyView &sky() const { return m_sky; }
-    // Whether a GSV cycle was completed since the last call: sky() may read
-    // differently.
-    bool takeSkyChange()
-    {
-        const bool changed = m_skyChanged;
-        m_skyChanged = false;
-        return changed;
-    }
-
-    // Every satellite in view and the fix they give, from the GSV and GSA
-    // lines read so far.
-    const SkyState &skyState() const { return m_skyState; }
-    // Whether skyState() reads differently since the last call.
-    bool takeSkyStateChange()
-    {
-        const bool changed = m_skyStateChanged;
-        m_skyStateChanged = false;
-        return changed;
-    }
-
 private:
-    bool decodeLine(std::string_view line, TGPSInfo &fix);
-
-    std::string m_pending;  // start of a line whose end has not arrived yet
-    bool m_discarding = false; // inside an overlong line: skip to its end
-    SkyView m_sky;
-    bool m_skyChanged = false;
-    SkyState m_skyState;
-    bool m_skyStateChanged = false;
+    SentenceSplitter m_splitter;
+    EpochReader m_reader;
+    FixHandler m_onGpsFix;
+    EpochHandler m_onEpoch;
+    SentencesHandler m_onSentences;
+    std::string m_sentences; // the chunk's, for m_onSentences
+    bool m_decoding = true;  // within a chunk: no handler asked to stop
 };

@@ -7,9 +7,13 @@ bool IsLineEnd(char c)
     return c == '\r' || c == '\n';
 }
 
-bool StartsSentence(std::string_view line)
+// The sentence of a line, from its last "$"; empty when it has none.
+std::string_view SentenceOf(std::string_view line)
 {
-    return !line.empty() && (line[0] == '$' || line[0] == '!');
+    const std::size_t dollar = line.rfind('$');
+    if (dollar != std::string_view::npos)
+        return line.substr(dollar);
+    return !line.empty() && line[0] == '!' ? line : std::string_view();
 }
 
 } // namespace
@@ -48,14 +52,13 @@ void SentenceSplitter::endLine(std::string_view tail, const std::function<void(s
 {
     const bool overlong = m_overlong || m_line.size() + tail.size() > kLongestLine;
     if (!overlong) {
-        if (m_line.empty()) {
-            if (StartsSentence(tail))
-                sentence(tail);
-        } else {
+        std::string_view line = tail;
+        if (!m_line.empty()) {
             m_line.append(tail.data(), tail.size());
-            if (StartsSentence(m_line))
-                sentence(m_line);
+            line = m_line;
         }
+        if (const std::string_view found = SentenceOf(line); !found.empty())
+            sentence(found);
     }
     m_line.clear();
     m_overlong = false;

@@ -5,11 +5,13 @@
 #include <string_view>
 
 // Cuts the data port's stream, in chunks of any size, into whole NMEA
-// sentences: each line that starts with "$" or "!" (AIS), byte for byte as
-// received, without its CR or LF. A line still open at the end of a chunk is
-// held until a later chunk ends it. Other lines (noise, a sentence whose
-// start was lost) are dropped, and so is a line longer than kLongestLine
-// bytes, so that garbage without line ends never piles up.
+// sentences, byte for byte as received, without CR or LF. A line still open
+// at the end of a chunk is held until a later chunk ends it. A line's
+// sentence starts at its last "$", so noise that ran into a sentence without
+// a line end does not hide it; a line without "$" that starts with "!" (AIS)
+// is a sentence too. Other lines (noise, a sentence whose start was lost)
+// are dropped, and so is a line longer than kLongestLine bytes, so that
+// garbage without line ends never piles up.
 class SentenceSplitter {
 public:
     static constexpr std::size_t kLongestLine = 1024;

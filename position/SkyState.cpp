@@ -40,7 +40,9 @@ bool SkyState::feed(const GsvSentence &sentence)
     source->latest.swap(source->reading);
     source->reading.clear();
     source->total = 0;
-    return rebuild();
+    const bool known = m_viewKnown;
+    m_viewKnown = true;
+    return rebuild() || !known;
 }
 
 bool SkyState::feed(const GsaSentence &sentence)

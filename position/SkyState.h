@@ -52,6 +52,9 @@ public:
     std::optional<double> hdop() const { return m_hdop; }
     std::optional<double> vdop() const { return m_vdop; }
 
+    // Whether a complete GSV cycle has been read: satellites() then tells
+    // what is in view, also when that is nothing.
+    bool viewKnown() const { return m_viewKnown; }
     int usedCount() const;
     int bestSnr() const;        // dB-Hz over all satellites; -1 when none tracked
     int averageUsedSnr() const; // dB-Hz, rounded, over the used ones that report one; -1 when none
@@ -70,6 +73,7 @@ private:
     std::vector<Source> m_sources;
     std::array<std::vector<int>, SatelliteSystemCount> m_used; // numbers, per system
     std::vector<SkySatellite> m_satellites;
+    bool m_viewKnown = false;
     int m_fixType = 0;
     std::optional<double> m_pdop, m_hdop, m_vdop;
 };

@@ -58,6 +58,17 @@ QByteArray FixText(const TGPSInfo &fix)
 QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time,
                    const QJsonObject &more)
 {
+    return JsonLine(FixObject(fix, timeToFirstFixSeconds, time, more));
+}
+
+QByteArray JsonLine(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+}
+
+QJsonObject FixObject(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time,
+                      const QJsonObject &more)
+{
     QJsonObject object{
         {"latitude", degrees(fix.Latitude)},
         {"longitude", degrees(fix.Longitude)},
@@ -74,5 +85,5 @@ QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDat
     };
     for (auto field = more.begin(); field != more.end(); ++field)
         object.insert(field.key(), field.value());
-    return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
+    return object;
 }

@@ -22,3 +22,8 @@ QByteArray FixText(const TGPSInfo &fix);
 // The fields of `more` (e.g. SkyJson()) follow.
 QByteArray FixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time,
                    const QJsonObject &more = {});
+// The same object, for adding to before it is written.
+QJsonObject FixObject(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time,
+                      const QJsonObject &more = {});
+// One object as one line.
+QByteArray JsonLine(const QJsonObject &object);

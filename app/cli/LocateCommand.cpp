@@ -45,14 +45,15 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
 {
     m_locator->setDevices(options.controlPort, options.dataPort);
     m_locator->setConfirmSwitchOff(true);
+    m_locator->setEndAtEpoch(true);
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(int(options.timeoutSeconds * 1000));
 
     connect(m_locator, &Locator::debugEntry, this, &LocateCommand::onDebugEntry);
-    connect(m_locator, &Locator::dataReceived, this, &LocateCommand::onDataReceived);
+    connect(m_locator, &Locator::dataReceived, this, [this] { m_dataArrived = true; });
+    connect(m_locator, &Locator::sentencesRead, this, &LocateCommand::onSentences);
     connect(m_locator, &Locator::sessionStarted, this, [this] { m_search.start(); });
-    connect(m_locator, &Locator::fixFound, this, &LocateCommand::onFix);
-    connect(m_locator, &Locator::skyUpdated, this, [this](const SkyState &sky) { m_sky = sky; });
+    connect(m_locator, &Locator::epochEnded, this, &LocateCommand::onEpoch);
     connect(m_locator, &Locator::receiverRefused, this, &LocateCommand::onReceiverRefused);
     connect(m_locator, &Locator::receiverOff, this,
             [this](FinalResultWait::Outcome outcome, const QByteArray &resultCode) {
@@ -141,29 +142,22 @@ void LocateCommand::onDebugEntry(const QByteArray &entry, DebugEntryKind kind)
 }
 
 // Whole sentences, one a line, however the port cut them into chunks.
-void LocateCommand::onDataReceived(const QByteArray &chunk)
+void LocateCommand::onSentences(const QByteArray &sentences)
 {
-    m_dataArrived = true;
-    if (!m_options.verbose)
-        return;
-    QByteArray lines;
-    m_sentences.feed(std::string_view(chunk.constData(), size_t(chunk.size())), [&lines](std::string_view s) {
-        lines += PrefixedLines("nmea ", QByteArray(s.data(), qsizetype(s.size())));
-    });
-    if (!lines.isEmpty())
-        m_progress->write(lines);
+    if (m_options.verbose)
+        m_progress->write(PrefixedLines("nmea ", sentences.chopped(2))); // the last line end ends no line
 }
 
-// The Locator switches the receiver off right after this; the fix is printed
-// once it has.
-void LocateCommand::onFix(const TGPSInfo &fix)
+// The Locator switches the receiver off right after the first epoch with a
+// fix; the fix is printed once it has.
+void LocateCommand::onEpoch(const Epoch &epoch)
 {
-    if (m_options.format == LocateOptions::Format::Json) {
-        const QDateTime now = QDateTime::currentDateTime();
-        m_fixOutput = FixJson(fix, m_search.isValid() ? m_search.nsecsElapsed() / 1e9 : 0, now, SkyJson(m_sky));
-    } else {
-        m_fixOutput = FixText(fix);
-    }
+    if (!epoch.hasFix() || !m_fixOutput.isEmpty())
+        return;
+    if (m_options.format == LocateOptions::Format::Json)
+        m_fixOutput = FixJson(*epoch.fix, searchSeconds(), QDateTime::currentDateTime(), SkyJson(epoch.sky));
+    else
+        m_fixOutput = FixText(*epoch.fix);
 }
 
 void LocateCommand::onReceiverRefused(const QByteArray &resultCode)

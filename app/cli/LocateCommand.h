@@ -3,7 +3,6 @@
 #include "app/cli/LocateOptions.h"
 #include "modem/session/Locator.h"
 #include "modem/session/SearchStatus.h"
-#include "position/SentenceSplitter.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -57,13 +56,14 @@ public slots:
 
 protected:
     // What --track does differently (TrackCommand).
-    virtual void onFix(const TGPSInfo &fix);
+    // A receiver cycle ended; the first one with a fix ends the session.
+    virtual void onEpoch(const Epoch &epoch);
     virtual void onTimeout();
     virtual void onSignal(int signalNumber);
 
     void start();
     void onDebugEntry(const QByteArray &entry, DebugEntryKind kind);
-    void onDataReceived(const QByteArray &chunk);
+    void onSentences(const QByteArray &sentences);
     void onReceiverRefused(const QByteArray &resultCode);
     void onSessionEnded(Locator::End why);
     // The first outcome decided stands.
@@ -82,14 +82,13 @@ protected:
     QTimer m_timeout;
     QEventLoop m_loop;
     QElapsedTimer m_search;   // since "AT_OGPS=1"
+    double searchSeconds() const { return m_search.isValid() ? m_search.nsecsElapsed() / 1e9 : 0; }
     QByteArray m_fixOutput;   // printed once the receiver is off
-    SkyState m_sky;           // the receiver's satellites as last decoded
     QByteArray m_lastStatus;  // the program's last own line (a lost port's)
     QByteArray m_refusal;     // the modem's answer to "AT_OGPS=1" when not OK
     // How the modem took "AT_OGPS=0"; none when it was never sent.
     std::optional<FinalResultWait::Outcome> m_off;
     QByteArray m_offResult;
-    SentenceSplitter m_sentences; // the data port's stream, for --verbose
     bool m_dataArrived = false;
     bool m_starting = false;
     bool m_finished = false;

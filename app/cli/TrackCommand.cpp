@@ -8,18 +8,12 @@
 #include "position/share/NmeaServer.h"
 #include "position/share/Sharing.h"
 
+#include "position/Epoch.h"
+
 #include <QDateTime>
 
 #include <cerrno>
 #include <cstring>
-
-namespace {
-
-// Fixes arrive once a second; a few more points than fixes would only come
-// from a sentence the two readers take differently.
-constexpr std::size_t MostPointsWaiting = 16;
-
-} // namespace
 
 TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QObject *parent)
     : LocateCommand(options.locate, outFd, errFd, parent),
@@ -30,9 +24,7 @@ TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QO
     m_locator->setTracking(true);
     if (!options.timeoutGiven)
         disconnect(&m_timeout, nullptr, this, nullptr);
-    // The chunk reaches the sharing before its fixes reach onFix().
     ShareSessions(m_locator, m_sharing);
-    connect(m_sharing, &Sharing::pointAdded, this, &TrackCommand::onPoint);
     connect(m_sharing, &Sharing::failed, this, [this](const QString &message) { say(message); });
 
     m_locator->setReconnectWait(options.reconnectWaitSeconds);
@@ -41,7 +33,6 @@ TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QO
                            "(--reconnect-wait).").arg(seconds));
     });
     connect(m_locator, &Locator::reconnected, this, [this] {
-        m_points.clear();
         say(QStringLiteral("The modem is back: tracking goes on."));
     });
 }
@@ -65,26 +56,13 @@ int TrackCommand::run()
     return LocateCommand::run();
 }
 
-void TrackCommand::onPoint(const TrackPoint &point)
+void TrackCommand::onEpoch(const Epoch &epoch)
 {
-    m_points.emplace_back(point, m_sharing->lastRmc());
-    if (m_points.size() > MostPointsWaiting)
-        m_points.pop_front();
-}
-
-void TrackCommand::onFix(const TGPSInfo &fix)
-{
-    std::optional<TrackPoint> point;
-    std::optional<RmcSentence> rmc;
-    if (!m_points.empty()) {
-        point = m_points.front().first;
-        rmc = m_points.front().second;
-        m_points.pop_front();
-    }
+    if (!epoch.hasFix() || m_finished || m_locator->isStopping())
+        return;
     const QByteArray line = m_options.format == LocateOptions::Format::Json
-        ? TrackFixJson(fix, m_search.isValid() ? m_search.nsecsElapsed() / 1e9 : 0,
-                       QDateTime::currentDateTime(), point, rmc, SkyJson(m_sky))
-        : FixText(fix);
+        ? TrackFixJson(epoch, searchSeconds(), QDateTime::currentDateTime())
+        : FixText(*epoch.fix);
     if (!m_out->write(line)) {
         decide(OutputFailed, m_out->error() ? QStringLiteral("Could not write the fix to standard output: %1.")
                                                   .arg(QString::fromLocal8Bit(strerror(m_out->error())))

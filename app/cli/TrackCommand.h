@@ -3,17 +3,12 @@
 #include "app/cli/LocateCommand.h"
 #include "app/cli/NonBlockingOutput.h"
 #include "app/cli/TrackOptions.h"
-#include "position/share/TrackPoint.h"
-#include "position/nmea/RmcSentence.h"
-
-#include <deque>
-#include <optional>
-#include <utility>
 
 class Sharing;
 
 // `quarlen-gps --track`: --locate's session with the receiver left on.
-// Every fix is printed as it arrives, one line each, and handed to the
+// Every epoch with a fix is printed as its cycle ends, one line each, and
+// handed to the
 // sharing options (NMEA server, NMEA file, GPX track). It ends after
 // --count fixes, after --timeout seconds in all, or on SIGINT, SIGTERM or
 // SIGHUP, which is how tracking normally ends and so exits 0; the receiver
@@ -33,17 +28,13 @@ public:
     int run();
 
 protected:
-    void onFix(const TGPSInfo &fix) override;
+    void onEpoch(const Epoch &epoch) override;
     void onTimeout() override;
     void onSignal(int signalNumber) override;
 
 private:
-    void onPoint(const TrackPoint &point);
-
     TrackOptions m_trackOptions;
     Sharing *m_sharing;
-    // Points read from the chunk that brought the fixes still to be printed.
-    std::deque<std::pair<TrackPoint, std::optional<RmcSentence>>> m_points;
     int m_fixes = 0;
     NonBlockingOutput *m_out; // the fixes, one line each, never waiting for the reader
 };

@@ -1,19 +1,12 @@
 #pragma once
 
-#include "position/nmea/RmcSentence.h"
-#include "position/nmea/TGPSInfo.h"
-#include "position/share/TrackPoint.h"
-
 #include <QByteArray>
 #include <QDateTime>
-#include <QJsonObject>
 
-#include <optional>
+struct Epoch;
 
 // One fix of `quarlen-gps --track --format json`: the object --locate prints
-// (with the fields of `more`, e.g. SkyJson()), plus "utc" (the receiver's date and time, ISO 8601 in UTC) when the point
-// has one, and "speed" (m/s) and "course" (degrees true) when an RMC
-// sentence gave them. One line.
-QByteArray TrackFixJson(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time,
-                        const std::optional<TrackPoint> &point, const std::optional<RmcSentence> &rmc,
-                        const QJsonObject &more = {});
+// for the epoch's fix and sky, plus "utc" (the receiver's date and time of
+// the fix, ISO 8601 in UTC) when it gave a time, and "speed" (m/s) and
+// "course" (degrees true) when the epoch has them. One line.
+QByteArray TrackFixJson(const Epoch &epoch, double timeToFirstFixSeconds, const QDateTime &time);

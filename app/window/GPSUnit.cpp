@@ -14,6 +14,8 @@
 #include "modem/session/StatusLine.h"
 #include "position/log/LogExport.h"
 #include "position/log/LogStore.h"
+#include "position/log/SentenceLog.h"
+#include "position/Epoch.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -84,11 +86,11 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
 
     connect(m_locator, &Locator::debugEntry, m_ui->txtDebug, &LogPane::appendEntry);
     connect(m_locator, &Locator::dataEntry, m_ui->txtData, &LogPane::appendEntry);
-    connect(m_locator, &Locator::dataReceived, this, [this](const QByteArray &chunk) {
-        m_sentences.feed(std::string_view(chunk.constData(), size_t(chunk.size())));
-        m_saveSentences->setEnabled(m_sentences.count() > 0);
+    m_sentences = std::make_unique<SentenceLog>(m_ui->txtData->store());
+    connect(m_locator, &Locator::sentencesRead, this, [this](const QByteArray &sentences) {
+        m_sentences->add(std::string_view(sentences.constData(), size_t(sentences.size())));
+        m_saveSentences->setEnabled(true);
     });
-    connect(m_locator->dataPort(), &SerialPort::opened, this, [this] { m_sentences.restart(); });
     // The first fix (the Locator stops the session right after); while
     // tracking, every fix, each replacing the last.
     auto *fixFields = new FixFields(m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt, this);
@@ -101,7 +103,7 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     auto *positionMenu = new PositionMenu({m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt}, this);
     positionMenu->setObjectName(QStringLiteral("positionMenu"));
     connect(m_locator, &Locator::fixFound, positionMenu, &PositionMenu::setFix);
-    connect(m_locator, &Locator::skyUpdated, m_sky, &SkyForm::showSky);
+    connect(m_locator, &Locator::epochEnded, m_sky, [this](const Epoch &epoch) { m_sky->showSky(epoch.sky); });
     connect(m_locator, &Locator::sessionStarted, m_sky, &SkyForm::sessionStarted);
     connect(m_locator, &Locator::sessionEnded, m_sky, &SkyForm::sessionEnded);
 
@@ -143,7 +145,11 @@ void TMainForm::btnExportClick()
 {
     dlgSave->setDirectory(m_saveFolder.folder());
     dlgSave->selectFile(QStringLiteral("export.nmea"));
-    saveLog(*dlgSave, m_ui->txtData->store());
+    const LogStore &log = m_ui->txtData->store();
+    saveLog(*dlgSave, [&log](const QString &path) {
+        ExportLog(path, log);
+        return log.lineCount();
+    });
 }
 
 void TMainForm::btnGetModemCapabilitiesClick()
@@ -193,19 +199,21 @@ void TMainForm::saveSentencesClick()
     dialog.setDefaultSuffix(QStringLiteral("nmea"));
     dialog.setDirectory(m_saveFolder.folder());
     dialog.selectFile(QStringLiteral("sentences.nmea"));
-    saveLog(dialog, m_sentences.store());
+    saveLog(dialog, [this](const QString &path) {
+        ExportLog(path, *m_sentences);
+        return m_sentences->count();
+    });
 }
 
 // Shows the dialog and saves the log under the name chosen; the status line
 // says what went where, and the next dialog opens in that folder.
-void TMainForm::saveLog(QFileDialog &dialog, const LogStore &log)
+void TMainForm::saveLog(QFileDialog &dialog, const std::function<std::size_t(const QString &)> &save)
 {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString path = dialog.selectedFiles().value(0);
-    ExportLog(path, log);
+    const std::size_t lines = save(path);
     m_saveFolder.remember(path);
-    const std::size_t lines = log.lineCount();
     m_ui->lblStatus->setText(QStringLiteral("Saved %1 %2 to %3")
                                  .arg(lines)
                                  .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"),

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/window/SaveFolder.h"
-#include "app/window/SentenceLog.h"
 #include "position/nmea/TGPSInfo.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Ui { class TMainForm; }
@@ -13,6 +13,7 @@ class Locator;
 class LogStore;
 class QAction;
 class QFileDialog;
+class SentenceLog;
 class SkyForm;
 
 // The one window: the mode choice, Start and Stop, the fix, the two logs.
@@ -55,7 +56,8 @@ private:
     void rbAssistedChange();
     void FormClose();
 
-    void saveLog(QFileDialog &dialog, const LogStore &log);
+    // Shows the dialog; `save` writes the file and returns its line count.
+    void saveLog(QFileDialog &dialog, const std::function<std::size_t(const QString &)> &save);
     void showSessionState(bool started);
     void showQueryState(bool running);
 
@@ -64,7 +66,7 @@ private:
     QFileDialog *dlgSave;
     QString m_settingsFile;
     SkyForm *m_sky;
-    SentenceLog m_sentences; // the data port's whole sentences, for saving
+    std::unique_ptr<SentenceLog> m_sentences; // the data port's whole sentences, for saving
     QAction *m_saveSentences;
     SaveFolder m_saveFolder;
 };

@@ -21,6 +21,12 @@ QString WindowStatus(const SearchState &state)
         if (!state.dataSeen && !state.controlAnswered)
             return words + QStringLiteral(": choose the modem's ports with the Modem ports button");
         return words;
+    case SearchState::Phase::Fixed:
+    case SearchState::Phase::Tracking:
+    case SearchState::Phase::Tracked:
+        if (state.otherTalker)
+            return words + QStringLiteral(" \u00b7 the GPS data fields show $GP fixes only");
+        return words;
     default:
         return words;
     }

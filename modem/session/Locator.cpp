@@ -20,15 +20,27 @@ Locator::Locator(QObject *parent)
       m_session(new GpsSession(m_link, this)),
       m_query(new ModemQuery(m_link, this)),
       m_status(new StatusLine(this)),
+      m_silence(new QTimer(this)),
       m_reconnect(new ReconnectWait(this))
 {
+    m_silence->setSingleShot(true);
+    m_silence->setInterval(CycleSilenceMs);
+    connect(m_silence, &QTimer::timeout, this, [this] { m_feed.endCycle(); });
+    m_feed.onGpsFix([this](const TGPSInfo &fix) { return onGpsFix(fix); });
+    m_feed.onEpoch([this](const Epoch &epoch) { return onEpoch(epoch); });
+    m_feed.onSentences([this](std::string_view sentences) {
+        emit sentencesRead(QByteArray::fromRawData(sentences.data(), qsizetype(sentences.size())));
+    });
     for (const ModemPort port : {ModemPort::Control, ModemPort::Data}) {
         ExplainOpenFailures(*m_link->port(port), port);
         connect(m_link->port(port), &SerialPort::deviceLost, this, [this, port] { onPortLost(port); });
     }
     SerialPort *data = m_link->port(ModemPort::Data);
     data->OnRxData = [this] { srDataRxData(); };
-    connect(data, &SerialPort::opened, this, [this] { m_feed.reset(); });
+    connect(data, &SerialPort::opened, this, [this] {
+        m_silence->stop();
+        m_feed.reset();
+    });
     connect(m_link->channel(), &CommandChannel::logEntry, this, &Locator::debugEntry);
     connect(m_session, &GpsSession::receiverRefused, this, &Locator::receiverRefused);
     connect(m_session, &GpsSession::switchedOff, this,
@@ -46,25 +58,7 @@ Locator::Locator(QObject *parent)
     connect(m_query, &ModemQuery::runningChanged, this, &Locator::queryRunningChanged);
 
     m_status->setObjectName(QStringLiteral("status"));
-    connect(m_link->channel(), &CommandChannel::answerReceived, m_status, &StatusLine::controlAnswered);
-    connect(this, &Locator::sessionStarted, m_status, &StatusLine::sessionStarted);
-    connect(this, &Locator::dataReceived, m_status, &StatusLine::dataReceived);
-    connect(this, &Locator::skyChanged, m_status, &StatusLine::skyChanged);
-    connect(this, &Locator::fixFound, m_status, &StatusLine::fixFound);
-    connect(this, &Locator::receiverRefused, m_status, &StatusLine::receiverRefused);
-    connect(this, &Locator::reconnecting, m_status,
-            [this](int waitSeconds) { m_status->reconnecting(m_lostPort, waitSeconds); });
-    connect(this, &Locator::reconnected, m_status, &StatusLine::reconnected);
-    auto statusPortLost = [this] { m_status->portLost(m_lostPort); };
-    connect(this, &Locator::portLost, m_status, statusPortLost);
-    connect(this, &Locator::sessionEnded, m_status, [this, statusPortLost](End why) {
-        if (why == End::Stopped)
-            m_status->stopped();
-        // A port lost while Start wrote its commands went before the session
-        // began; the status hears of it again as the session ends.
-        if (why == End::PortLost)
-            statusPortLost();
-    });
+    m_status->follow(this);
 }
 
 // The ports close with their objects; whoever listened may be gone by then.
@@ -92,6 +86,11 @@ void Locator::setDevices(const QString &control, const QString &data)
     };
     change(ModemPort::Control, control);
     change(ModemPort::Data, data);
+}
+
+CommandChannel *Locator::commandChannel() const
+{
+    return m_link->channel();
 }
 
 SerialPort *Locator::controlPort() const
@@ -176,35 +175,45 @@ void Locator::closePorts()
 }
 
 // The data port's notification: every chunk goes to the data log as one
-// entry, trimmed, and to the feed; the first fix ends the session, unless it
-// tracks: then every fix of the chunk is announced and the session goes on.
+// entry, trimmed, and to the feed. A session without tracking ends after the
+// chunk that brought its first fix, or (setEndAtEpoch()) with the cycle
+// that holds it.
 void Locator::srDataRxData()
 {
     const QByteArray chunk = dataPort()->readAll();
     emit dataEntry(TrimBytes(chunk));
     emit dataReceived(chunk);
-
-    // Each fix comes once the satellites of its cycle, sent after it in the
-    // chunk, are read.
-    const bool tracks = Started() && m_sessionTracks;
-    m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())), [this, tracks](const TGPSInfo &fix) {
-        announceSky();
-        emit fixFound(fix);
-        if (!tracks) {
-            endSession(End::Fix);
-            return false;
-        }
-        return Started() && !isStopping(); // no fix once the switch-off has begun
-    });
-    announceSky();
+    m_fixEndsChunk = false;
+    m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())));
+    if (m_feed.cycleOpen() && dataPort()->isActive())
+        m_silence->start();
+    if (m_fixEndsChunk) {
+        m_fixEndsChunk = false;
+        endSession(End::Fix);
+    }
 }
 
-void Locator::announceSky()
+bool Locator::onGpsFix(const TGPSInfo &fix)
 {
-    if (m_feed.takeSkyChange())
-        emit skyChanged(m_feed.sky().satellitesInView(), m_feed.sky().bestSnr());
-    if (m_feed.takeSkyStateChange())
-        emit skyUpdated(m_feed.skyState());
+    if (m_fixEndsChunk) // the session's first fix came earlier in the chunk
+        return true;
+    const bool tracks = Started() && m_sessionTracks;
+    if (tracks && isStopping())
+        return false; // no fix once the switch-off has begun
+    emit fixFound(fix);
+    if (!tracks && !m_endAtEpoch)
+        m_fixEndsChunk = true;
+    return true;
+}
+
+bool Locator::onEpoch(const Epoch &epoch)
+{
+    emit epochEnded(epoch);
+    if (m_endAtEpoch && epoch.hasFix() && Started() && !m_sessionTracks && !isStopping()) {
+        endSession(End::Fix);
+        return false;
+    }
+    return true;
 }
 
 // The port has closed itself already (see SerialPort). This can run inside
@@ -236,6 +245,8 @@ void Locator::onPortLost(ModemPort port)
 void Locator::waitForModem(ModemPort port)
 {
     m_waiting = true;
+    m_silence->stop();
+    m_feed.endCycle();
     m_session->stop();
     m_link->channel()->log(QByteArray("Waiting up to ") + QByteArray::number(m_reconnectWait)
                            + " seconds for the modem to come back.");
@@ -278,6 +289,9 @@ void Locator::giveUp()
 
 void Locator::endSession(End why)
 {
+    // What the receiver said of the cycle it was in is handed on first.
+    m_silence->stop();
+    m_feed.endCycle();
     if (!m_confirmSwitchOff) {
         if (m_session->stop())
             emit sessionEnded(why);

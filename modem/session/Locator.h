@@ -10,9 +10,11 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <string_view>
 
+class CommandChannel;
 class GpsSession;
 class ModemLink;
 class ModemQuery;
@@ -56,8 +58,18 @@ public:
     // Tracking: a session does not end at the first fix but runs until
     // stop(), and fixFound() comes for every GGA sentence with a fix. Takes
     // effect at the next start(); off by default.
+    //
+    // Without tracking, a session ends after the chunk that brought the
+    // first fix of the GPS talker ("$GPGGA"), the one fixFound() gives. With
+    // setEndAtEpoch() it ends instead once the first receiver cycle with a
+    // fix of any talker has ended (epochEnded()), so that the fix comes with
+    // its own satellites, time and speed: the command line's choice.
     void setTracking(bool on);
     bool tracking() const;
+    void setEndAtEpoch(bool on) { m_endAtEpoch = on; }
+
+    // A silence this long on the data port ends the receiver cycle read so far.
+    static constexpr int CycleSilenceMs = 300;
     // While tracking, a port that goes away does not end the session at
     // once: both ports are closed, and once both devices are there again
     // (within this many seconds; 0 turns it off, the default is 300) they
@@ -83,6 +95,10 @@ public:
     // port); its stateChanged() says every new state, for each front end to
     // word. Fed by this Locator's own events; listeners only read it.
     StatusLine *status() const { return m_status; }
+    // The command channel of both ports' link (its answers, its log).
+    CommandChannel *commandChannel() const;
+    // The port whose device went away last.
+    ModemPort lostPort() const { return m_lostPort; }
 
     // Opens the control port, then the data port, sends the mode's commands
     // and "AT_OGPS=1". Does nothing while a session runs. Throws
@@ -109,14 +125,18 @@ signals:
     void dataEntry(const QByteArray &entry);
     // The same chunk as received, after its entry.
     void dataReceived(const QByteArray &chunk);
-    // A chunk completed a GSV cycle: the satellites in view (summed over the
-    // talkers) and the strongest signal in dB-Hz, -1 when none was sent.
-    void skyChanged(int satellitesInView, int bestSnr);
-    // A chunk changed the satellites in view, their use or the fix they give.
-    void skyUpdated(const SkyState &sky);
-    // The first fix of the data port's text, before the session stops; while
-    // tracking, every fix, and the session goes on.
+    // The whole sentences the chunk completed, each followed by CR LF, after
+    // its fixes and epochs: the stream as NMEA files and servers hand it on.
+    // The bytes are valid during the emission only: copy what you keep.
+    void sentencesRead(const QByteArray &sentences);
+    // The first fix of the GPS talker ("$GPGGA"), at once as its sentence is
+    // read, before the session stops; while tracking, every one, and the
+    // session goes on.
     void fixFound(const TGPSInfo &fix);
+    // A receiver cycle has ended: its fix of any talker (if any), time,
+    // speed, satellites and sentences. Also at the end of a session, for the
+    // cycle read so far.
+    void epochEnded(const Epoch &epoch);
     // "AT_OGPS=1" has been sent: the receiver searches from now on.
     void sessionStarted();
     // The modem answered "AT_OGPS=1" of the running session with an error
@@ -142,7 +162,8 @@ signals:
 
 private:
     void srDataRxData();
-    void announceSky(); // what the feed's satellites say since the last time
+    bool onGpsFix(const TGPSInfo &fix);
+    bool onEpoch(const Epoch &epoch);
     void onPortLost(ModemPort port);
     void endSession(End why);
     void waitForModem(ModemPort port);
@@ -154,6 +175,9 @@ private:
     ModemQuery *m_query;
     StatusLine *m_status;
     PositionFeed m_feed;
+    QTimer *m_silence;          // ends the cycle when the data port falls silent
+    bool m_endAtEpoch = false;
+    bool m_fixEndsChunk = false; // the chunk read now brought the session's fix
     ModemPort m_lostPort = ModemPort::Data;
     bool m_tracking = false;
     bool m_confirmSwitchOff = false;

@@ -29,7 +29,7 @@ bool operator==(const SearchState &a, const SearchState &b)
         return std::tie(s.phase, s.searchSeconds, s.dataSeen, s.silentSeconds, s.lastDataSeconds,
                         s.controlAnswered, s.satellitesInView,
                         s.bestSnr, s.refusal, s.timeToFixSeconds, s.latitude, s.longitude, s.satellites,
-                        s.hdop, s.lastFixSeconds, s.lostPort, s.waitLeftSeconds);
+                        s.hdop, s.otherTalker, s.lastFixSeconds, s.lostPort, s.waitLeftSeconds);
     };
     return fields(a) == fields(b);
 }
@@ -75,7 +75,7 @@ void SearchStatus::receiverRefused(const std::string &resultCode)
     m_refusal = resultCode;
 }
 
-void SearchStatus::fixFound(const TGPSInfo &fix, std::int64_t nowMs)
+void SearchStatus::fixFound(const TGPSInfo &fix, std::int64_t nowMs, bool gpsTalker)
 {
     const bool tracking = m_tracking && (m_stage == Stage::Searching || m_stage == Stage::Tracking);
     if (m_stage == Stage::Fixed || (m_tracking && !tracking))
@@ -89,6 +89,7 @@ void SearchStatus::fixFound(const TGPSInfo &fix, std::int64_t nowMs)
     m_fixed.satellites = fix.values.satellites;
     if (fix.values.hdop)
         m_fixed.hdop = fix.HDOP;
+    m_fixed.otherTalker = !gpsTalker;
     m_stage = tracking ? Stage::Tracking : Stage::Fixed;
     m_lastFixMs = nowMs;
 }

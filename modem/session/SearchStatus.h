@@ -52,6 +52,9 @@ struct SearchState {
     long double longitude = 0;
     std::optional<int> satellites;
     std::string hdop;
+    // Fixed, Tracking, Tracked: whether that fix came from another talker
+    // than GPS ("$GNGGA", "$GLGGA").
+    bool otherTalker = false;
     // Tracking: whole seconds since the latest fix.
     std::int64_t lastFixSeconds = 0;
     // Lost, Waiting: the port whose device went away.
@@ -101,7 +104,8 @@ public:
     // The modem answered "AT_OGPS=1" with `resultCode` instead of OK.
     void receiverRefused(const std::string &resultCode);
     // The first fix of the session; while tracking, every fix.
-    void fixFound(const TGPSInfo &fix, std::int64_t nowMs);
+    // `gpsTalker`: from "$GPGGA" (the one the window's fields show).
+    void fixFound(const TGPSInfo &fix, std::int64_t nowMs, bool gpsTalker = true);
     // Stop before a fix. After a fix the fix stays on show.
     void stopped(std::int64_t nowMs);
     // The device behind a port disappeared.

@@ -5,7 +5,8 @@
 
 void ShareSessions(Locator *locator, Sharing *sharing)
 {
-    QObject::connect(locator, &Locator::dataReceived, sharing, &Sharing::feed);
+    QObject::connect(locator, &Locator::sentencesRead, sharing, &Sharing::feed);
+    QObject::connect(locator, &Locator::epochEnded, sharing, &Sharing::addEpoch);
     QObject::connect(locator, &Locator::sessionStarted, sharing, &Sharing::restart);
     QObject::connect(locator, &Locator::reconnected, sharing, &Sharing::restart);
 }

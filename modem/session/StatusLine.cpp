@@ -1,5 +1,9 @@
 #include "modem/session/StatusLine.h"
 
+#include "modem/link/CommandChannel.h"
+#include "modem/session/Locator.h"
+#include "position/Epoch.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -14,6 +18,27 @@ StatusLine::StatusLine(QObject *parent)
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &StatusLine::refresh);
+}
+
+void StatusLine::follow(Locator *locator)
+{
+    connect(locator->commandChannel(), &CommandChannel::answerReceived, this, &StatusLine::controlAnswered);
+    connect(locator, &Locator::sessionStarted, this, &StatusLine::sessionStarted);
+    connect(locator, &Locator::dataReceived, this, &StatusLine::dataReceived);
+    connect(locator, &Locator::epochEnded, this, &StatusLine::epochEnded);
+    connect(locator, &Locator::receiverRefused, this, &StatusLine::receiverRefused);
+    connect(locator, &Locator::reconnecting, this,
+            [this, locator](int waitSeconds) { reconnecting(locator->lostPort(), waitSeconds); });
+    connect(locator, &Locator::reconnected, this, &StatusLine::reconnected);
+    connect(locator, &Locator::portLost, this, [this, locator] { portLost(locator->lostPort()); });
+    connect(locator, &Locator::sessionEnded, this, [this, locator](Locator::End why) {
+        if (why == Locator::End::Stopped)
+            stopped();
+        // A port lost while Start wrote its commands went before the session
+        // began; the status hears of it again as the session ends.
+        if (why == Locator::End::PortLost)
+            portLost(locator->lostPort());
+    });
 }
 
 void StatusLine::setClock(Clock clock)
@@ -50,9 +75,18 @@ void StatusLine::skyChanged(int satellitesInView, int bestSnr)
     refresh();
 }
 
-void StatusLine::fixFound(const TGPSInfo &fix)
+void StatusLine::fixFound(const TGPSInfo &fix, bool gpsTalker)
 {
-    m_status.fixFound(fix, m_clock());
+    m_status.fixFound(fix, m_clock(), gpsTalker);
+    refresh();
+}
+
+void StatusLine::epochEnded(const Epoch &epoch)
+{
+    if (epoch.sky.viewKnown())
+        m_status.skyChanged(int(epoch.sky.satellites().size()), epoch.sky.bestSnr());
+    if (epoch.fix)
+        m_status.fixFound(*epoch.fix, m_clock(), epoch.fixTalker == std::array<char, 2>{'G', 'P'});
     refresh();
 }
 

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class Locator;
+struct Epoch;
 struct TGPSInfo;
 
 // The session's search status on a clock. Fed by the session's events, it
@@ -23,6 +25,9 @@ public:
     using Clock = std::function<qint64()>;
 
     explicit StatusLine(QObject *parent = nullptr);
+
+    // Listens to the Locator's events from now on.
+    void follow(Locator *locator);
 
     // Whether the sessions that start from now on track (see SearchStatus).
     void setTracking(bool on) { m_tracking = on; }
@@ -46,7 +51,10 @@ public slots:
     void dataReceived();
     // The latest complete satellite view; negative for what is not known.
     void skyChanged(int satellitesInView, int bestSnr);
-    void fixFound(const TGPSInfo &fix);
+    // `gpsTalker`: the fix came from "$GPGGA", not another talker.
+    void fixFound(const TGPSInfo &fix, bool gpsTalker = true);
+    // A receiver cycle ended: its satellites, and its fix if it has one.
+    void epochEnded(const Epoch &epoch);
     // The session ended (Stop, or the end after a fix) and the ports are
     // closed: call it after Stop's "AT_OGPS=0" was sent, whose answer is
     // then never read.

@@ -1,6 +1,7 @@
 #include "position/log/LogExport.h"
 
 #include "position/log/LogStore.h"
+#include "position/log/SentenceLog.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -121,5 +122,12 @@ void ExportLog(const QString &path, const LogStore &log)
             const std::string_view piece = log.piece(i);
             write(piece.data(), qsizetype(piece.size()));
         }
+    });
+}
+
+void ExportLog(const QString &path, const SentenceLog &log)
+{
+    save(path, [&log](auto write) {
+        log.forEachPiece([&write](std::string_view piece) { write(piece.data(), qsizetype(piece.size())); });
     });
 }

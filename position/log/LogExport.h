@@ -3,6 +3,7 @@
 #include <QString>
 
 class LogStore;
+class SentenceLog;
 
 // Saves the lines of a log to `path` as its store holds them: each line in
 // UTF-8 followed by CR LF, no byte-order mark. The file is replaced only once
@@ -13,3 +14,6 @@ class LogStore;
 // device), which is never opened. Throws std::runtime_error with the message
 // to show: a failed write says "Stream write error" on its first line.
 void ExportLog(const QString &path, const LogStore &log);
+
+// The same for the sentences of a SentenceLog, each followed by CR LF.
+void ExportLog(const QString &path, const SentenceLog &log);

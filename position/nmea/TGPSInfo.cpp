@@ -2,6 +2,7 @@
 
 #include "position/nmea/Checksum.h"
 #include "position/nmea/Trim.h"
+#include "position/nmea/UtcTime.h"
 
 #include <algorithm>
 #include <charconv>
@@ -449,6 +450,15 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
     const std::string_view text = TrimControl(chunk);
     if (text.substr(0, 3) != "$GP")
         return false;
+    std::optional<UtcTime> time;
+    return ParseGGA(text, info, time);
+}
+
+// The same for a GGA of any talker: "$GN", "$GL", "$BD", ...
+bool ParseGGA(std::string_view text, TGPSInfo &info, std::optional<UtcTime> &time)
+{
+    if (text.size() < 3 || text[0] != '$' || text[1] < 'A' || text[1] > 'Z' || text[2] < 'A' || text[2] > 'Z')
+        return false;
 
     // Only the first sentence counts: up to its "*".
     const std::size_t star = text.find('*', 3);
@@ -458,7 +468,7 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
     FieldReader fields(text.data() + 3, text.data() + star);
     if (fields.Next() != "GGA")
         return false;
-    fields.Next(); // UTC time
+    const std::string_view utc = fields.Next();
     const std::string_view latitude = fields.Next();
     const std::string_view northSouth = fields.Next();
     const std::string_view longitude = fields.Next();
@@ -468,13 +478,19 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
     const std::string_view hdop = fields.Next();
     const std::string_view altitude = fields.Next();
     const std::string_view altitudeUnit = fields.Next();
+    // The time of a sound sentence counts also without a fix: it tells one
+    // receiver cycle from the next.
+    const bool checksumHolds = ChecksumFieldHolds(text, star);
+    UtcTime readTime;
+    if (checksumHolds && ReadUtcTime(utc, readTime))
+        time = readTime;
     // Receivers send GGA without a fix while they search: cut short, no
     // quality or quality 0, or an empty position.
     if (fields.Count() < kGgaFields || quality.empty() || quality == "0" || latitude.empty()
         || northSouth.empty() || longitude.empty() || eastWest.empty())
         return false;
 
-    if (!ChecksumFieldHolds(text, star) || !OnlyAllowedChars(text.substr(3, star - 3)))
+    if (!checksumHolds || !OnlyAllowedChars(text.substr(3, star - 3)))
         return false;
     // One letter each, as the position below is built.
     if (northSouth != "N" && northSouth != "S")

@@ -1,4 +1,6 @@
 #pragma once
+#include "position/nmea/UtcTime.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,12 @@ struct TGPSInfo {
 // fix. Returns false for anything else and then leaves `info` untouched; on
 // true every field of `info` has been written.
 bool ParseNMEA(std::string_view chunk, TGPSInfo &info);
+
+// The same decoding for one sentence of any talker ("$GNGGA", "$GLGGA", ...),
+// without the trimming: `sentence` begins with its "$". Also sets `time` to
+// the sentence's UTC time when its checksum holds and the time reads, with a
+// fix or without one.
+bool ParseGGA(std::string_view sentence, TGPSInfo &info, std::optional<UtcTime> &time);
 
 inline bool ParseNMEA(const std::string &chunk, TGPSInfo &info)
 {

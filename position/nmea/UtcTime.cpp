@@ -60,3 +60,24 @@ bool ReadUtcDate(std::string_view field, UtcDate &out)
     out = read;
     return true;
 }
+
+UtcDate AddDay(const UtcDate &date, int days)
+{
+    UtcDate next = date;
+    if (days > 0) {
+        if (++next.day > DaysInMonth(next.year, next.month)) {
+            next.day = 1;
+            if (++next.month > 12) {
+                next.month = 1;
+                ++next.year;
+            }
+        }
+    } else if (--next.day < 1) {
+        if (--next.month < 1) {
+            next.month = 12;
+            --next.year;
+        }
+        next.day = DaysInMonth(next.year, next.month);
+    }
+    return next;
+}

@@ -36,3 +36,12 @@ bool ReadUtcTime(std::string_view field, UtcTime &out);
 // 1980 to 1999 (GPS began in 1980), the rest as 2000 to 2079. Returns false,
 // leaving `out` alone, for anything else or a day the month does not have.
 bool ReadUtcDate(std::string_view field, UtcDate &out);
+
+// Seconds since midnight, the fraction included.
+inline double SecondsOfDay(const UtcTime &t)
+{
+    return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
+}
+
+// The day after or before `date` (`days` is 1 or -1).
+UtcDate AddDay(const UtcDate &date, int days);

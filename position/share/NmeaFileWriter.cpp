@@ -29,15 +29,12 @@ QString NmeaFileWriter::errorString() const
     return m_error;
 }
 
-void NmeaFileWriter::write(std::string_view sentence)
+void NmeaFileWriter::write(std::string_view sentences)
 {
-    if (!m_file.isOpen())
+    if (!m_file.isOpen() || sentences.empty())
         return;
-    QByteArray line;
-    line.reserve(static_cast<qsizetype>(sentence.size()) + 2);
-    line.append(sentence.data(), static_cast<qsizetype>(sentence.size()));
-    line.append("\r\n", 2);
-    if (m_file.write(line) == line.size())
+    const qint64 size = qint64(sentences.size());
+    if (m_file.write(sentences.data(), size) == size)
         return;
     m_error = QStringLiteral("Writing NMEA sentences to \"%1\" failed: %2. No more sentences are "
                              "written to it: free some space or choose another file.")

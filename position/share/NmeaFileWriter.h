@@ -6,9 +6,9 @@
 #include <string_view>
 
 // Appends whole NMEA sentences to a file, one a line with CR LF: the form
-// other NMEA tools read. Each sentence goes to the system in a single write
-// with its line end, so the file never holds part of a line, and nothing
-// waits in the program (the file is always flushed).
+// other NMEA tools read. The sentences of a chunk go to the system in a
+// single write, and nothing waits in the program (the file is always
+// flushed).
 class NmeaFileWriter : public QObject {
     Q_OBJECT
 public:
@@ -19,8 +19,8 @@ public:
     bool open(const QString &path);
     QString errorString() const;
 
-    // Appends one whole sentence, given without its line end.
-    void write(std::string_view sentence);
+    // Appends whole sentences, each followed by its CR LF.
+    void write(std::string_view sentences);
 
 signals:
     // Writing failed (the disk is full, the device went away); said once.

@@ -93,14 +93,11 @@ int NmeaServer::clientCount() const
     return static_cast<int>(m_clients.size());
 }
 
-void NmeaServer::send(std::string_view sentence)
+void NmeaServer::send(std::string_view sentences)
 {
     if (m_clients.empty())
         return;
-    QByteArray line;
-    line.reserve(static_cast<qsizetype>(sentence.size()) + 2);
-    line.append(sentence.data(), static_cast<qsizetype>(sentence.size()));
-    line.append("\r\n", 2);
+    const QByteArray line = QByteArray::fromRawData(sentences.data(), qsizetype(sentences.size()));
     // A copy: dropping a client changes the list.
     const std::vector<QTcpSocket *> clients = m_clients;
     for (QTcpSocket *client : clients) {
@@ -110,7 +107,9 @@ void NmeaServer::send(std::string_view sentence)
             emit clientDropped(peer);
             continue;
         }
+        // Handed to the system at once, not at a later turn of the event loop.
         client->write(line);
+        client->flush();
     }
 }
 

@@ -35,8 +35,8 @@ public:
     quint16 serverPort() const;
     int clientCount() const;
 
-    // Sends one whole sentence, without its line end; CR LF is added.
-    void send(std::string_view sentence);
+    // Sends whole sentences, each followed by its CR LF.
+    void send(std::string_view sentences);
 
 signals:
     void clientConnected(const QString &peer);

@@ -1,5 +1,7 @@
 #include "position/share/Sharing.h"
 
+#include "position/Epoch.h"
+
 #include "position/share/GpxTrackWriter.h"
 #include "position/share/NmeaFileWriter.h"
 #include "position/share/NmeaServer.h"
@@ -45,36 +47,27 @@ void Sharing::close()
     m_gpx = nullptr;
 }
 
-void Sharing::feed(const QByteArray &chunk)
+void Sharing::feed(const QByteArray &sentences)
 {
-    m_splitter.feed(std::string_view(chunk.constData(), size_t(chunk.size())),
-                    [this](std::string_view s) { sentence(s); });
+    const std::string_view bytes(sentences.constData(), size_t(sentences.size()));
+    if (m_server)
+        m_server->send(bytes);
+    if (m_nmeaFile)
+        m_nmeaFile->write(bytes);
+}
+
+void Sharing::addEpoch(const Epoch &epoch)
+{
+    if (!epoch.hasFix())
+        return;
+    m_lastPoint = TrackPointOf(epoch);
+    if (m_gpx)
+        m_gpx->addPoint(*m_lastPoint);
+    emit pointAdded(*m_lastPoint);
 }
 
 void Sharing::restart()
 {
-    m_splitter.reset();
-    m_reader.reset();
-    m_lastRmc.reset();
     if (m_gpx)
         m_gpx->newSegment();
-}
-
-void Sharing::sentence(std::string_view sentence)
-{
-    if (m_server)
-        m_server->send(sentence);
-    if (m_nmeaFile)
-        m_nmeaFile->write(sentence);
-
-    RmcSentence rmc;
-    if (ParseRMC(sentence, rmc) && rmc.valid)
-        m_lastRmc = rmc;
-    TrackPoint point;
-    if (!m_reader.feed(sentence, point))
-        return;
-    m_lastPoint = point;
-    if (m_gpx)
-        m_gpx->addPoint(point);
-    emit pointAdded(point);
 }

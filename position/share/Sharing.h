@@ -1,9 +1,6 @@
 #pragma once
-#include "position/SentenceSplitter.h"
-#include "position/nmea/RmcSentence.h"
 #include "position/share/SharingOptions.h"
 #include "position/share/TrackPoint.h"
-#include "position/share/TrackPointReader.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -11,15 +8,15 @@
 
 #include <optional>
 
+struct Epoch;
+
 class GpxTrackWriter;
 class NmeaFileWriter;
 class NmeaServer;
 
-// Hands the data port's stream on: cut once into whole sentences, each goes
-// to the NMEA server's clients and to the NMEA file, and each fix becomes a
-// point of the GPX track. Whatever is not asked for is left out; the track
-// points are read all the same, for whoever wants the fix's UTC time and
-// the latest RMC's speed and course.
+// Hands the data port's stream on: the whole sentences of each chunk go to
+// the NMEA server's clients and to the NMEA file, and each epoch with a fix
+// becomes a point of the GPX track. Whatever is not asked for is left out.
 class Sharing : public QObject {
     Q_OBJECT
 public:
@@ -34,15 +31,16 @@ public:
 
     NmeaServer *server() const { return m_server; }
 
-    // A chunk of the data port, as received.
-    void feed(const QByteArray &chunk);
-    // The port was lost and opened again: a line held is dropped, the
-    // receiver's date forgotten, and the track starts a new segment.
+    // Whole sentences, each followed by CR LF (those of one chunk).
+    void feed(const QByteArray &sentences);
+    // A receiver cycle ended; with a fix it is a point of the track.
+    void addEpoch(const Epoch &epoch);
+    // The session began, or the port was lost and opened again: the track
+    // starts a new segment.
     void restart();
 
-    // The latest fix as a track point, and the latest valid RMC sentence.
+    // The latest fix as a track point.
     const std::optional<TrackPoint> &lastPoint() const { return m_lastPoint; }
-    const std::optional<RmcSentence> &lastRmc() const { return m_lastRmc; }
 
 signals:
     void pointAdded(const TrackPoint &point);
@@ -50,15 +48,11 @@ signals:
     void failed(const QString &message);
 
 private:
-    void sentence(std::string_view sentence);
     void close();
 
-    SentenceSplitter m_splitter;
-    TrackPointReader m_reader;
     NmeaServer *m_server = nullptr;
     NmeaFileWriter *m_nmeaFile = nullptr;
     GpxTrackWriter *m_gpx = nullptr;
     std::optional<TrackPoint> m_lastPoint;
-    std::optional<RmcSentence> m_lastRmc;
     QString m_error;
 };

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+struct Epoch;
+
 // One fix as a track keeps it.
 struct TrackPoint {
     long double latitude = 0;        // decimal degrees, negative in the south
@@ -14,3 +16,10 @@ struct TrackPoint {
     std::optional<double> hdop;
     QString fix;                     // "2d", "3d", "dgps" or "pps"; empty when not known
 };
+
+// The point of an epoch that has a fix. Its time is the epoch's time of fix
+// on the epoch's date, or, while no RMC gave one, on the date of `utcNow`
+// moved by a day when the time lies across midnight from it. The fix kind
+// comes from the GGA quality, else from the latest GSA's fix type, else
+// from whether the GGA gave an altitude.
+TrackPoint TrackPointOf(const Epoch &epoch, const QDateTime &utcNow = QDateTime::currentDateTimeUtc());

@@ -1,6 +1,7 @@
 // The feed against the modem simulator's data port, with the simulator's
 // line noise switched on: junk runs straight into the sentences.
 #include "position/PositionFeed.h"
+#include "tests/support/FeedFix.h"
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/RawDevice.h"
 
@@ -24,14 +25,14 @@ TEST(PositionFeedSim, FindsTheFixBehindTheSimulatorsLineNoise)
     bool found = false;
     const std::string text = data.readUntil(
         [&](const std::string &received) {
-            found = found || feed.feed(std::string_view(received).substr(fed), fix);
+            found = found || FeedUntilFix(feed, std::string_view(received).substr(fed), fix);
             fed = received.size();
             return found;
         },
         std::chrono::seconds(30));
     ASSERT_TRUE(found) << "no fix in " << text.size() << " bytes";
     EXPECT_FALSE(fix.LatitudeText.empty());
-    EXPECT_TRUE(feed.sky().known()) << "the simulator's GSV cycles";
+    EXPECT_TRUE(feed.current().sky.viewKnown()) << "the simulator's GSV cycles";
 
     // The line that gave the fix had junk before its "$" (the simulator puts
     // noise before each burst, and each burst starts with its GGA).

@@ -1,9 +1,11 @@
 #include "position/PositionFeed.h"
+#include "tests/support/FeedFix.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/WithChecksum.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ const std::string Gsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39";
 int firstFixChunk(PositionFeed &feed, const std::vector<std::string> &chunks, TGPSInfo &fix)
 {
     for (std::size_t i = 0; i < chunks.size(); ++i)
-        if (feed.feed(chunks[i], fix))
+        if (FeedUntilFix(feed, chunks[i], fix))
             return int(i);
     return -1;
 }
@@ -61,50 +63,144 @@ TEST(PositionFeed, StopsAtTheFirstFixOfAChunk)
     const std::string second = "$GPGGA,123520,5000.000,N,00100.000,W,1,08,0.9,10.0,M,46.9,M,,*";
     PositionFeed feed;
     TGPSInfo fix;
-    ASSERT_TRUE(feed.feed(Fix + "\r\n" + second + "\r\n", fix));
+    ASSERT_TRUE(FeedUntilFix(feed, Fix + "\r\n" + second + "\r\n", fix));
     EXPECT_EQ(fix.LatitudeText, "4807.038 N");
 }
 
-// A fix is handed over once the lines after it in the chunk, up to the next
-// fix, reached the satellites: each fix sees the GSA of its own cycle. When
-// the taker stops, nothing more of the chunk is decoded.
-TEST(PositionFeed, EachFixSeesTheSatellitesOfItsOwnCycle)
+namespace {
+
+// An epoch in a few words: its time, fix, fix type, satellites in view,
+// date, speed and how many sentences it holds.
+std::string Summary(const Epoch &e)
 {
-    const std::string second = WithChecksum("GPGGA,123520,5000.000,N,00100.000,W,1,08,0.9,10.0,M,46.9,M,,");
-    const std::string usesFive = WithChecksum("GPGSA,A,2,05,,,,,,,,,,,,2.5,1.3,2.1");
-    const std::string usesTwelve = WithChecksum("GPGSA,A,3,12,,,,,,,,,,,,1.9,1.1,1.5");
-    const std::string chunk = Gsa + "\r\n" + Fix + "\r\n" + usesFive + "\r\n" + second + "\r\n" + usesTwelve + "\r\n";
-    struct Case { const char *label; int taken; std::vector<std::string> seen; int fixTypeAfter; };
-    const Case cases[] = {
-        {"every fix taken", 2, {"4807.038 N: fix type 2", "5000.000 N: fix type 3"}, 3},
-        {"stopped at the first", 1, {"4807.038 N: fix type 2"}, 2},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.label);
-        PositionFeed feed;
-        std::vector<std::string> seen;
-        feed.feed(chunk, [&](const TGPSInfo &fix) {
-            seen.push_back(fix.LatitudeText + ": fix type " + std::to_string(feed.skyState().fixType()));
-            return int(seen.size()) < c.taken;
-        });
-        EXPECT_EQ(seen, c.seen);
-        EXPECT_EQ(feed.skyState().fixType(), c.fixTypeAfter);
-    }
+    auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    std::string s = e.time ? two(e.time->hour) + two(e.time->minute) + two(e.time->second) : std::string("-");
+    s += " fix=" + (e.fix ? e.fix->LatitudeText + "/" + std::string(e.fixTalker.data(), 2) : std::string("-"));
+    s += " type=" + std::to_string(e.sky.fixType());
+    s += " view=" + (e.sky.viewKnown() ? std::to_string(e.sky.satellites().size()) : std::string("-"));
+    s += " date=" + (e.date ? std::to_string(e.date->year) + "-" + two(e.date->month) + "-" + two(e.date->day) : "-");
+    if (e.speed)
+        s += " speed=" + std::to_string(int(std::lround(*e.speed * 100)));
+    int sentences = 0;
+    for (std::size_t at = 0; (at = e.sentences.find("\r\n", at)) != std::string::npos; at += 2)
+        ++sentences;
+    return s + " sentences=" + std::to_string(sentences);
+}
+
+// Feeds the steps in order, each a chunk or, for an empty one, a silence
+// that ends the cycle; the epochs in a few words, and after which step each
+// came.
+std::vector<std::string> Epochs(const std::vector<std::string> &steps)
+{
     PositionFeed feed;
-    TGPSInfo fix;
-    ASSERT_TRUE(feed.feed(chunk, fix));
-    EXPECT_EQ(fix.LatitudeText, "4807.038 N");
-    EXPECT_EQ(feed.skyState().fixType(), 2);
+    std::vector<std::string> epochs;
+    std::size_t step = 0;
+    feed.onEpoch([&](const Epoch &e) {
+        epochs.push_back(std::to_string(step) + ": " + Summary(e));
+        return true;
+    });
+    for (; step < steps.size(); ++step) {
+        if (steps[step].empty())
+            feed.endCycle();
+        else
+            feed.feed(steps[step]);
+    }
+    return epochs;
+}
+
+std::vector<std::string> ByteByByte(const std::string &text)
+{
+    std::vector<std::string> bytes;
+    for (char c : text)
+        bytes.emplace_back(1, c);
+    return bytes;
+}
+
+const std::string Gga1 = Fix + "\r\n"; // 12:35:19
+const std::string Gga2 = WithChecksum("GPGGA,123520,4807.040,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") + "\r\n";
+const std::string Gga3 = WithChecksum("GPGGA,123521,4807.042,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") + "\r\n";
+const std::string Gsa2d = WithChecksum("GPGSA,A,2,05,,,,,,,,,,,,2.5,1.3,2.1") + "\r\n";
+const std::string Gsa3d = WithChecksum("GPGSA,A,3,05,12,,,,,,,,,,,1.9,1.1,1.5") + "\r\n";
+const std::string GsvTwo = WithChecksum("GPGSV,1,1,02,05,40,290,41,12,20,100,35") + "\r\n";
+const std::string GsvThree = WithChecksum("GPGSV,1,1,03,05,40,290,41,12,20,100,35,17,10,050,30") + "\r\n";
+const std::string Rmc1 = WithChecksum("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W") + "\r\n";
+const std::string Rmc2 = WithChecksum("GPRMC,123520,A,4807.040,N,01131.000,E,022.4,084.4,230394,003.1,W") + "\r\n";
+const std::string GnGga = WithChecksum("GNGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") + "\r\n";
+
+} // namespace
+
+// Where a receiver cycle ends: at a new time of fix, after the sentence
+// that closed the cycles before, at a silence; never where a chunk ends.
+TEST(PositionFeed, CycleEnds)
+{
+    const std::string twoCycles = Gga1 + Gsa2d + GsvTwo + Gga2 + Gsa3d + GsvThree;
+    struct Case { const char *label; std::vector<std::string> steps; std::vector<std::string> epochs; };
+    const Case cases[] = {
+        {"a new time ends the cycle; the silence the last",
+         {twoCycles, ""},
+         {"0: 123519 fix=4807.038 N/GP type=2 view=2 date=- sentences=3",
+          "0: 123520 fix=4807.040 N/GP type=3 view=3 date=- sentences=3"}},
+        {"GSA and GSV in later chunks, one byte a chunk", ByteByByte(twoCycles + Gga3),
+         // each as the CR after the sentence that ends it comes
+         {std::to_string(Gga1.size() + Gsa2d.size() + GsvTwo.size() + Gga2.size() - 2)
+              + ": 123519 fix=4807.038 N/GP type=2 view=2 date=- sentences=3",
+          // the GSV, which closed the cycle before, closes this one
+          std::to_string(twoCycles.size() - 2) + ": 123520 fix=4807.040 N/GP type=3 view=3 date=- sentences=3"}},
+        {"a cycle closed by silence, then by what closed it",
+         {Gga1 + Gsa2d, "", Gga2 + Gsa3d},
+         {"1: 123519 fix=4807.038 N/GP type=2 view=- date=- sentences=2",
+          "2: 123520 fix=4807.040 N/GP type=3 view=- date=- sentences=2"}},
+        {"nothing ends without a silence, a new time or a learnt end", {Gga1 + Gsa2d + GsvTwo}, {}},
+        {"the RMC gives the date and speed; a cycle without one carries the date on",
+         {Rmc1 + Gga1 + Gsa2d, "", Gga2 + Gsa3d},
+         {"1: 123519 fix=4807.038 N/GP type=2 view=- date=1994-03-23 speed=1152 sentences=3",
+          "2: 123520 fix=4807.040 N/GP type=3 view=- date=1994-03-23 sentences=2"}},
+        {"a receiver that sends GSV before GGA, with a pause after each cycle",
+         {GsvTwo + Gga1 + Rmc1, "", GsvThree + Gga2 + Rmc2},
+         {"1: 123519 fix=4807.038 N/GP type=0 view=2 date=1994-03-23 speed=1152 sentences=3",
+          "2: 123520 fix=4807.040 N/GP type=0 view=3 date=1994-03-23 speed=1152 sentences=3"}},
+        {"a fix of another talker", {GnGga + Gsa3d, ""},
+         {"1: 123519 fix=4807.038 N/GN type=3 view=- date=- sentences=2"}},
+        {"a searching receiver: a cycle without a fix",
+         {WithChecksum("GPGGA,123518,,,,,0,00,,,M,,M,,") + "\r\n" + GsvTwo, ""}, {"1: 123518 fix=- type=0 view=2 date=- sentences=2"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Epochs(c.steps), c.epochs) << c.label;
+}
+
+// The window's fields take the GPS talker's fix at once, as its GGA is read;
+// the epoch of its cycle comes when the cycle ends.
+TEST(PositionFeed, GpsFixComesAtOnceTheEpochAtTheCycleEnd)
+{
+    PositionFeed feed;
+    std::vector<std::string> events;
+    feed.onGpsFix([&](const TGPSInfo &fix) {
+        events.push_back("fix " + fix.LatitudeText);
+        return true;
+    });
+    feed.onEpoch([&](const Epoch &e) {
+        events.push_back("epoch " + Summary(e));
+        return true;
+    });
+    feed.onSentences([&](std::string_view s) { events.push_back("sentences " + std::to_string(s.size())); });
+    feed.feed(GnGga + Gga1 + Gsa2d);
+    feed.endCycle();
+    const std::vector<std::string> expected = {
+        "fix 4807.038 N",
+        "sentences " + std::to_string(GnGga.size() + Gga1.size() + Gsa2d.size()),
+        "epoch 123519 fix=4807.038 N/GN type=2 view=- date=- sentences=3",
+    };
+    EXPECT_EQ(events, expected);
 }
 
 TEST(PositionFeed, ResetForgetsTheUnfinishedLine)
 {
     PositionFeed feed;
     TGPSInfo fix;
-    EXPECT_FALSE(feed.feed(Fix.substr(0, 30), fix));
+    EXPECT_FALSE(FeedUntilFix(feed, Fix.substr(0, 30), fix));
     feed.reset();
-    EXPECT_FALSE(feed.feed(Fix.substr(30) + "\r\n", fix));
-    EXPECT_TRUE(feed.feed(Fix + "\r\n", fix));
+    EXPECT_FALSE(FeedUntilFix(feed, Fix.substr(30) + "\r\n", fix));
+    EXPECT_TRUE(FeedUntilFix(feed, Fix + "\r\n", fix));
 }
 
 // Every recorded capture, cut at random places with fixed seeds, gives the
@@ -132,7 +228,7 @@ TEST(PositionFeed, RecordedCapturesCutAtRandomGiveTheirFirstFix)
             bool found = false;
             for (std::size_t at = 0; at < text.size() && !found;) {
                 const std::size_t length = 1 + random() % 200;
-                found = feed.feed(std::string_view(text).substr(at, length), fix);
+                found = FeedUntilFix(feed, std::string_view(text).substr(at, length), fix);
                 at += length;
             }
             EXPECT_EQ(found, haveExpected) << name << " seed " << seed;
@@ -161,7 +257,7 @@ const char *const CuttingNames[] = {"in one chunk", "in two chunks", "byte by by
 // MaxLine it is.
 TEST(PositionFeed, TheLineLimitHoldsHoweverTheLineIsCut)
 {
-    const std::size_t limit = PositionFeed::MaxLine;
+    const std::size_t limit = SentenceSplitter::kLongestLine;
     struct Case { const char *label; std::string line; bool decoded; };
     const Case cases[] = {
         {"fix then padding, at the limit", Fix + std::string(limit - Fix.size(), ' '), true},
@@ -178,7 +274,7 @@ TEST(PositionFeed, TheLineLimitHoldsHoweverTheLineIsCut)
             EXPECT_EQ(firstFixChunk(feed, cuttings[k], fix) >= 0, c.decoded) << c.label << ", " << CuttingNames[k];
             // Whatever happened, the next line is read on its own.
             if (!c.decoded)
-                EXPECT_TRUE(feed.feed(Fix + "\r\n", fix)) << c.label << ", " << CuttingNames[k];
+                EXPECT_TRUE(FeedUntilFix(feed, Fix + "\r\n", fix)) << c.label << ", " << CuttingNames[k];
         }
     }
 }

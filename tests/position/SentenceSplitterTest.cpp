@@ -47,7 +47,8 @@ TEST(SentenceSplitter, ChunkTable)
         {"noise line dropped", {"\x01\xff garbage\r\n" + Gga + "\r\n"}, {Gga}},
         {"modem text dropped", {"OK\r\n+CME ERROR: 3\r\n"}, {}},
         {"start of a sentence lost", {Gga.substr(10) + "\r\n" + Gga + "\r\n"}, {Gga}},
-        {"blank before the dollar dropped", {" " + Gga + "\r\n"}, {Gga.substr(0, 0)}},
+        {"read from the last dollar", {" " + Gga + "\r\n", "noise$GP" + Gga + "\n"}, {Gga, Gga}},
+        {"a line without a dollar is not a sentence", {"GPGGA,123519*00\r\n"}, {}},
         {"bytes kept as received", {"$GPTXT,\x01\xfe,*00\r\n"}, {"$GPTXT,\x01\xfe,*00"}},
         {"two sentences run together stay one line", {Gga + Ais + "\r\n"}, {Gga + Ais}},
         {"longest line kept", {"$" + most.substr(0, 500), most.substr(500) + "\n"}, {"$" + most}},
@@ -92,7 +93,10 @@ TEST(SentenceSplitter, RandomChunksOfCaptures)
                 line += c;
                 continue;
             }
-            if (!line.empty() && (line[0] == '$' || line[0] == '!'))
+            const std::size_t dollar = line.rfind('$');
+            if (dollar != std::string::npos)
+                expected.push_back(line.substr(dollar));
+            else if (!line.empty() && line[0] == '!')
                 expected.push_back(line);
             line.clear();
         }

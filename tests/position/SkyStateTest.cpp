@@ -1,4 +1,5 @@
 #include "position/PositionFeed.h"
+#include "tests/support/FeedFix.h"
 #include "position/SkyState.h"
 #include "position/nmea/GsaSentence.h"
 #include "position/nmea/GsvSentence.h"
@@ -189,22 +190,20 @@ TEST(SkyState, RecordedCaptureOfThreeSystems)
     EXPECT_EQ(sky.fixType(), 3);
 }
 
-// The feed decodes each GSV and GSA line once and says when the sky changed.
+// The feed decodes each GSV and GSA line once, into the sky of the cycle
+// it reads, whatever the chunks.
 TEST(SkyState, FilledByThePositionFeed)
 {
     PositionFeed feed;
-    TGPSInfo fix;
-    EXPECT_FALSE(feed.feed(GP1 + "\r\n" + GP2.substr(0, 10), fix));
-    EXPECT_FALSE(feed.takeSkyStateChange());
-    EXPECT_FALSE(feed.feed(GP2.substr(10) + "\r\n" + GsaGps + "\r\n", fix));
-    EXPECT_TRUE(feed.takeSkyStateChange());
-    EXPECT_FALSE(feed.takeSkyStateChange());
-    EXPECT_EQ(feed.skyState().satellites().size(), 5u);
-    EXPECT_EQ(feed.skyState().usedCount(), 3);
-    EXPECT_EQ(feed.sky().satellitesInView(), 5) << "the sky view reads the same lines";
+    feed.feed(GP1 + "\r\n" + GP2.substr(0, 10));
+    EXPECT_FALSE(feed.current().sky.viewKnown());
+    feed.feed(GP2.substr(10) + "\r\n" + GsaGps + "\r\n");
+    EXPECT_TRUE(feed.current().sky.viewKnown());
+    EXPECT_EQ(feed.current().sky.satellites().size(), 5u);
+    EXPECT_EQ(feed.current().sky.usedCount(), 3);
     feed.reset();
-    EXPECT_TRUE(feed.skyState().satellites().empty());
-    EXPECT_FALSE(feed.takeSkyStateChange());
+    EXPECT_TRUE(feed.current().sky.satellites().empty());
+    EXPECT_FALSE(feed.current().sky.viewKnown());
 }
 
 } // namespace

@@ -103,8 +103,8 @@ TEST(Track, PrintsEveryFixAndStopsAfterTheCount)
 }
 
 // The receiver sends a fix's GSA and GSV after its GGA: the JSON's
-// satellites are those the chunk says after the fix, not those of the
-// cycle before it; with two fixes in a chunk, each has its own.
+// satellites are those of the fix's own receiver cycle, not those of the
+// cycle before it; with two cycles in a chunk, each has its own.
 TEST(Track, JsonSatellitesAreThoseOfTheFixesOwnCycle)
 {
     auto line = [](const std::string &body) { return QByteArray::fromStdString(WithChecksum(body)) + "\r\n"; };
@@ -115,8 +115,10 @@ TEST(Track, JsonSatellitesAreThoseOfTheFixesOwnCycle)
     struct Case { const char *label; QStringList arguments; QByteArray chunk; QStringList used; QList<int> fixTypes; };
     const Case cases[] = {
         {"--locate", {"--locate"}, searching + Gga + usesFiveAndTwelve, {"5 12"}, {3}},
-        {"--track, two fixes in a chunk", {"--track", "--count", "2"},
-         searching + Gga + usesFive + Gga + usesFiveAndTwelve, {"5", "5 12"}, {2, 3}},
+        {"--track, two cycles in a chunk", {"--track", "--count", "2"},
+         searching + Gga + usesFive + line("GPGGA,123520,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+             + usesFiveAndTwelve,
+         {"5", "5 12"}, {2, 3}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);

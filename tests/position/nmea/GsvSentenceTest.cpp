@@ -1,5 +1,6 @@
 #include "position/PositionFeed.h"
-#include "position/SkyView.h"
+#include "position/SkyState.h"
+#include "position/nmea/GsaSentence.h"
 #include "position/nmea/GsvSentence.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/SplitText.h"
@@ -151,7 +152,19 @@ const std::string GB1 = WithChecksum("GBGSV,1,1,03,05,40,290,,06,10,100,12,07,11
 const std::string BD1 = WithChecksum("BDGSV,1,1,09,05,40,290,60");
 const std::string Gga = "$GPGGA,123518,,,,,0,00,,,M,,M,,*66";
 
-TEST(SkyView, CycleTable)
+// The sky as the feed fills it: each line read from its last "$", each GSV
+// and GSA decoded and given to the sky. True when the sky changed.
+bool FeedLine(SkyState &sky, const std::string &line)
+{
+    const std::size_t dollar = line.rfind('$');
+    if (dollar == std::string::npos)
+        return false;
+    GsvSentence gsv;
+    GsaSentence gsa;
+    return (ParseGSV(line.substr(dollar), gsv) && sky.feed(gsv)) || (ParseGSA(line.substr(dollar), gsa) && sky.feed(gsa));
+}
+
+TEST(SkyState, GsvCycleTable)
 {
     struct Case {
         const char *label;
@@ -176,34 +189,35 @@ TEST(SkyView, CycleTable)
         {"two talkers add up", {GP1, GL1, GP2, GL2, GP3}, {3, 4}, true, 17, 49},
         {"one talker known, the other cut", {GL1, GL2, GP1, GP2}, {1}, true, 6, 49},
         {"GP, GL, GA, GB and GN all count", {GP1, GP2, GP3, GL1, GL2, GA1, GB1, GN1}, {2, 4, 5, 6, 7}, true, 23, 52},
-        {"other talkers do not count", {BD1, WithChecksum("PQGSV,1,1,15,05,40,290,60"), GPNone}, {2}, true, 3, -1},
+        {"BD is BeiDou; a vendor's own list does not count", {BD1, WithChecksum("PQGSV,1,1,15,05,40,290,60"), GPNone},
+         {0, 2}, true, 4, 60},
         {"the latest cycle replaces the one before", {GP1, GP2, GP3, GPNone}, {2, 3}, true, 3, -1},
         {"a cut cycle keeps the one before", {GPNone, GP1, GP2}, {0}, true, 3, -1},
     };
     for (const Case &c : cases) {
-        SkyView sky;
+        SkyState sky;
         std::vector<int> completing;
         for (std::size_t i = 0; i < c.lines.size(); ++i)
-            if (sky.feed(c.lines[i]))
+            if (FeedLine(sky, c.lines[i]))
                 completing.push_back(int(i));
         EXPECT_EQ(completing, c.completing) << c.label;
-        EXPECT_EQ(sky.known(), c.known) << c.label;
-        EXPECT_EQ(sky.satellitesInView(), c.inView) << c.label;
+        EXPECT_EQ(sky.viewKnown(), c.known) << c.label;
+        EXPECT_EQ(int(sky.satellites().size()), c.inView) << c.label;
         EXPECT_EQ(sky.bestSnr(), c.bestSnr) << c.label;
         sky.reset();
-        EXPECT_FALSE(sky.known()) << c.label << " after reset";
-        EXPECT_EQ(sky.satellitesInView(), 0) << c.label << " after reset";
+        EXPECT_FALSE(sky.viewKnown()) << c.label << " after reset";
+        EXPECT_EQ(sky.satellites().size(), 0u) << c.label << " after reset";
         EXPECT_EQ(sky.bestSnr(), -1) << c.label << " after reset";
     }
 }
 
 // Every complete cycle of a recorded capture shows the in-view count the
 // receiver wrote into it and the strongest SNR among its sentences.
-TEST(SkyView, RecordedCapturesShowTheirOwnCounts)
+TEST(SkyState, RecordedCapturesShowTheirOwnCounts)
 {
     struct Capture { const char *name; int cycles; };
     for (const Capture capture : {Capture{"haicom-305N.log", 26}, Capture{"telit-he910.log", 224}}) {
-        SkyView sky;
+        SkyState sky;
         int cycles = 0, bestSinceFirst = -1;
         for (const std::string &line : RecordedLog(capture.name).lines()) {
             const std::vector<std::string> f = splitText(line.substr(0, line.find('*')), ",");
@@ -214,12 +228,14 @@ TEST(SkyView, RecordedCapturesShowTheirOwnCounts)
                 for (std::size_t i = 7; i < f.size(); i += 4)
                     if (!f[i].empty())
                         bestSinceFirst = std::max(bestSinceFirst, std::stoi(f[i]));
-            if (!sky.feed(line))
+            GsvSentence read;
+            if (!ParseGSV(line, read))
+                continue;
+            sky.feed(read);
+            if (read.number != read.total || !sky.viewKnown()) // the capture begins inside a cycle
                 continue;
             ++cycles;
-            ASSERT_TRUE(gsv) << line;
-            EXPECT_EQ(f[1], f[2]) << "completed by its last sentence: " << line;
-            EXPECT_EQ(sky.satellitesInView(), std::stoi(f[3])) << capture.name << ": " << line;
+            EXPECT_EQ(int(sky.satellites().size()), std::stoi(f[3])) << capture.name << ": " << line;
             EXPECT_EQ(sky.bestSnr(), bestSinceFirst) << capture.name << ": " << line;
         }
         EXPECT_EQ(cycles, capture.cycles) << capture.name;
@@ -261,84 +277,72 @@ TEST(ParseGSV, SatellitesOfRecordedCaptures)
 }
 
 // The quectel capture holds GP, GL and GA cycles (and a vendor "PQ" one
-// that does not count): the sky view sums the latest of each.
-TEST(SkyView, SeveralTalkersOfARecordedCapture)
+// that does not count): the sky holds the latest of each, every satellite
+// that has a number.
+TEST(SkyState, SeveralTalkersOfARecordedCapture)
 {
-    SkyView sky;
+    SkyState sky;
     int cycles = 0;
-    std::string lastInView[3]; // GP, GL, GA as the capture wrote them
+    int numbered[3] = {}, lastCycle[3] = {}; // GP, GL, GA
     for (const std::string &line : RecordedLog("quectel-eg25-g.log").lines()) {
-        const std::vector<std::string> f = splitText(line.substr(0, line.find('*')), ",");
-        const bool completed = sky.feed(line);
-        cycles += completed;
-        if (completed) {
-            const std::string talker = f[0].substr(1, 2);
-            lastInView[talker == "GP" ? 0 : talker == "GL" ? 1 : 2] = f[3];
-            int sum = 0;
-            for (const std::string &v : lastInView)
-                sum += v.empty() ? 0 : std::stoi(v);
-            EXPECT_EQ(sky.satellitesInView(), sum) << line;
-        }
+        GsvSentence read;
+        if (!ParseGSV(line, read) || SystemOfTalker(read.talker) == SatelliteSystem::Unknown)
+            continue;
+        sky.feed(read);
+        const int talker = read.talker[1] == 'P' ? 0 : read.talker[1] == 'L' ? 1 : 2;
+        if (read.number == 1)
+            numbered[talker] = 0;
+        numbered[talker] += read.satelliteCount;
+        if (read.number != read.total)
+            continue;
+        ++cycles;
+        lastCycle[talker] = numbered[talker];
+        EXPECT_EQ(int(sky.satellites().size()), lastCycle[0] + lastCycle[1] + lastCycle[2]) << line;
     }
     EXPECT_EQ(cycles, 60 + 60 + 39);
 }
 
-// The feed hands every complete line to the sky view, however the port
-// cuts the stream, and forgets it all on reset. The sky view never reads
-// differently after a chunk without the feed saying so.
+// The feed hands every whole sentence to the sky of its cycle, however the
+// port cuts the stream, and forgets it all on reset.
 TEST(PositionFeedSky, SeesTheCyclesOfAStreamCutAnywhere)
 {
     const std::vector<std::string> lines = RecordedLog("quectel-eg25-g.log").lines();
     std::string text;
-    SkyView expected;
+    SkyState expected;
     for (const std::string &line : lines) {
-        TGPSInfo ignored;
-        if (line.compare(0, 6, "$GPGGA") == 0 && ParseNMEA(line, ignored))
-            continue; // the feed would stop at a fix
         text += line + "\r\n";
-        expected.feed(line);
+        FeedLine(expected, line);
     }
-    ASSERT_TRUE(expected.known());
+    ASSERT_TRUE(expected.viewKnown());
     for (unsigned seed : {1u, 2u, 3u}) {
         std::mt19937 random(seed);
         PositionFeed feed;
-        TGPSInfo fix;
-        auto seen = [&feed] { return std::make_pair(feed.sky().satellitesInView(), feed.sky().bestSnr()); };
-        auto last = seen();
-        int changes = 0;
+        int epochs = 0;
+        feed.onEpoch([&](const Epoch &) { return ++epochs > 0; });
         for (std::size_t at = 0; at < text.size();) {
             const std::size_t length = 1 + random() % 300;
-            ASSERT_FALSE(feed.feed(std::string_view(text).substr(at, length), fix));
+            feed.feed(std::string_view(text).substr(at, std::min(length, text.size() - at)));
             at += length;
-            if (feed.takeSkyChange())
-                ++changes;
-            else
-                ASSERT_EQ(seen(), last) << "changed unsaid at " << at;
-            EXPECT_FALSE(feed.takeSkyChange()) << "said twice";
-            last = seen();
         }
-        EXPECT_GT(changes, 10) << seed;
-        EXPECT_TRUE(feed.sky().known()) << seed;
-        EXPECT_EQ(feed.sky().satellitesInView(), expected.satellitesInView()) << seed;
-        EXPECT_EQ(feed.sky().bestSnr(), expected.bestSnr()) << seed;
-        feed.feed(GP1 + "\r\n", fix); // a cycle begun, then the port reopens
+        EXPECT_GT(epochs, 10) << seed;
+        EXPECT_TRUE(feed.current().sky.viewKnown()) << seed;
+        EXPECT_EQ(feed.current().sky.satellites(), expected.satellites()) << seed;
+        feed.feed(GP1 + "\r\n"); // a cycle begun, then the port reopens
         feed.reset();
-        EXPECT_FALSE(feed.sky().known());
-        EXPECT_EQ(feed.sky().satellitesInView(), 0);
-        EXPECT_FALSE(feed.takeSkyChange());
+        EXPECT_FALSE(feed.current().sky.viewKnown());
+        EXPECT_TRUE(feed.current().sky.satellites().empty());
     }
 }
 
 TEST(PositionFeedSky, ACycleCutByAReopenIsDropped)
 {
     PositionFeed feed;
-    TGPSInfo fix;
-    feed.feed(GP1 + "\r\n" + GP2 + "\r\n", fix);
+    feed.feed(GP1 + "\r\n" + GP2 + "\r\n");
     feed.reset();
-    feed.feed(GP3 + "\r\n", fix);
-    EXPECT_FALSE(feed.sky().known());
-    feed.feed(GPNone + "\r\n", fix);
-    EXPECT_EQ(feed.sky().satellitesInView(), 3);
+    feed.feed(GP3 + "\r\n");
+    EXPECT_FALSE(feed.current().sky.viewKnown());
+    feed.feed(GPNone + "\r\n");
+    EXPECT_EQ(feed.current().sky.satellites().size(), 3u);
 }
 
 } // namespace

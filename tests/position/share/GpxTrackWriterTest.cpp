@@ -1,6 +1,6 @@
 #include "position/SentenceSplitter.h"
 #include "position/share/GpxTrackWriter.h"
-#include "position/share/TrackPointReader.h"
+#include "position/PositionFeed.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/Gpsbabel.h"
@@ -52,7 +52,23 @@ QDateTime Utc(int y, int mo, int d, int h, int mi, int s, int ms = 0)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), QTimeZone::utc());
 }
 
-TEST(TrackPointReader, PointsFromSentences)
+// The epochs of whole sentences, as a session's feed makes them, the last
+// one closed by a silence.
+std::vector<Epoch> EpochsOf(const std::vector<std::string> &sentences)
+{
+    PositionFeed feed;
+    std::vector<Epoch> epochs;
+    feed.onEpoch([&](const Epoch &e) {
+        epochs.push_back(e);
+        return true;
+    });
+    for (const std::string &sentence : sentences)
+        feed.feed(sentence + "\r\n");
+    feed.endCycle();
+    return epochs;
+}
+
+TEST(TrackPoint, PointsFromEpochs)
 {
     const std::string gga = WithChecksum("GPGGA,105153.71,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,45.8,M,,");
     const std::string ggaJustAfterMidnight = WithChecksum("GPGGA,000000.50,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,,M,,");
@@ -96,11 +112,12 @@ TEST(TrackPointReader, PointsFromSentences)
          std::nullopt, -50.84020333L, 4.34711L},
     };
     for (const Case &c : cases) {
-        TrackPointReader reader([&] { return c.clock; });
-        TrackPoint point;
-        for (std::size_t i = 0; i + 1 < c.sentences.size(); ++i)
-            ASSERT_FALSE(reader.feed(c.sentences[i], point)) << c.label;
-        ASSERT_TRUE(reader.feed(c.sentences.back(), point)) << c.label;
+        const std::vector<Epoch> epochs = EpochsOf(c.sentences);
+        ASSERT_FALSE(epochs.empty()) << c.label;
+        for (std::size_t i = 0; i + 1 < epochs.size(); ++i)
+            ASSERT_FALSE(epochs[i].hasFix()) << c.label;
+        ASSERT_TRUE(epochs.back().hasFix()) << c.label;
+        const TrackPoint point = TrackPointOf(epochs.back(), c.clock);
         EXPECT_EQ(point.time, c.time) << c.label << ": " << point.time.toString(Qt::ISODateWithMs).toStdString();
         EXPECT_EQ(point.fix, QString::fromLatin1(c.fix)) << c.label;
         EXPECT_EQ(point.elevation, c.elevation) << c.label;
@@ -108,7 +125,7 @@ TEST(TrackPointReader, PointsFromSentences)
         EXPECT_EQ(point.hdop, c.hdop) << c.label;
         EXPECT_NEAR(double(point.latitude), double(c.latitude), 1e-8) << c.label;
         EXPECT_NEAR(double(point.longitude), double(c.longitude), 1e-8) << c.label;
-        EXPECT_FALSE(reader.feed(noFix, point)) << c.label;
+        EXPECT_FALSE(EpochsOf({noFix}).back().hasFix()) << c.label;
     }
 }
 
@@ -120,13 +137,12 @@ TEST(GpxTrackWriter, CaptureAsATrackThatGpsbabelReads)
     const QString path = dir.filePath(QStringLiteral("track.gpx"));
     GpxTrackWriter writer;
     ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
-    // The first fix comes before the first RMC: it has the system's date.
-    TrackPointReader reader([] { return Utc(2024, 5, 1, 10, 50, 0); });
+    // The first fix's cycle holds the capture's first RMC, which dates it.
     int points = 0;
-    for (const std::string &sentence : Sentences("telit-he910.log")) {
-        TrackPoint point;
-        if (!reader.feed(sentence, point))
+    for (const Epoch &epoch : EpochsOf(Sentences("telit-he910.log"))) {
+        if (!epoch.hasFix())
             continue;
+        const TrackPoint point = TrackPointOf(epoch, Utc(2024, 5, 1, 10, 50, 0));
         if (++points == 100)
             writer.newSegment();
         writer.addPoint(point);
@@ -138,7 +154,7 @@ TEST(GpxTrackWriter, CaptureAsATrackThatGpsbabelReads)
     EXPECT_EQ(gpx.count("<trkseg>"), 2);
     EXPECT_EQ(gpx.count("<trkpt "), 187);
     EXPECT_TRUE(gpx.contains("<trkpt lat=\"50.8402033\" lon=\"4.3471100\"><ele>109.44</ele>"
-                             "<time>2024-05-01T10:51:53.710Z</time><fix>3d</fix><sat>4</sat><hdop>2.25</hdop></trkpt>"))
+                             "<time>2019-03-12T10:51:53.710Z</time><fix>3d</fix><sat>4</sat><hdop>2.25</hdop></trkpt>"))
         << gpx.left(600).toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
 
@@ -146,7 +162,7 @@ TEST(GpxTrackWriter, CaptureAsATrackThatGpsbabelReads)
         GTEST_SKIP() << kNoGpsbabel;
     const QStringList rows = Gpsbabel(path);
     ASSERT_EQ(rows.size(), 187);
-    EXPECT_EQ(rows.first(), QStringLiteral("50.840203,4.347110,109.4,\"3d\",2.25,4,2024/05/01,10:51:53.710"));
+    EXPECT_EQ(rows.first(), QStringLiteral("50.840203,4.347110,109.4,\"3d\",2.25,4,2019/03/12,10:51:53.710"));
     for (qsizetype i = 1; i < rows.size(); ++i)
         EXPECT_EQ(rows[i].section(u',', 6, 6), QStringLiteral("2019/03/12")) << rows[i].toStdString();
 }

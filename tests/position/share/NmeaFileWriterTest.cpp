@@ -46,10 +46,14 @@ TEST(NmeaFileWriter, HoldsWholeSentencesWhateverThePieces)
     for (qsizetype at = 0; at < stream.size(); ++pieces) {
         const QByteArray piece = stream.mid(at, size(random));
         at += piece.size();
+        // The sentences of a piece go in one write, as a session hands them on.
+        std::string sentences;
         splitter.feed(piece.toStdString(), [&](std::string_view sentence) {
-            writer.write(sentence);
-            expected += QByteArray(sentence.data(), qsizetype(sentence.size())) + "\r\n";
+            sentences.append(sentence.data(), sentence.size());
+            sentences += "\r\n";
         });
+        writer.write(sentences);
+        expected += QByteArray::fromStdString(sentences);
         ASSERT_EQ(Contents(path), expected) << "after piece " << pieces;
     }
     EXPECT_GT(expected.count("\r\n"), 1000);

@@ -91,7 +91,7 @@ TEST(NmeaServerWithGpsd, GpsdReportsTheFixAndTheSatellites)
     QTimer receiver;
     QObject::connect(&receiver, &QTimer::timeout, [&] {
         for (const std::string &sentence : cycles[next++ % cycles.size()])
-            server.send(sentence);
+            server.send(sentence + "\r\n");
     });
     receiver.start(100);
 

@@ -184,7 +184,7 @@ TEST(NmeaServer, DropsAClientThatDoesNotReadAndServesTheOthers)
         for (int i = 0; i < 20; ++i) {
             const std::string sentence =
                 WithChecksum("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228," + std::to_string(second % 100));
-            server.send(sentence);
+            server.send(sentence + "\r\n");
             sent += QByteArray::fromStdString(sentence) + "\r\n";
         }
         ASSERT_TRUE(WaitUntil([&] { return received.size() == sent.size(); })) << second;
@@ -210,7 +210,7 @@ TEST(NmeaServer, DropsAClientThatDoesNotReadAndServesTheOthers)
     EXPECT_GE(visited.size(), 3 * 20 * 60);
 
     // The reader goes on being served.
-    server.send("$GPTXT,01,01,02,after*00");
+    server.send("$GPTXT,01,01,02,after*00\r\n");
     ASSERT_TRUE(WaitUntil([&] { return received.endsWith("$GPTXT,01,01,02,after*00\r\n"); }));
 }
 

@@ -2,6 +2,7 @@
 // the NMEA file and the server's clients, fixes to the GPX track.
 #include "position/share/NmeaServer.h"
 #include "position/share/Sharing.h"
+#include "position/PositionFeed.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/ReadFile.h"
 
@@ -42,18 +43,28 @@ TEST(Sharing, HandsWholeSentencesOnWhateverTheChunks)
     client.connectToHost(QHostAddress::LocalHost, sharing.server()->serverPort());
     ASSERT_TRUE(WaitUntil([&] { return sharing.server()->clientCount() == 1; }));
 
+    // The stream reaches the sharing as it does from a session.
+    PositionFeed feed;
+    feed.onSentences([&](std::string_view s) { sharing.feed(QByteArray(s.data(), qsizetype(s.size()))); });
+    feed.onEpoch([&](const Epoch &epoch) {
+        sharing.addEpoch(epoch);
+        return true;
+    });
     std::mt19937 random(7);
     int points = 0;
     QObject::connect(&sharing, &Sharing::pointAdded, [&] { ++points; });
     for (int round = 0; round < 2; ++round) {
         for (int at = 0; at < Stream.size();) {
             const int length = std::uniform_int_distribution<int>(1, 30)(random);
-            sharing.feed(Stream.mid(at, length));
+            feed.feed(std::string_view(Stream.constData() + at, size_t(std::min<int>(length, int(Stream.size()) - at))));
             at += length;
         }
-        sharing.feed("$GPGGA,1235"); // a piece the lost modem never finished
-        if (round == 0)
+        feed.endCycle();
+        feed.feed("$GPGGA,1235"); // a piece the lost modem never finished
+        if (round == 0) {
+            feed.reset();
             sharing.restart();
+        }
     }
 
     EXPECT_EQ(points, 4);
@@ -67,8 +78,8 @@ TEST(Sharing, HandsWholeSentencesOnWhateverTheChunks)
     const QByteArray gpx = readFile(dir.filePath("t.gpx"));
     EXPECT_EQ(gpx.count("<trkpt"), 4);
     EXPECT_EQ(gpx.count("<trkseg>"), 2) << gpx.toStdString();
-    ASSERT_TRUE(sharing.lastRmc());
-    EXPECT_DOUBLE_EQ(*sharing.lastRmc()->course, 84.4);
+    ASSERT_TRUE(sharing.lastPoint());
+    EXPECT_EQ(sharing.lastPoint()->time.toString(Qt::ISODate).toStdString(), "1994-03-23T12:35:20+00:00") << "dated by the RMC";
 }
 
 // A server that cannot listen leaves nothing open, and says why.
@@ -82,6 +93,6 @@ TEST(Sharing, AnAddressInUseFailsTheWhole)
     EXPECT_TRUE(sharing.errorString().contains(QString::number(taken.serverPort())))
         << sharing.errorString().toStdString();
     EXPECT_EQ(sharing.server(), nullptr);
-    sharing.feed(Stream); // goes nowhere
+    sharing.feed(Sentences); // goes nowhere
     EXPECT_FALSE(QFile::exists(dir.filePath("t.nmea")));
 }
