@@ -5,3 +5,7 @@
 // The name the program was started by ("quarlen-gps"), for the start of its
 // own lines on standard error.
 QString ProgramName();
+
+// Names the application (its title and `version`) for Qt and the lines
+// that say them.
+void NameApplication(const QString &version);

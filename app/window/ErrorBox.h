@@ -1,12 +1,12 @@
 #pragma once
 
+#include "modem/session/Defaults.h"
+
 #include <QString>
 
 #include <functional>
 
 class QWidget;
-
-inline constexpr const char *ApplicationTitle = "Quarlen 3G GPS tracker";
 
 // The text of the error box: the message with a full stop, then what the two
 // buttons do.

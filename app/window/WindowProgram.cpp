@@ -1,0 +1,40 @@
+#include "app/window/WindowProgram.h"
+
+#include "app/window/GPSUnit.h"
+#include "modem/ports/PortSettings.h"
+#include "modem/session/Locator.h"
+#include "modem/session/SessionSharing.h"
+#include "position/share/NmeaServer.h"
+#include "position/share/Sharing.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTextStream>
+
+int RunWindowProgram(const SharingOptions &sharingOptions, const QString &controlPort, const QString &dataPort,
+                     int reconnectWaitSeconds)
+{
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
+    // The server listens while the window is open; the files get the sessions' data.
+    const QString program = QCoreApplication::arguments().isEmpty()
+        ? QStringLiteral("quarlen-gps")
+        : QCoreApplication::arguments().first().section(u'/', -1);
+    QTextStream err(stderr);
+    Sharing sharing;
+    if (!sharing.open(sharingOptions)) {
+        err << program << ": " << sharing.errorString() << '\n';
+        return 2;
+    }
+    if (NmeaServer *server = sharing.server())
+        err << program << ": serving NMEA on " << server->serverAddress().toString() << ':'
+            << server->serverPort() << ".\n" << Qt::flush;
+    QObject::connect(&sharing, &Sharing::failed, [&](const QString &message) {
+        err << program << ": " << message << '\n' << Qt::flush;
+    });
+    TMainForm form(nullptr, DefaultSettingsFile());
+    form.setDevices(controlPort, dataPort);
+    form.locator()->setReconnectWait(reconnectWaitSeconds);
+    ShareSessions(form.locator(), &sharing);
+    form.show();
+    return QApplication::exec();
+}

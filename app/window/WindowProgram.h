@@ -1,0 +1,11 @@
+#pragma once
+
+#include "position/share/SharingOptions.h"
+
+#include <QString>
+
+// The window as the program runs it: what the sharing options name opened
+// (status 2 with the reason on standard error when one cannot be), the
+// window shown with its ports, the event loop run. A QApplication exists.
+int RunWindowProgram(const SharingOptions &sharing, const QString &controlPort, const QString &dataPort,
+                     int reconnectWaitSeconds);
