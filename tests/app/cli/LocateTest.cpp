@@ -6,6 +6,7 @@
 #include "tests/support/HeadlessProgram.h"
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/WithChecksum.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -611,4 +612,40 @@ TEST(Locate, ClosedStandardDescriptorsChangeNothing)
     ASSERT_EQ(run.wait(), 1);
     ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=0\r\n"));
     EXPECT_EQ(modem.control.commands.last(), "AT_OGPS=0");
+}
+
+// However the simulator cuts its bursts, the JSON holds the fix's own
+// cycle: the fix type and DOPs of its GSA, the satellites it used.
+TEST(Locate, JsonSkyIsTheFixesOwnCycleWhateverTheChunks)
+{
+    for (const char *seed : {"1", "2", "3", "4", "5", "6"}) {
+        SCOPED_TRACE(seed);
+        ModemSimulator sim({"--interval", "0.2", "--ttff", "0.6", "--chunking", "random", "--seed", seed});
+        ASSERT_TRUE(sim.started());
+        Locate run(sim.ports() + QStringList{"--format", "json"});
+        ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
+        const QJsonObject fix = QJsonDocument::fromJson(run.out().toUtf8()).object();
+        EXPECT_EQ(fix["fixQuality"].toInt(), 1) << run.out().toStdString();
+        EXPECT_GE(fix["fixType"].toInt(), 2) << run.out().toStdString();
+        EXPECT_TRUE(fix["pdop"].isDouble()) << run.out().toStdString();
+        int used = 0;
+        for (const QJsonValue &satellite : fix["sky"].toArray())
+            used += satellite["used"].toBool() ? 1 : 0;
+        EXPECT_GE(used, 4) << run.out().toStdString();
+    }
+}
+
+// A receiver that combines systems sends "$GNGGA": its fix is found too.
+TEST(Locate, FindsTheFixOfEveryTalker)
+{
+    for (const char *talker : {"GN", "GL", "GA", "BD"}) {
+        SCOPED_TRACE(talker);
+        Modem modem;
+        modem.whenSent("AT_OGPS=1", QByteArray::fromStdString(
+                                        WithChecksum(std::string(talker) + "GGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+                                        + "\r\n" + WithChecksum("GNGSA,A,3,05,12,,,,,,,,,,,1.9,1.1,1.5") + "\r\n"));
+        Locate run(modem.ports());
+        ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
+        EXPECT_EQ(run.out(), "48.117300 11.516667 545.4\n");
+    }
 }
