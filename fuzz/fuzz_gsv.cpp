@@ -1,7 +1,8 @@
-// libFuzzer target: any bytes as lines of the data port, through the GSV
-// decoder and the sky view. Neither may crash nor read outside the line, and
-// what they report must stay within what a GSV cycle can say.
-#include "position/SkyView.h"
+// libFuzzer target: any bytes as chunks of the data port, through the
+// position feed (the framer, every decoder, the receiver cycles) and, line
+// by line, through the GSV decoder. Nothing may crash or read outside its
+// input, and what they report must stay within what a receiver can say.
+#include "position/PositionFeed.h"
 #include "position/nmea/GsvSentence.h"
 
 #include <cstddef>
@@ -11,24 +12,31 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    std::string_view rest(reinterpret_cast<const char *>(data), size);
-    SkyView sky;
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    std::string_view rest = input;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-
         GsvSentence sentence;
         if (ParseGSV(line, sentence)
             && (sentence.total < 1 || sentence.number < 1 || sentence.number > sentence.total
                 || sentence.inView < 0 || sentence.bestSnr < -1))
             std::abort();
-        const bool completed = sky.feed(line);
-        if (completed && !sky.known())
-            std::abort();
-        if (sky.satellitesInView() < 0 || sky.bestSnr() < -1
-            || (!sky.known() && (sky.satellitesInView() != 0 || sky.bestSnr() != -1)))
-            std::abort();
     }
+
+    // The same bytes in chunks cut where the first byte says.
+    PositionFeed feed;
+    feed.onEpoch([](const Epoch &epoch) {
+        if (epoch.sky.bestSnr() < -1 || epoch.sky.usedCount() > int(epoch.sky.satellites().size())
+            || (!epoch.sky.viewKnown() && !epoch.sky.satellites().empty()) || epoch.sky.fixType() < 0
+            || epoch.sky.fixType() > 3)
+            std::abort();
+        return true;
+    });
+    const std::size_t step = size == 0 ? 1 : 1 + data[0] % 64;
+    for (std::size_t at = 0; at < size; at += step)
+        feed.feed(input.substr(at, step));
+    feed.endCycle();
     return 0;
 }

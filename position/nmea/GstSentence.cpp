@@ -2,15 +2,6 @@
 
 #include "position/nmea/SentenceFields.h"
 
-namespace {
-
-bool ReadOptional(std::string_view field, std::optional<double> &out)
-{
-    return field.empty() || ReadDecimal(field, out.emplace());
-}
-
-} // namespace
-
 // $GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031*6A
 //        time     rms   major minor orient lat  lon   alt
 bool ParseGST(std::string_view sentence, GstSentence &out)
@@ -30,8 +21,8 @@ bool ParseGST(std::string_view sentence, GstSentence &out)
     read.talker = {sentence[1], sentence[2]};
     if (!time.empty() && !ReadUtcTime(time, read.time.emplace()))
         return false;
-    if (!ReadOptional(latitude, read.latitudeError) || !ReadOptional(longitude, read.longitudeError)
-        || !ReadOptional(altitude, read.altitudeError))
+    if (!ReadDecimalIfGiven(latitude, read.latitudeError) || !ReadDecimalIfGiven(longitude, read.longitudeError)
+        || !ReadDecimalIfGiven(altitude, read.altitudeError))
         return false;
     out = read;
     return true;

@@ -65,3 +65,9 @@ inline bool ReadDecimal(std::string_view s, double &out)
     const auto result = std::from_chars(s.data(), s.data() + s.size(), out);
     return result.ec == std::errc() && result.ptr == s.data() + s.size();
 }
+
+// An empty field leaves `out` unset; any other must read as ReadDecimal().
+inline bool ReadDecimalIfGiven(std::string_view field, std::optional<double> &out)
+{
+    return field.empty() || ReadDecimal(field, out.emplace());
+}

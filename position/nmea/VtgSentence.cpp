@@ -2,15 +2,6 @@
 
 #include "position/nmea/SentenceFields.h"
 
-namespace {
-
-bool ReadOptional(std::string_view field, std::optional<double> &out)
-{
-    return field.empty() || ReadDecimal(field, out.emplace());
-}
-
-} // namespace
-
 // $GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A*25
 //        true    magnetic knots   km/h    mode
 bool ParseVTG(std::string_view sentence, VtgSentence &out)
@@ -34,7 +25,7 @@ bool ParseVTG(std::string_view sentence, VtgSentence &out)
 
     VtgSentence read;
     read.talker = {sentence[1], sentence[2]};
-    if (!ReadOptional(course, read.course) || !ReadOptional(speed, read.speedKnots))
+    if (!ReadDecimalIfGiven(course, read.course) || !ReadDecimalIfGiven(speed, read.speedKnots))
         return false;
     if (read.course && *read.course > 360)
         return false;
