@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -48,13 +49,14 @@ enum class Field {
     Position,   // latitude and longitude, or whether there is a fix at all
     Altitude,   // above mean sea level
     Mode,       // 1 no fix, 2 2D, 3 3D
-    Used,       // satellites used in the fix
-    InView,     // satellites in view
+    Systems,    // the satellite systems of the satellites in view
+    Used,       // satellites used in the fix, of the systems gpsd lists
+    InView,     // satellites in view, of the systems gpsd lists
     GpsdOnly,   // a TPV of a time that no epoch has, or a fix the project read as part of another cycle
     Unreported, // an epoch with a time that gpsd does not report
 };
-constexpr Field kFields[] = {Field::Position, Field::Altitude, Field::Mode,      Field::Used,
-                             Field::InView,   Field::GpsdOnly, Field::Unreported};
+constexpr Field kFields[] = {Field::Position, Field::Altitude, Field::Mode,     Field::Systems,
+                             Field::Used,     Field::InView,   Field::GpsdOnly, Field::Unreported};
 
 const char *NameOf(Field field)
 {
@@ -62,6 +64,7 @@ const char *NameOf(Field field)
     case Field::Position: return "position";
     case Field::Altitude: return "altitude";
     case Field::Mode: return "mode";
+    case Field::Systems: return "systems";
     case Field::Used: return "used";
     case Field::InView: return "in view";
     case Field::GpsdOnly: return "gpsd only";
@@ -110,9 +113,10 @@ const std::vector<Known> &KnownDifferences()
         "gpsd reports this cycle also at its GNS, before the RMC gives the date (so without a time) and before "
         "the GSA says 3D; the GGA says 03 satellites, and that report says 2D";
     static const char *const oneTalker =
-        "on this NMEA 4.11 receiver (GSV with signal ids from GL, GA and GP) gpsd 3.22 keeps one talker's list "
-        "at a time: its SKY holds only GLONASS after the GLGSV, only the two Galileo satellites after the GAGSV, "
-        "and it prints none after the GPGSV; the project keeps every talker's list and every GSA's used ones";
+        "on this NMEA 4.11 receiver (GSV of GL, GA and GP, with signal ids) gpsd 3.22 keeps one talker's list at "
+        "a time: it prints a SKY of GLONASS alone after the GLGSV, of Galileo alone after the GAGSV, and none "
+        "after the GPGSV; so gpsd never lists the GPS satellites in view, which the project does (GLONASS and "
+        "Galileo, compared on their own, agree)";
     static const std::vector<Known> known = {
         At("garmin25lp.log", Field::Position, {"120326.000"}, noSatellites),
         At("garmin25lp.log", Field::Mode, {"120326.000"}, noSatellites),
@@ -132,14 +136,64 @@ const std::vector<Known> &KnownDifferences()
            "cycles without a fix whose only time is in the GNS ($GNGNS,191518.00,,,,,NNN,...): gpsd reads GNS, "
            "the project does not, and its epoch has no time"),
         At("quectel-eg25-g.log", Field::Mode, {"191503.010", "191527.980"}, gnsFirst),
-        UpTo("quectel-eg25-g.log", Field::Used, 22, oneTalker),
-        UpTo("quectel-eg25-g.log", Field::InView, 31, oneTalker),
+        UpTo("quectel-eg25-g.log", Field::Systems, 31, oneTalker),
+        At("quectel-eg25-g.log", Field::InView, {"191532.980"},
+           "the GLGSV 2 of 2 ends with a satellite without a number (...,70,10,331,,,56,279,,1*7A): gpsd lists it "
+           "as SBAS PRN 56 (its elevation), the project leaves it out"),
         At("telit-he910.log", Field::Used, {"105447.408", "105448.408", "105449.408"},
            "the GSA lists PRN 20 as used, and the GSV gives it no signal strength: gpsd does not count it as "
            "used, the project does, as the receiver says"),
     };
     return known;
 }
+
+// Satellites in view and used, by system, as the project or a SKY of gpsd's
+// tells them.
+struct Sky {
+    static constexpr int kSystems = int(SatelliteSystem::Unknown) + 1;
+    std::array<int, kSystems> inView{}, used{};
+
+    void add(SatelliteSystem system, bool isUsed)
+    {
+        ++inView[std::size_t(system)];
+        if (isUsed)
+            ++used[std::size_t(system)];
+    }
+    // The systems that `newer` has in view, as it has them.
+    void update(const Sky &newer)
+    {
+        for (std::size_t s = 0; s < inView.size(); ++s)
+            if (newer.inView[s] > 0) {
+                inView[s] = newer.inView[s];
+                used[s] = newer.used[s];
+            }
+    }
+    // "GPS GLONASS": the systems with a satellite in view.
+    std::string systems() const
+    {
+        std::string names;
+        for (int s = 0; s < kSystems; ++s)
+            if (inView[std::size_t(s)] > 0) {
+                const char *name = SatelliteSystemName(SatelliteSystem(s));
+                names += (names.empty() ? "" : " ") + std::string(*name ? name : "unknown");
+            }
+        return names.empty() ? "none" : names;
+    }
+    // In view and used, of the systems that `of` has in view.
+    int inViewOf(const Sky &of) const { return sumOf(inView, of); }
+    int usedOf(const Sky &of) const { return sumOf(used, of); }
+    bool operator==(const Sky &o) const { return inView == o.inView && used == o.used; }
+
+private:
+    int sumOf(const std::array<int, kSystems> &counts, const Sky &of) const
+    {
+        int sum = 0;
+        for (std::size_t s = 0; s < counts.size(); ++s)
+            if (of.inView[s] > 0)
+                sum += counts[s];
+        return sum;
+    }
+};
 
 // ---- The project's reading -------------------------------------------------
 
@@ -151,15 +205,14 @@ struct Cycle {
     std::optional<double> altitude;
     int mode = 1;
     bool viewKnown = false;
-    int inView = 0;
-    int used = 0;
+    Sky sky;
     std::string sentences;
 
     bool operator==(const Cycle &o) const
     {
         return ms == o.ms && fix == o.fix && latitude == o.latitude && longitude == o.longitude
-            && altitude == o.altitude && mode == o.mode && viewKnown == o.viewKnown && inView == o.inView
-            && used == o.used && sentences == o.sentences;
+            && altitude == o.altitude && mode == o.mode && viewKnown == o.viewKnown && sky == o.sky
+            && sentences == o.sentences;
     }
 };
 
@@ -189,9 +242,8 @@ Cycle CycleOf(const Epoch &e)
     }
     c.mode = ModeOf(e);
     c.viewKnown = e.sky.viewKnown();
-    c.inView = int(e.sky.satellites().size());
-    c.used = int(std::count_if(e.sky.satellites().begin(), e.sky.satellites().end(),
-                               [](const SkySatellite &s) { return s.used; }));
+    for (const SkySatellite &satellite : e.sky.satellites())
+        c.sky.add(satellite.system, satellite.used);
     c.sentences = e.sentences;
     return c;
 }
@@ -353,20 +405,29 @@ std::string TimeText(std::optional<int> ms)
     return text;
 }
 
-struct Sky {
-    int used = 0;
-    int inView = 0;
-};
-
-Sky SkyOf(const QJsonObject &sky)
+// gpsd's "gnssid": 0 GPS, 1 SBAS, 2 Galileo, 3 BeiDou, 5 QZSS, 6 GLONASS.
+SatelliteSystem SystemOfGnssId(int id)
 {
-    Sky s;
-    for (const QJsonValue &satellite : sky.value(QStringLiteral("satellites")).toArray()) {
-        ++s.inView;
-        if (satellite.toObject().value(QStringLiteral("used")).toBool())
-            ++s.used;
+    switch (id) {
+    case 0: return SatelliteSystem::Gps;
+    case 1: return SatelliteSystem::Sbas;
+    case 2: return SatelliteSystem::Galileo;
+    case 3: return SatelliteSystem::BeiDou;
+    case 5: return SatelliteSystem::Qzss;
+    case 6: return SatelliteSystem::Glonass;
     }
-    return s;
+    return SatelliteSystem::Unknown;
+}
+
+Sky SkyOf(const QJsonObject &report)
+{
+    Sky sky;
+    for (const QJsonValue &value : report.value(QStringLiteral("satellites")).toArray()) {
+        const QJsonObject satellite = value.toObject();
+        sky.add(SystemOfGnssId(satellite.value(QStringLiteral("gnssid")).toInt(-1)),
+                satellite.value(QStringLiteral("used")).toBool());
+    }
+    return sky;
 }
 
 // ---- The comparison --------------------------------------------------------
@@ -438,11 +499,18 @@ Comparison Compare(const std::vector<Cycle> &cycles, const std::vector<QJsonObje
 {
     Comparison result;
     result.epochs = int(cycles.size());
-    // The last SKY that gpsd printed while reading each cycle.
+    // What gpsd said of each system in the SKY reports it printed while
+    // reading each cycle, the last word for each: a receiver that sends a
+    // list of satellites for each talker may have gpsd print a SKY for each.
     std::vector<std::optional<Sky>> skies(cycles.size());
-    for (std::size_t r = 0; r < reports.size(); ++r)
-        if (!IsTpv(reports[r]))
-            skies[printed[r].cycle] = SkyOf(reports[r]);
+    for (std::size_t r = 0; r < reports.size(); ++r) {
+        if (IsTpv(reports[r]))
+            continue;
+        std::optional<Sky> &sky = skies[printed[r].cycle];
+        if (!sky)
+            sky.emplace();
+        sky->update(SkyOf(reports[r]));
+    }
     std::multimap<int, std::size_t> byTime;
     for (std::size_t c = 0; c < cycles.size(); ++c) {
         if (cycles[c].ms)
@@ -497,13 +565,22 @@ Comparison Compare(const std::vector<Cycle> &cycles, const std::vector<QJsonObje
         std::vector<Difference> found;
         for (const QJsonObject *tpv : tpvsOf[c])
             CompareTpv(*tpv, cycles[c], found);
-        if (const std::optional<Sky> &sky = skies[c]) {
+        // The satellites, of the systems that gpsd's SKY lists; and whether
+        // it lists the systems that the project has in view.
+        if (const std::optional<Sky> &gpsd = skies[c]) {
             ++result.skyCompared;
-            if (sky->used != cycles[c].used)
-                found.push_back({Field::Used, cycles[c].ms, std::to_string(sky->used), std::to_string(cycles[c].used)});
-            if (!cycles[c].viewKnown || sky->inView != cycles[c].inView)
-                found.push_back({Field::InView, cycles[c].ms, std::to_string(sky->inView),
-                                 cycles[c].viewKnown ? std::to_string(cycles[c].inView) : "unknown"});
+            const Cycle &e = cycles[c];
+            const std::string of = " (" + gpsd->systems() + ")";
+            if (!e.viewKnown)
+                found.push_back({Field::InView, e.ms, std::to_string(gpsd->inViewOf(*gpsd)) + of, "unknown"});
+            else if (e.sky.inViewOf(*gpsd) != gpsd->inViewOf(*gpsd))
+                found.push_back({Field::InView, e.ms, std::to_string(gpsd->inViewOf(*gpsd)) + of,
+                                 std::to_string(e.sky.inViewOf(*gpsd))});
+            if (e.sky.usedOf(*gpsd) != gpsd->usedOf(*gpsd))
+                found.push_back({Field::Used, e.ms, std::to_string(gpsd->usedOf(*gpsd)) + of,
+                                 std::to_string(e.sky.usedOf(*gpsd))});
+            if (e.viewKnown && e.sky.systems() != gpsd->systems())
+                found.push_back({Field::Systems, e.ms, gpsd->systems(), e.sky.systems()});
         }
         if (found.empty())
             ++result.agreeing;
