@@ -15,7 +15,7 @@ struct Epoch {
     // ("GP", "GN", ...).
     std::optional<TGPSInfo> fix;
     std::array<char, 2> fixTalker{};
-    // The time of fix (GGA, RMC, GLL or GST) and its date: the cycle's valid
+    // The time of fix (GGA, RMC, GLL, GNS or GST) and its date: the cycle's valid
     // RMC, or else the latest one's date carried across a midnight since.
     std::optional<UtcTime> time;
     std::optional<UtcDate> date;

@@ -1,6 +1,7 @@
 #include "position/EpochReader.h"
 
 #include "position/nmea/GllSentence.h"
+#include "position/nmea/GnsSentence.h"
 #include "position/nmea/GsaSentence.h"
 #include "position/nmea/GstSentence.h"
 #include "position/nmea/GsvSentence.h"
@@ -29,7 +30,7 @@ const TGPSInfo *EpochReader::feed(std::string_view sentence)
     } kDecoders[] = {
         {"GGA", &EpochReader::gga}, {"RMC", &EpochReader::rmc}, {"GSA", &EpochReader::gsa},
         {"GSV", &EpochReader::gsv}, {"GLL", &EpochReader::gll}, {"VTG", &EpochReader::vtg},
-        {"GST", &EpochReader::gst},
+        {"GST", &EpochReader::gst}, {"GNS", &EpochReader::gns},
     };
     m_gpsFixFound = false;
     const char *type = sentence.data() + 3;
@@ -191,6 +192,12 @@ void EpochReader::gll(std::string_view sentence)
 {
     GllSentence gll;
     arrive(sentence, ParseGLL(sentence, gll) ? gll.time : std::nullopt);
+}
+
+void EpochReader::gns(std::string_view sentence)
+{
+    GnsSentence gns;
+    arrive(sentence, ParseGNS(sentence, gns) ? gns.time : std::nullopt);
 }
 
 void EpochReader::vtg(std::string_view sentence)

@@ -12,7 +12,7 @@
 // as one Epoch at the end of each receiver cycle.
 //
 // One table sends each sentence type to its decoder: GGA, RMC, GSA, GSV,
-// GLL, VTG and GST; every other sentence only counts for the cycle. A cycle
+// GLL, VTG, GST and GNS; every other sentence only counts for the cycle. A cycle
 // ends, as gpsd decides it:
 // - before a sentence that carries a time of fix other than the cycle's;
 // - after the sentence that closed the cycles before (the same talker and
@@ -61,6 +61,7 @@ private:
     void gsa(std::string_view sentence);
     void gsv(std::string_view sentence);
     void gll(std::string_view sentence);
+    void gns(std::string_view sentence);
     void vtg(std::string_view sentence);
     void gst(std::string_view sentence);
     // A sentence arrives with its time of fix, if it has one: it may end

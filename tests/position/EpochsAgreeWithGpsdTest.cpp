@@ -132,11 +132,8 @@ const std::vector<Known> &KnownDifferences()
            "after the receiver's restart ($PLCS) its cycles are an RMC, a GGA broken by noise and a GSA until "
            "000427: gpsd reports a cycle only at a sentence type that ended one before (GLL, GGA), and none "
            "comes whole; the project ends each cycle at the next time"),
-        At("quectel-eg25-g.log", Field::GpsdOnly, {"191518.000", "191526.980"},
-           "cycles without a fix whose only time is in the GNS ($GNGNS,191518.00,,,,,NNN,...): gpsd reads GNS, "
-           "the project does not, and its epoch has no time"),
         At("quectel-eg25-g.log", Field::Mode, {"191503.010", "191527.980"}, gnsFirst),
-        UpTo("quectel-eg25-g.log", Field::Systems, 31, oneTalker),
+        UpTo("quectel-eg25-g.log", Field::Systems, 59, oneTalker),
         At("quectel-eg25-g.log", Field::InView, {"191532.980"},
            "the GLGSV 2 of 2 ends with a satellite without a number (...,70,10,331,,,56,279,,1*7A): gpsd lists it "
            "as SBAS PRN 56 (its elevation), the project leaves it out"),

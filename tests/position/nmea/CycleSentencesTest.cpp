@@ -1,6 +1,7 @@
 // The sentences a receiver cycle takes its time, speed and stated accuracy
-// from, besides GGA and RMC: GLL, VTG and GST.
+// from, besides GGA and RMC: GLL, GNS, VTG and GST.
 #include "position/nmea/GllSentence.h"
+#include "position/nmea/GnsSentence.h"
 #include "position/nmea/GstSentence.h"
 #include "position/nmea/VtgSentence.h"
 #include "tests/support/WithChecksum.h"
@@ -83,5 +84,23 @@ TEST(ParseGST, SentenceTable)
         EXPECT_EQ(Number(gst.latitudeError), c.latitude) << c.sentence;
         EXPECT_EQ(Number(gst.longitudeError), c.longitude) << c.sentence;
         EXPECT_EQ(Number(gst.altitudeError), c.altitude) << c.sentence;
+    }
+}
+
+TEST(ParseGNS, SentenceTable)
+{
+    struct Case { std::string sentence; bool decoded; int second; };
+    const Case cases[] = {
+        {WithChecksum("GNGNS,191503.010,4025.0166,N,00342.2168,W,AAN,07,1.1,656.0,51.0,,,V"), true, 3},
+        {WithChecksum("GNGNS,191518.00,,,,,NNN,00,,,,,,V"), true, 18},
+        {WithChecksum("GNGNS,,,,,,NNN,00,,,,,,V"), true, -1},
+        {WithChecksum("GNGNS,196118.00,,,,,NNN,00,,,,,,V"), false, -1},
+        {"$GNGNS,191518.00,,,,,NNN,00,,,,,,V*00", false, -1},
+    };
+    for (const Case &c : cases) {
+        GnsSentence gns;
+        ASSERT_EQ(ParseGNS(c.sentence, gns), c.decoded) << c.sentence;
+        if (c.decoded)
+            EXPECT_EQ(gns.time ? gns.time->second : -1, c.second) << c.sentence;
     }
 }
