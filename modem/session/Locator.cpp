@@ -9,7 +9,7 @@
 #include "modem/session/Defaults.h"
 #include "modem/session/GpsSession.h"
 #include "modem/session/ModemQuery.h"
-#include "modem/session/ReconnectWait.h"
+#include "modem/session/ModemReconnect.h"
 #include "modem/session/StatusLine.h"
 
 #include <exception>
@@ -21,7 +21,7 @@ Locator::Locator(QObject *parent)
       m_query(new ModemQuery(m_link, this)),
       m_status(new StatusLine(this)),
       m_silence(new QTimer(this)),
-      m_reconnect(new ReconnectWait(this))
+      m_reconnect(new ModemReconnect(m_session, m_link, this))
 {
     m_silence->setSingleShot(true);
     m_silence->setInterval(CycleSilenceMs);
@@ -50,11 +50,16 @@ Locator::Locator(QObject *parent)
             });
     // A session that waits for its modem runs on for those who listen.
     connect(m_session, &GpsSession::startedChanged, this, [this](bool started) {
-        if (!m_waiting)
+        if (!m_reconnect->active())
             emit startedChanged(started);
     });
-    connect(m_reconnect, &ReconnectWait::present, this, &Locator::tryReconnect);
-    connect(m_reconnect, &ReconnectWait::expired, this, &Locator::giveUp);
+    connect(m_reconnect, &ModemReconnect::reconnecting, this, &Locator::reconnecting);
+    connect(m_reconnect, &ModemReconnect::reconnected, this, &Locator::reconnected);
+    connect(m_reconnect, &ModemReconnect::expired, this, [this] {
+        emit portLost(m_lostPort);
+        emit startedChanged(false);
+        emit sessionEnded(End::PortLost);
+    });
     connect(m_query, &ModemQuery::runningChanged, this, &Locator::queryRunningChanged);
 
     m_status->setObjectName(QStringLiteral("status"));
@@ -105,7 +110,7 @@ SerialPort *Locator::dataPort() const
 
 bool Locator::Started() const
 {
-    return m_session->Started() || m_waiting;
+    return m_session->Started() || m_reconnect->active();
 }
 
 bool Locator::isStopping() const
@@ -153,9 +158,7 @@ void Locator::start(const SessionSettings &settings, const QDateTime &now)
 
 void Locator::stop()
 {
-    if (m_waiting && !m_reopening) {
-        m_reconnect->stop();
-        m_waiting = false;
+    if (m_reconnect->active() && m_reconnect->cancel()) {
         emit startedChanged(false);
         emit sessionEnded(End::Stopped);
         return;
@@ -170,7 +173,7 @@ void Locator::query(const QByteArray &command)
 
 void Locator::closePorts()
 {
-    m_reconnect->stop();
+    m_reconnect->cancel();
     m_session->closePorts();
 }
 
@@ -226,65 +229,22 @@ void Locator::onPortLost(ModemPort port)
     m_link->channel()->log(QByteArray("The modem's ") + (port == ModemPort::Control ? "control" : "data")
                    + " port (" + DevicePath(lost->device()).toUtf8()
                    + ") went away: the device was unplugged or stopped answering.");
-    if (m_waiting) // the other port of the same loss, or an attempt to open them again
+    if (m_reconnect->active()) // the other port of the same loss, or an attempt to open them again
         return;
     if (isStopping()) { // the stop under way ends the session
         emit portLost(port);
         return;
     }
     if (m_session->Started() && m_sessionTracks && m_reconnectWait > 0) {
-        waitForModem(port);
+        // The cycle read so far is handed on; for those who listen, the
+        // session runs on.
+        m_silence->stop();
+        m_feed.endCycle();
+        m_reconnect->begin(m_settings, m_reconnectWait);
         return;
     }
     emit portLost(port);
     endSession(End::PortLost);
-}
-
-// The session's ports close (the receiver is switched off when the control
-// port is still there) but, for those who listen, it runs on.
-void Locator::waitForModem(ModemPort port)
-{
-    m_waiting = true;
-    m_silence->stop();
-    m_feed.endCycle();
-    m_session->stop();
-    m_link->channel()->log(QByteArray("Waiting up to ") + QByteArray::number(m_reconnectWait)
-                           + " seconds for the modem to come back.");
-    m_reconnect->start({DevicePath(controlPort()->device()), DevicePath(dataPort()->device())},
-                       m_reconnectWait);
-    emit reconnecting(m_reconnectWait);
-}
-
-// Both devices are there: open them and switch the receiver on as Start did.
-// A device that cannot be opened yet is tried again at the next look.
-void Locator::tryReconnect()
-{
-    m_reopening = true;
-    try {
-        m_session->start(m_settings);
-    } catch (const std::exception &) {
-        m_session->closePorts();
-        m_reopening = false;
-        return;
-    }
-    m_reopening = false;
-    if (!controlPort()->isActive() || !dataPort()->isActive()) { // gone again
-        m_session->stop();
-        return;
-    }
-    m_reconnect->stop();
-    m_waiting = false;
-    emit reconnected();
-}
-
-void Locator::giveUp()
-{
-    m_link->channel()->log(QByteArray("The modem did not come back within ")
-                           + QByteArray::number(m_reconnectWait) + " seconds.");
-    m_waiting = false;
-    emit portLost(m_lostPort);
-    emit startedChanged(false);
-    emit sessionEnded(End::PortLost);
 }
 
 void Locator::endSession(End why)

@@ -18,7 +18,7 @@ class CommandChannel;
 class GpsSession;
 class ModemLink;
 class ModemQuery;
-class ReconnectWait;
+class ModemReconnect;
 class SerialPort;
 class StatusLine;
 
@@ -166,9 +166,6 @@ private:
     bool onEpoch(const Epoch &epoch);
     void onPortLost(ModemPort port);
     void endSession(End why);
-    void waitForModem(ModemPort port);
-    void tryReconnect();
-    void giveUp();
 
     ModemLink *m_link;
     GpsSession *m_session;
@@ -184,8 +181,6 @@ private:
     End m_endWhy = End::Stopped; // of the stop that waits for its answer
     bool m_sessionTracks = false; // the running session's tracking
     SessionSettings m_settings;      // the running session's, to switch on again
-    ReconnectWait *m_reconnect;
+    ModemReconnect *m_reconnect; // a tracking session's lost modem
     int m_reconnectWait = 300;
-    bool m_waiting = false;   // for the modem to come back
-    bool m_reopening = false; // opening it again
 };
