@@ -176,7 +176,7 @@ void EpochReader::gsa(std::string_view sentence)
     const bool read = ParseGSA(sentence, gsa);
     arrive(sentence, std::nullopt);
     if (read)
-        m_epoch.sky.feed(gsa);
+        m_epoch.sky.add(gsa);
 }
 
 void EpochReader::gsv(std::string_view sentence)
@@ -185,7 +185,7 @@ void EpochReader::gsv(std::string_view sentence)
     const bool read = ParseGSV(sentence, gsv);
     arrive(sentence, std::nullopt, !read || gsv.number == gsv.total);
     if (read)
-        m_epoch.sky.feed(gsv);
+        m_epoch.sky.add(gsv);
 }
 
 void EpochReader::gll(std::string_view sentence)

@@ -10,6 +10,20 @@ void SkyState::reset()
 
 bool SkyState::feed(const GsvSentence &sentence)
 {
+    const bool known = m_viewKnown;
+    if (!addGsv(sentence))
+        return false;
+    return settle() || !known;
+}
+
+bool SkyState::feed(const GsaSentence &sentence)
+{
+    const bool fixChanged = addGsa(sentence);
+    return settle() || fixChanged;
+}
+
+bool SkyState::addGsv(const GsvSentence &sentence)
+{
     if (SystemOfTalker(sentence.talker) == SatelliteSystem::Unknown
         && !(sentence.talker[0] == 'G' && sentence.talker[1] == 'N'))
         return false; // a vendor's own list ($PQGSV...)
@@ -40,12 +54,12 @@ bool SkyState::feed(const GsvSentence &sentence)
     source->latest.swap(source->reading);
     source->reading.clear();
     source->total = 0;
-    const bool known = m_viewKnown;
     m_viewKnown = true;
-    return rebuild() || !known;
+    m_stale = true;
+    return true;
 }
 
-bool SkyState::feed(const GsaSentence &sentence)
+bool SkyState::addGsa(const GsaSentence &sentence)
 {
     // The systems this sentence speaks for: its system id; else its talker's
     // system and those of the satellites it lists.
@@ -82,52 +96,63 @@ bool SkyState::feed(const GsaSentence &sentence)
     m_pdop = sentence.pdop;
     m_hdop = sentence.hdop;
     m_vdop = sentence.vdop;
-    const bool satellitesChanged = rebuild();
-    return fixChanged || satellitesChanged;
+    m_stale = true;
+    return fixChanged;
+}
+
+bool SkyState::settle() const
+{
+    if (!m_stale)
+        return false;
+    m_stale = false;
+    return rebuild();
 }
 
 // Joins the latest cycles of all sources into one list; true when it differs
 // from the one before.
-bool SkyState::rebuild()
+bool SkyState::rebuild() const
 {
-    std::vector<SkySatellite> all;
+    std::vector<SkySatellite> &all = m_joined;
+    all.clear();
     for (const Source &source : m_sources)
         all.insert(all.end(), source.latest.begin(), source.latest.end());
     auto key = [](const SkySatellite &s) { return std::make_tuple(s.system, s.prn); };
     std::stable_sort(all.begin(), all.end(), [&key](const SkySatellite &a, const SkySatellite &b) { return key(a) < key(b); });
 
-    std::vector<SkySatellite> merged;
+    // Merged in place: sorted, the same satellite's entries lie side by side.
+    std::size_t count = 0;
     for (const SkySatellite &s : all) {
-        if (merged.empty() || key(merged.back()) != key(s)) {
-            merged.push_back(s);
+        if (count == 0 || key(all[count - 1]) != key(s)) {
+            all[count++] = s;
             continue;
         }
-        SkySatellite &into = merged.back(); // the same satellite on another signal
+        SkySatellite &into = all[count - 1]; // the same satellite on another signal
         if (into.elevation < 0 || into.azimuth < 0) {
             into.elevation = s.elevation;
             into.azimuth = s.azimuth;
         }
         into.snr = std::max(into.snr, s.snr);
     }
-    for (SkySatellite &s : merged) {
+    all.resize(count);
+    for (SkySatellite &s : all) {
         const std::vector<int> &used = m_used[std::size_t(s.system)];
         s.used = std::find(used.begin(), used.end(), s.prn) != used.end();
     }
-    if (merged == m_satellites)
+    if (all == m_satellites)
         return false;
-    m_satellites.swap(merged);
+    m_satellites.swap(all);
     return true;
 }
 
 int SkyState::usedCount() const
 {
-    return int(std::count_if(m_satellites.begin(), m_satellites.end(), [](const SkySatellite &s) { return s.used; }));
+    return int(std::count_if(satellites().begin(), satellites().end(), [](const SkySatellite &s) { return s.used; }));
 }
 
 int SkyState::bestSnr() const
 {
     int best = -1;
-    for (const SkySatellite &s : m_satellites)
+    for (const SkySatellite &s : satellites())
         best = std::max(best, s.snr);
     return best;
 }
@@ -135,7 +160,7 @@ int SkyState::bestSnr() const
 int SkyState::averageUsedSnr() const
 {
     int sum = 0, count = 0;
-    for (const SkySatellite &s : m_satellites) {
+    for (const SkySatellite &s : satellites()) {
         if (s.used && s.snr >= 0) {
             sum += s.snr;
             ++count;

@@ -44,9 +44,17 @@ public:
     // Each returns true when what the accessors below say has changed.
     bool feed(const GsvSentence &sentence);
     bool feed(const GsaSentence &sentence);
+    // The same without saying what changed: the satellites of all sources
+    // are joined once, when they are next read, not after every sentence.
+    void add(const GsvSentence &sentence) { addGsv(sentence); }
+    void add(const GsaSentence &sentence) { addGsa(sentence); }
 
     // Satellites in view by system, then number; each one once.
-    const std::vector<SkySatellite> &satellites() const { return m_satellites; }
+    const std::vector<SkySatellite> &satellites() const
+    {
+        settle();
+        return m_satellites;
+    }
     int fixType() const { return m_fixType; } // 1 none, 2 2D, 3 3D; 0 before any GSA
     std::optional<double> pdop() const { return m_pdop; }
     std::optional<double> hdop() const { return m_hdop; }
@@ -68,11 +76,16 @@ private:
         std::vector<SkySatellite> reading;
         std::vector<SkySatellite> latest; // of the latest complete cycle
     };
-    bool rebuild();
+    bool addGsv(const GsvSentence &sentence); // true when a cycle completed
+    bool addGsa(const GsaSentence &sentence); // true when the fix type or a DOP changed
+    bool settle() const; // joins the sources when they changed; true when the list did
+    bool rebuild() const;
 
     std::vector<Source> m_sources;
     std::array<std::vector<int>, SatelliteSystemCount> m_used; // numbers, per system
-    std::vector<SkySatellite> m_satellites;
+    mutable std::vector<SkySatellite> m_satellites;
+    mutable std::vector<SkySatellite> m_joined; // rebuild()'s, kept for its room
+    mutable bool m_stale = false; // m_satellites is behind the sources
     bool m_viewKnown = false;
     int m_fixType = 0;
     std::optional<double> m_pdop, m_hdop, m_vdop;

@@ -62,6 +62,8 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
             });
     connect(m_locator, &Locator::sessionEnded, this, &LocateCommand::onSessionEnded);
     connect(m_locator->status(), &StatusLine::stateChanged, this, &LocateCommand::showStatus);
+    // Only a terminal shows the status line, and only it needs the clock's ticks.
+    m_locator->status()->setTicking(m_progress->isTerminal());
     // The loss line has just been logged.
     connect(m_locator, &Locator::portLost, this,
             [this] { decide(DeviceLost, QString::fromUtf8(m_lastStatus)); });

@@ -190,6 +190,8 @@ void Locator::srDataRxData()
     m_feed.feed(std::string_view(chunk.constData(), size_t(chunk.size())));
     if (m_feed.cycleOpen() && dataPort()->isActive())
         m_silence->start();
+    else
+        m_silence->stop(); // the cycle ended with its last sentence: no wake-up for nothing
     if (m_fixEndsChunk) {
         m_fixEndsChunk = false;
         endSession(End::Fix);

@@ -41,6 +41,13 @@ void StatusLine::follow(Locator *locator)
     });
 }
 
+void StatusLine::setTicking(bool on)
+{
+    m_ticking = on;
+    if (!on)
+        m_timer.stop();
+}
+
 void StatusLine::setClock(Clock clock)
 {
     m_clock = std::move(clock);
@@ -125,7 +132,7 @@ void StatusLine::refresh()
     const qint64 now = m_clock();
     const SearchState state = m_status.state(now);
     const qint64 wait = m_status.msUntilChange(now);
-    if (wait >= 0)
+    if (wait >= 0 && m_ticking)
         m_timer.start(int(std::clamp<qint64>(wait, 1, 1000)));
     else
         m_timer.stop();

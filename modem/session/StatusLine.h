@@ -32,6 +32,11 @@ public:
     // Whether the sessions that start from now on track (see SearchStatus).
     void setTracking(bool on) { m_tracking = on; }
 
+    // Whether the state is said again as time alone changes it (the search
+    // time, a silence growing); on by default. Off for a front end that
+    // shows the state to nobody: the events still change it.
+    void setTicking(bool on);
+
     // Replaces the clock (tests). Call refresh() after moving a fake clock.
     void setClock(Clock clock);
 
@@ -81,6 +86,7 @@ private:
     QTimer m_timer;
     SearchState m_state;
     bool m_tracking = false;
+    bool m_ticking = true;
 };
 
 Q_DECLARE_METATYPE(SearchState)

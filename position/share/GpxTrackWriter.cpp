@@ -31,10 +31,17 @@ QByteArray PointXml(const TrackPoint &p)
     if (p.elevation)
         xml += "<ele>" + QByteArray::number(*p.elevation, 'g', 10) + "</ele>";
     if (p.time.isValid()) {
+        // ISO 8601 in UTC, with milliseconds only when there are some.
         const QDateTime utc = p.time.toUTC();
-        xml += "<time>"
-            + utc.toString(utc.time().msec() != 0 ? Qt::ISODateWithMs : Qt::ISODate).toLatin1()
-            + "</time>";
+        const QDate d = utc.date();
+        const QTime t = utc.time();
+        char text[40];
+        const int length = t.msec() != 0
+            ? std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", d.year(), d.month(), d.day(),
+                            t.hour(), t.minute(), t.second(), t.msec())
+            : std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", d.year(), d.month(), d.day(),
+                            t.hour(), t.minute(), t.second());
+        xml += "<time>" + QByteArray(text, length) + "</time>";
     }
     if (!p.fix.isEmpty())
         xml += "<fix>" + p.fix.toLatin1() + "</fix>";

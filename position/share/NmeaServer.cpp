@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+#include <sys/socket.h>
+#include <sys/types.h>
+
 namespace {
 
 // The system's own buffer for each client. NMEA comes at a few kilobytes a
@@ -97,19 +100,27 @@ void NmeaServer::send(std::string_view sentences)
 {
     if (m_clients.empty())
         return;
-    const QByteArray line = QByteArray::fromRawData(sentences.data(), qsizetype(sentences.size()));
     // A copy: dropping a client changes the list.
     const std::vector<QTcpSocket *> clients = m_clients;
     for (QTcpSocket *client : clients) {
-        if (client->bytesToWrite() + line.size() > kMostWaiting) {
+        std::string_view rest = sentences;
+        // While nothing waits in the socket object, the bytes go straight to
+        // the system: the event loop is not woken to send them later.
+        if (client->bytesToWrite() == 0) {
+            const ssize_t sent = ::send(int(client->socketDescriptor()), rest.data(), rest.size(),
+                                        MSG_DONTWAIT | MSG_NOSIGNAL);
+            if (sent > 0)
+                rest.remove_prefix(std::size_t(sent));
+            if (rest.empty())
+                continue;
+        }
+        if (client->bytesToWrite() + qint64(rest.size()) > kMostWaiting) {
             const QString peer = PeerOf(client);
             forget(client);
             emit clientDropped(peer);
             continue;
         }
-        // Handed to the system at once, not at a later turn of the event loop.
-        client->write(line);
-        client->flush();
+        client->write(rest.data(), qint64(rest.size())); // sent as the client reads
     }
 }
 
