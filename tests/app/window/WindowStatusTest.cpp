@@ -32,6 +32,10 @@ TEST(WindowStatus, EveryPhaseAsTheLabelSaysIt)
         {"fix", searchState(Phase::Fixed, [](SearchState &s) {
              s.timeToFixSeconds = 112; s.latitude = 40.416933L; s.longitude = -3.703607L; s.satellites = 8; s.hdop = "0.9"; }),
          "Fix after 1:52 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9"},
+        {"fix of another talker", searchState(Phase::Fixed, [](SearchState &s) {
+             s.timeToFixSeconds = 7; s.latitude = 50.840203L; s.longitude = 4.34711L; s.satellites = 4; s.hdop = "2.25";
+             s.otherTalker = true; }),
+         "Fix after 0:07 · 50.840203, 4.347110 · 4 satellites · HDOP 2.25 · the GPS data fields show $GP fixes only"},
         {"tracking", searchState(Phase::Tracking, [](SearchState &s) {
              s.searchSeconds = 725; s.latitude = 48.1173L; s.longitude = 11.516667L; s.satellites = 8; s.hdop = "0.9";
              s.lastFixSeconds = 1; }),

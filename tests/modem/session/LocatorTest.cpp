@@ -3,6 +3,7 @@
 #include "modem/session/ModemQuery.h"
 #include "modem/link/SerialPort.h"
 #include "modem/session/StatusLine.h"
+#include "position/Epoch.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/QtPrinters.h"
 
@@ -114,6 +115,37 @@ TEST_F(LocatorTest, ASessionRunsFromStartToTheFirstFixAndStopsItself)
 
 // Tracking: every fix is told, two in one chunk as well, and the session runs
 // until it is stopped; the next session without tracking ends at its fix.
+// The window's rule: only the GPS talker's fix fills the fields and ends
+// the session. A "$GNGGA" fix comes as an epoch, and the session runs on;
+// the command line's setEndAtEpoch() ends it with that epoch.
+TEST_F(LocatorTest, AFixOfAnotherTalkerIsAnEpochOnly)
+{
+    const QByteArray gnGga = "$GNGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59\r\n";
+    for (const bool endAtEpoch : {false, true}) {
+        SCOPED_TRACE(endAtEpoch ? "ends at the epoch" : "the window's rule");
+        locator.setEndAtEpoch(endAtEpoch);
+        std::vector<std::string> epochs;
+        const QMetaObject::Connection epochsSeen =
+            QObject::connect(&locator, &Locator::epochEnded, [&](const Epoch &epoch) {
+                epochs.push_back(epoch.hasFix() ? std::string(epoch.fixTalker.data(), 2) + " " + epoch.fix->LatitudeText
+                                                : "no fix");
+            });
+        startSession();
+        nmea.send(gnGga + Gsa);
+        ASSERT_TRUE(WaitUntil([&] { return !epochs.empty(); })) << "the silence ends the cycle";
+        EXPECT_EQ(epochs, std::vector<std::string>{"GN 4807.038 N"});
+        EXPECT_FALSE(events->join('|').contains("fix ")) << events->join('|').toStdString();
+        if (endAtEpoch) {
+            ASSERT_TRUE(WaitUntil([&] { return !locator.Started(); }));
+            EXPECT_EQ(events->last(), "ended: fix");
+        } else {
+            EXPECT_TRUE(locator.Started());
+            locator.stop();
+        }
+        QObject::disconnect(epochsSeen);
+    }
+}
+
 TEST_F(LocatorTest, ATrackingSessionTellsEveryFixAndRunsUntilStopped)
 {
     const QByteArray gga2 = "$GPGGA,123520,4807.039,N,01131.001,E,1,08,0.9,545.6,M,46.9,M,,*4F\r\n";
