@@ -15,6 +15,10 @@
 namespace {
 
 constexpr double kHalfDay = 12 * 3600;
+// More sentences than a serial line carries in about three seconds: a
+// stream without times or silences (noise that looks like sentences) still
+// comes out in cycles of bounded size.
+constexpr std::size_t kLongestCycle = 32 * 1024;
 constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600.0;
 
 } // namespace
@@ -69,6 +73,8 @@ void EpochReader::arrive(std::string_view sentence, const std::optional<UtcTime>
 {
     if (m_open && time && m_epoch.time && !(*time == *m_epoch.time)) {
         learnEnder();
+        finish();
+    } else if (m_open && m_epoch.sentences.size() > kLongestCycle) {
         finish();
     }
     if (time && !m_epoch.time)

@@ -17,7 +17,8 @@
 // - before a sentence that carries a time of fix other than the cycle's;
 // - after the sentence that closed the cycles before (the same talker and
 //   type, as many times into the cycle), once one has been seen;
-// - at a silence, which the caller says with endCycle().
+// - at a silence, which the caller says with endCycle();
+// - when it holds more than a receiver could send in a cycle.
 // Where a chunk of the port ends plays no part.
 class EpochReader
 {

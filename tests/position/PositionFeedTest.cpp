@@ -161,6 +161,14 @@ TEST(PositionFeed, CycleEnds)
           "2: 123520 fix=4807.040 N/GP type=0 view=3 date=1994-03-23 speed=1152 sentences=3"}},
         {"a fix of another talker", {GnGga + Gsa3d, ""},
          {"1: 123519 fix=4807.038 N/GN type=3 view=- date=- sentences=2"}},
+        {"sentences without times or pauses end in cycles of bounded size",
+         {[] {
+             std::string many;
+             for (int i = 0; i < 1000; ++i)
+                 many += WithChecksum("GPTXT,01,01,02,a line of text that carries no time") + "\r\n";
+             return many;
+         }()},
+         {"0: - fix=- type=0 view=- date=- sentences=586"}},
         {"a searching receiver: a cycle without a fix",
          {WithChecksum("GPGGA,123518,,,,,0,00,,,M,,M,,") + "\r\n" + GsvTwo, ""}, {"1: 123518 fix=- type=0 view=2 date=- sentences=2"}},
     };
