@@ -24,9 +24,11 @@ class StatusLine;
 
 // The modem's GPS receiver as one thing: the link to the modem (its two
 // ports "srControl" and "srData", and the command channel), the session and
-// the queries that borrow it, and the feed that finds the first fix. The
-// window and the command line drive it alike, so a fix, a Stop and a lost
-// device end a session the same way in both.
+// the queries that borrow it, the one reading of the data port's stream
+// (its sentences, its fixes, an epoch per receiver cycle), and the
+// reconnect of a tracking session's modem. The window and the command line
+// drive it alike, so a fix, a Stop and a lost device end a session the same
+// way in both.
 //
 // It shows nothing itself: the entries of the debug and data logs, the fix
 // and every change of state come out as signals, on the caller's thread, in

@@ -17,10 +17,9 @@ bool ParseGLL(std::string_view sentence, GllSentence &out)
 
     GllSentence read;
     read.talker = {sentence[1], sentence[2]};
-    if (status != "A" && status != "V")
+    if (!ReadStatus(status, read.valid))
         return false;
-    read.valid = status == "A";
-    if (!time.empty() && !ReadUtcTime(time, read.time.emplace()))
+    if (!ReadTimeIfGiven(time, read.time))
         return false;
     out = read;
     return true;

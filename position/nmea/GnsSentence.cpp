@@ -14,7 +14,7 @@ bool ParseGNS(std::string_view sentence, GnsSentence &out)
 
     GnsSentence read;
     read.talker = {sentence[1], sentence[2]};
-    if (!time.empty() && !ReadUtcTime(time, read.time.emplace()))
+    if (!ReadTimeIfGiven(time, read.time))
         return false;
     out = read;
     return true;

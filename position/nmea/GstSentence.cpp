@@ -19,7 +19,7 @@ bool ParseGST(std::string_view sentence, GstSentence &out)
 
     GstSentence read;
     read.talker = {sentence[1], sentence[2]};
-    if (!time.empty() && !ReadUtcTime(time, read.time.emplace()))
+    if (!ReadTimeIfGiven(time, read.time))
         return false;
     if (!ReadDecimalIfGiven(latitude, read.latitudeError) || !ReadDecimalIfGiven(longitude, read.longitudeError)
         || !ReadDecimalIfGiven(altitude, read.altitudeError))

@@ -85,10 +85,9 @@ bool ParseRMC(std::string_view sentence, RmcSentence &out)
 
     RmcSentence read;
     read.talker = {sentence[1], sentence[2]};
-    if (status != "A" && status != "V")
+    if (!ReadStatus(status, read.valid))
         return false;
-    read.valid = status == "A";
-    if (!time.empty() && !ReadUtcTime(time, read.time.emplace()))
+    if (!ReadTimeIfGiven(time, read.time))
         return false;
     if (!date.empty() && !ReadUtcDate(date, read.date.emplace()))
         return false;

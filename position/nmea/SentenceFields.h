@@ -1,6 +1,7 @@
 #pragma once
 
 #include "position/nmea/Checksum.h"
+#include "position/nmea/UtcTime.h"
 
 #include <charconv>
 #include <cstddef>
@@ -70,4 +71,19 @@ inline bool ReadDecimal(std::string_view s, double &out)
 inline bool ReadDecimalIfGiven(std::string_view field, std::optional<double> &out)
 {
     return field.empty() || ReadDecimal(field, out.emplace());
+}
+
+// An empty field leaves `out` unset; any other must read as ReadUtcTime().
+inline bool ReadTimeIfGiven(std::string_view field, std::optional<UtcTime> &out)
+{
+    return field.empty() || ReadUtcTime(field, out.emplace());
+}
+
+// A status field: "A" (valid, true) or "V" (void, false); nothing else reads.
+inline bool ReadStatus(std::string_view field, bool &valid)
+{
+    if (field != "A" && field != "V")
+        return false;
+    valid = field == "A";
+    return true;
 }
