@@ -8,15 +8,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reads the data port's stream once: each chunk is cut into whole sentences
 // (SentenceSplitter), each sentence decoded once (EpochReader), and each
 // receiver cycle handed on once, as an Epoch.
 //
-// For every chunk, in this order: the GPS talker's fixes as their GGA is
-// read (what the window's GPS data fields show), the epochs of the cycles
-// that end within it, and then all the whole sentences it completed,
-// together, for those that pass them on (a file, a server, a log).
+// For every chunk, in this order: all the whole sentences it completed,
+// together, for those that pass them on (a file, a server, a log); then,
+// as each is decoded, the GPS talker's fixes as their GGA is read (what the
+// window's GPS data fields show) and the epochs of the cycles that end.
 class PositionFeed
 {
 public:
@@ -51,6 +52,7 @@ private:
     FixHandler m_onGpsFix;
     EpochHandler m_onEpoch;
     SentencesHandler m_onSentences;
-    std::string m_sentences; // the chunk's, for m_onSentences
+    std::string m_sentences;          // the chunk's, each followed by CR LF
+    std::vector<std::size_t> m_ends;  // where each of them ends in m_sentences
     bool m_decoding = true;  // within a chunk: no handler asked to stop
 };

@@ -127,7 +127,7 @@ signals:
     void dataEntry(const QByteArray &entry);
     // The same chunk as received, after its entry.
     void dataReceived(const QByteArray &chunk);
-    // The whole sentences the chunk completed, each followed by CR LF, after
+    // The whole sentences the chunk completed, each followed by CR LF, before
     // its fixes and epochs: the stream as NMEA files and servers hand it on.
     // The bytes are valid during the emission only: copy what you keep.
     void sentencesRead(const QByteArray &sentences);

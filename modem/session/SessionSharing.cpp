@@ -9,4 +9,5 @@ void ShareSessions(Locator *locator, Sharing *sharing)
     QObject::connect(locator, &Locator::epochEnded, sharing, &Sharing::addEpoch);
     QObject::connect(locator, &Locator::sessionStarted, sharing, &Sharing::restart);
     QObject::connect(locator, &Locator::reconnected, sharing, &Sharing::restart);
+    QObject::connect(locator, &Locator::sessionEnded, sharing, &Sharing::flush);
 }

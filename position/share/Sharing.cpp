@@ -8,7 +8,10 @@
 
 Sharing::Sharing(QObject *parent) : QObject(parent) {}
 
-Sharing::~Sharing() = default;
+Sharing::~Sharing()
+{
+    flush();
+}
 
 bool Sharing::open(const SharingOptions &options)
 {
@@ -39,6 +42,7 @@ bool Sharing::open(const SharingOptions &options)
 
 void Sharing::close()
 {
+    flush();
     delete m_server;
     delete m_nmeaFile;
     delete m_gpx;
@@ -52,12 +56,23 @@ void Sharing::feed(const QByteArray &sentences)
     const std::string_view bytes(sentences.constData(), size_t(sentences.size()));
     if (m_server)
         m_server->send(bytes);
-    if (m_nmeaFile)
-        m_nmeaFile->write(bytes);
+    if (!m_nmeaFile)
+        return;
+    m_nmeaWaiting.append(sentences);
+    if (m_nmeaWaiting.size() > MostWaiting)
+        flush();
+}
+
+void Sharing::flush()
+{
+    if (m_nmeaFile && !m_nmeaWaiting.isEmpty())
+        m_nmeaFile->write(std::string_view(m_nmeaWaiting.constData(), size_t(m_nmeaWaiting.size())));
+    m_nmeaWaiting.resize(0); // its room stays for the next cycle
 }
 
 void Sharing::addEpoch(const Epoch &epoch)
 {
+    flush();
     if (!epoch.hasFix())
         return;
     m_lastPoint = TrackPointOf(epoch);
@@ -68,6 +83,7 @@ void Sharing::addEpoch(const Epoch &epoch)
 
 void Sharing::restart()
 {
+    flush();
     if (m_gpx)
         m_gpx->newSegment();
 }

@@ -15,8 +15,10 @@ class NmeaFileWriter;
 class NmeaServer;
 
 // Hands the data port's stream on: the whole sentences of each chunk go to
-// the NMEA server's clients and to the NMEA file, and each epoch with a fix
-// becomes a point of the GPX track. Whatever is not asked for is left out.
+// the NMEA server's clients at once, and to the NMEA file once a receiver
+// cycle has ended (one write a cycle, not one a chunk); each epoch with a
+// fix becomes a point of the GPX track. Whatever is not asked for is left
+// out.
 class Sharing : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +40,8 @@ public:
     // The session began, or the port was lost and opened again: the track
     // starts a new segment.
     void restart();
+    // Writes the sentences that wait for the NMEA file (the session ended).
+    void flush();
 
     // The latest fix as a track point.
     const std::optional<TrackPoint> &lastPoint() const { return m_lastPoint; }
@@ -50,9 +54,12 @@ signals:
 private:
     void close();
 
+    static constexpr qsizetype MostWaiting = 64 * 1024; // written at once beyond this
+
     NmeaServer *m_server = nullptr;
     NmeaFileWriter *m_nmeaFile = nullptr;
     GpxTrackWriter *m_gpx = nullptr;
     std::optional<TrackPoint> m_lastPoint;
+    QByteArray m_nmeaWaiting; // for the NMEA file, until the cycle ends
     QString m_error;
 };

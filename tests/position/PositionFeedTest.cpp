@@ -176,8 +176,9 @@ TEST(PositionFeed, CycleEnds)
         EXPECT_EQ(Epochs(c.steps), c.epochs) << c.label;
 }
 
-// The window's fields take the GPS talker's fix at once, as its GGA is read;
-// the epoch of its cycle comes when the cycle ends.
+// The chunk's sentences are handed on first; the window's fields take the
+// GPS talker's fix as its GGA is read; the epoch of its cycle comes when
+// the cycle ends.
 TEST(PositionFeed, GpsFixComesAtOnceTheEpochAtTheCycleEnd)
 {
     PositionFeed feed;
@@ -194,8 +195,8 @@ TEST(PositionFeed, GpsFixComesAtOnceTheEpochAtTheCycleEnd)
     feed.feed(GnGga + Gga1 + Gsa2d);
     feed.endCycle();
     const std::vector<std::string> expected = {
-        "fix 4807.038 N",
         "sentences " + std::to_string(GnGga.size() + Gga1.size() + Gsa2d.size()),
+        "fix 4807.038 N",
         "epoch 123519 fix=4807.038 N/GN type=2 view=- date=- sentences=3",
     };
     EXPECT_EQ(events, expected);
