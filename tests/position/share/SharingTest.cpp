@@ -3,6 +3,7 @@
 #include "position/share/NmeaServer.h"
 #include "position/share/Sharing.h"
 #include "position/PositionFeed.h"
+#include "position/Epoch.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/ReadFile.h"
 
@@ -95,4 +96,27 @@ TEST(Sharing, AnAddressInUseFailsTheWhole)
     EXPECT_EQ(sharing.server(), nullptr);
     sharing.feed(Sentences); // goes nowhere
     EXPECT_FALSE(QFile::exists(dir.filePath("t.nmea")));
+}
+
+// The NMEA file gets a cycle's sentences in one write once the cycle has
+// ended, and whatever waits when the session ends or the sharing closes.
+TEST(Sharing, TheNmeaFileIsWrittenOnceACycle)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.nmea");
+    const QByteArray first = Stream.left(Stream.indexOf("noise"));
+    const QByteArray second = Stream.mid(Stream.indexOf("$GPGGA,123520"));
+    {
+        Sharing sharing;
+        ASSERT_TRUE(sharing.open({{}, path, {}})) << sharing.errorString().toStdString();
+        sharing.feed(first);
+        EXPECT_EQ(readFile(path), "") << "the cycle goes on";
+        sharing.addEpoch(Epoch());
+        EXPECT_EQ(readFile(path), first);
+        sharing.feed(second);
+        sharing.flush(); // the session ended
+        EXPECT_EQ(readFile(path), first + second);
+        sharing.feed(first);
+    }
+    EXPECT_EQ(readFile(path), first + second + first) << "written as the sharing closes";
 }
