@@ -23,7 +23,8 @@ int RunCommand(const CommandLine &commandLine, const QString &programFile)
         out << CommandLine(DefaultSettingsFile()).helpText();
         return 0;
     case CommandLine::Mode::Version:
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        // As GNU tools do: the program's name, then its version.
+        out << "quarlen-gps " << QCoreApplication::applicationVersion() << '\n';
         return 0;
     case CommandLine::Mode::ListPorts:
         return ListPortsCommand(out);

@@ -11,10 +11,18 @@ namespace {
 const QByteArray Home = "\r";
 const QByteArray EraseToEnd = "\x1b[K";
 
+// A terminal that takes the escape code that erases a line: not one whose
+// TERM is "dumb" or not set (an editor's shell, a serial console).
+bool ErasesLines(int fd)
+{
+    const QByteArray term = qgetenv("TERM");
+    return ::isatty(fd) == 1 && !term.isEmpty() && term != "dumb";
+}
+
 } // namespace
 
 TerminalProgress::TerminalProgress(int fd, QObject *parent)
-    : QObject(parent), m_fd(fd), m_terminal(::isatty(fd) == 1), m_output(new NonBlockingOutput(fd, this))
+    : QObject(parent), m_fd(fd), m_terminal(ErasesLines(fd)), m_output(new NonBlockingOutput(fd, this))
 {
 }
 

@@ -107,7 +107,7 @@ out=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
       "$scratch/root/usr/bin/quarlen-gps" --version 2>"$scratch/stderr") \
     || { cat "$scratch/stderr" >&2; fail "quarlen-gps --version failed"; }
 echo "quarlen-gps --version: $out"
-[ "$out" = "Quarlen 3G GPS tracker $version" ] || fail "unexpected --version output"
+[ "$out" = "quarlen-gps $version" ] || fail "unexpected --version output"
 
 # Listing the ports needs no display and opens nothing.
 out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$scratch/runtime" \

@@ -128,6 +128,8 @@ ParsedOptions parseOptions(const std::vector<std::string> &args)
 
         if (name == "--help" || name == "-h") {
             o.help = true;
+        } else if (name == "--version") {
+            o.version = true;
         } else if (name == "--noise" || name == "--silent") {
             if (hasValue) {
                 result.error = name + " takes no value.";
@@ -190,6 +192,7 @@ input closes (so "< /dev/null" ends it at once).
   --noise               put random bytes that are not NMEA between bursts
   --silent              never answer on the control port
   --help                show this text
+  --version             show the version
 
 Commands understood on the control port: AT, ATI, ATE0, ATE1, AT_OIFACE?,
 AT+CCLK="yy/MM/dd,hh:mm:ss", AT_OGPSP=7,1, AT_OGPSP=7,2,

@@ -34,6 +34,7 @@ struct Options {
     bool noise = false;
     bool silent = false;
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {

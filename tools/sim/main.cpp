@@ -59,6 +59,10 @@ int main(int argc, char **argv)
         std::fputs(sim::usageText().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::puts("quarlen-modem-sim " QUARLEN_VERSION);
+        return 0;
+    }
 
     std::vector<std::string> replayBursts;
     if (!options.replayFile.empty()) {

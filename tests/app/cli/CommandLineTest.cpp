@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QSerialPortInfo>
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +48,8 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay)
     for (const char *option : {"--version", "-v"}) {
         const Outcome version = quarlenGps({option});
         EXPECT_EQ(version.status, 0) << version.err.toStdString();
-        EXPECT_TRUE(version.out.startsWith("Quarlen 3G GPS tracker ")) << version.out.toStdString();
+        EXPECT_TRUE(QRegularExpression(R"(^quarlen-gps \d+\.\d+\.\d+\n$)").match(version.out).hasMatch())
+            << version.out.toStdString();
     }
 }
 

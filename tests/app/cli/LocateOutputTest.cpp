@@ -202,10 +202,31 @@ TEST(PrefixedLines, EveryLineCarriesThePrefixAndNothingControlsTheTerminal)
         EXPECT_EQ(PrefixedLines("< ", c.entry), c.lines) << c.label;
 }
 
+// TERM for the life of one test.
+struct TermIs {
+    explicit TermIs(const char *value) : m_old(qgetenv("TERM")), m_was(qEnvironmentVariableIsSet("TERM"))
+    {
+        if (value)
+            qputenv("TERM", value);
+        else
+            qunsetenv("TERM");
+    }
+    ~TermIs()
+    {
+        if (m_was)
+            qputenv("TERM", m_old);
+        else
+            qunsetenv("TERM");
+    }
+    QByteArray m_old;
+    bool m_was;
+};
+
 // On a terminal the line redraws itself in place, and other lines pass it
 // without being mixed into it.
 TEST(TerminalProgress, RedrawsOneLineOnATerminal)
 {
+    const TermIs term("xterm-256color");
     FakeDevice terminal;
     terminal.setColumns(80);
     TerminalProgress progress(terminal.programHandle());
@@ -231,6 +252,7 @@ TEST(TerminalProgress, RedrawsOneLineOnATerminal)
 
 TEST(TerminalProgress, FitsTheTerminalsWidthAndShowsNoControlCharacters)
 {
+    const TermIs term("xterm");
     FakeDevice terminal;
     terminal.setColumns(20);
     TerminalProgress progress(terminal.programHandle());
@@ -253,9 +275,28 @@ TEST(TerminalProgress, NothingOfItWhenNotATerminal)
     EXPECT_EQ(pipe.read(), "> AT_OGPS=1\nquarlen-gps: No fix\n");
 }
 
+// A terminal that cannot erase a line (TERM dumb or not set) gets the lines
+// alone, as a pipe does: no escape code shows as text.
+TEST(TerminalProgress, NoEscapeCodesForADumbTerminal)
+{
+    for (const char *value : {"dumb", static_cast<const char *>(nullptr), ""}) {
+        SCOPED_TRACE(value ? value : "unset");
+        const TermIs term(value);
+        FakeDevice terminal;
+        terminal.setColumns(80);
+        TerminalProgress progress(terminal.programHandle());
+        EXPECT_FALSE(progress.isTerminal());
+        progress.show("Searching 0:01 · waiting for data");
+        progress.write("> AT_OGPS=1\n");
+        progress.finish();
+        EXPECT_EQ(terminal.takeReceived(), "> AT_OGPS=1\n");
+    }
+}
+
 // A terminal that was never shown a status gets no empty line at the end.
 TEST(TerminalProgress, FinishWithoutAStatusWritesNothing)
 {
+    const TermIs term("xterm");
     FakeDevice terminal;
     terminal.setColumns(80);
     TerminalProgress progress(terminal.programHandle());

@@ -266,6 +266,7 @@ TEST(Locate, VerboseShowsTheDialogueOnStandardError)
 TEST(Locate, ATerminalShowsTheSearchAsItGoes)
 {
     FakeDevice terminal;
+    qputenv("TERM", "xterm"); // the program inherits it: a terminal that erases lines
 
     ModemSimulator sim({"--interval", "0.2", "--ttff", "1.5"});
     ASSERT_TRUE(sim.started());
