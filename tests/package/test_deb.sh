@@ -76,6 +76,9 @@ lintian $lintian_options --fail-on error,warning --tag-display-limit 0 "$deb" >"
 echo "lintian:"; sed 's/^/  /' "$scratch/lintian"
 ! grep -q '^[EW]: ' "$scratch/lintian" || fail "lintian reports errors or warnings"
 [ "$status" -eq 0 ] || fail "lintian failed (status $status)"
+# The build's hardening: fortified functions, stack protector, immediate binding.
+lintian $lintian_options --pedantic --display-info --tag-display-limit 0 "$deb" >"$scratch/lintian-all" 2>&1 || true
+! grep -q 'hardening-' "$scratch/lintian-all" || { grep 'hardening-' "$scratch/lintian-all" >&2; fail "lintian finds the build not hardened"; }
 
 # Software centres' metadata and the desktop entry.
 metainfo=$scratch/root/usr/share/metainfo/org.quarlen.QuarlenGPS.metainfo.xml

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cctype>
 #include <chrono>
 #include <clocale>
@@ -344,7 +346,8 @@ public:
                 setenv("LOCPATH", oldPath_.c_str(), 1);
             else
                 unsetenv("LOCPATH");
-            std::system(("rm -rf '" + folder_ + "'").c_str());
+            std::error_code ignored; // a folder left in /tmp harms nothing
+            std::filesystem::remove_all(folder_, ignored);
         }
     }
     bool active() const { return active_; }
