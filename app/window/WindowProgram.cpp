@@ -15,6 +15,8 @@ int RunWindowProgram(const SharingOptions &sharingOptions, const QString &contro
                      int reconnectWaitSeconds)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
+    // The desktop knows the window by its entry, named after the AppStream id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quarlen.QuarlenGPS"));
     // The server listens while the window is open; the files get the sessions' data.
     const QString program = QCoreApplication::arguments().isEmpty()
         ? QStringLiteral("quarlen-gps")

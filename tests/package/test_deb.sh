@@ -48,7 +48,7 @@ fi
 # What it installs, under /usr.
 dpkg-deb -x "$deb" "$scratch/root"
 for file in usr/bin/quarlen-gps usr/bin/quarlen-modem-sim \
-            usr/share/applications/quarlen-gps.desktop \
+            usr/share/applications/org.quarlen.QuarlenGPS.desktop \
             usr/share/icons/hicolor/scalable/apps/quarlen-gps.svg \
             usr/share/man/man1/quarlen-gps.1.gz usr/share/man/man1/quarlen-modem-sim.1.gz \
             usr/share/bash-completion/completions/quarlen-gps \
@@ -62,9 +62,9 @@ done
 for program in quarlen-gps quarlen-modem-sim; do
     [ -x "$scratch/root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
 done
-grep -qx 'Exec=quarlen-gps' "$scratch/root/usr/share/applications/quarlen-gps.desktop" \
+grep -qx 'Exec=quarlen-gps' "$scratch/root/usr/share/applications/org.quarlen.QuarlenGPS.desktop" \
     || fail "the desktop entry does not start quarlen-gps"
-grep -qx 'Icon=quarlen-gps' "$scratch/root/usr/share/applications/quarlen-gps.desktop" \
+grep -qx 'Icon=quarlen-gps' "$scratch/root/usr/share/applications/org.quarlen.QuarlenGPS.desktop" \
     || fail "the desktop entry does not name the icon"
 
 # Debian's checker: no error and no warning. As root it asks for --allow-root.
@@ -86,7 +86,7 @@ appstreamcli validate --no-net "$metainfo" >"$scratch/appstream" 2>&1 \
     || { cat "$scratch/appstream" >&2; fail "appstreamcli validate rejects the metainfo"; }
 echo "appstreamcli validate --no-net:"; sed 's/^/  /' "$scratch/appstream"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo's release is not $version"
-out=$(desktop-file-validate "$scratch/root/usr/share/applications/quarlen-gps.desktop" 2>&1) \
+out=$(desktop-file-validate "$scratch/root/usr/share/applications/org.quarlen.QuarlenGPS.desktop" 2>&1) \
     || { echo "$out" >&2; fail "desktop-file-validate rejects the desktop entry"; }
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 echo "desktop-file-validate: (nothing)"
