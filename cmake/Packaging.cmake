@@ -11,10 +11,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Find where you are with the GPS receiver 
 # The long description, as lintian wants it: lines within 80 characters.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Quarlen GPS switches on the GPS receiver of a 3G modem, standalone or\n"
-    "assisted, logs every AT command, answer and NMEA sentence, shows the first\n"
-    "fix and switches the receiver off again. quarlen-gps --locate prints one fix\n"
-    "for scripts, with no window. quarlen-modem-sim plays such a modem on two\n"
-    "pseudo-terminals for trying the program without hardware.")
+    "assisted, logs every AT command, answer and NMEA sentence, and shows the\n"
+    "fix and the satellites in view. It locates once (quarlen-gps --locate, for\n"
+    "scripts, with no window) or tracks (--track), and hands the position on: as\n"
+    "NMEA to gpsd and navigation programs over TCP, to an NMEA file, and as a\n"
+    "GPX track. quarlen-modem-sim plays such a modem on two pseudo-terminals for\n"
+    "trying the program without hardware.")
 set(QUARLEN_PACKAGE_MAINTAINER "Quarlen GPS developers <dev@quarlen.org>"
     CACHE STRING "Maintainer named in the Debian package")
 set(CPACK_PACKAGE_CONTACT "${QUARLEN_PACKAGE_MAINTAINER}")
