@@ -16,7 +16,8 @@ struct Epoch {
     std::optional<TGPSInfo> fix;
     std::array<char, 2> fixTalker{};
     // The time of fix (GGA, RMC, GLL, GNS or GST) and its date: the cycle's valid
-    // RMC, or else the latest one's date carried across a midnight since.
+    // RMC's, or else the date of the cycle before, moved on by a day when the
+    // time of day has wrapped past midnight since (never back).
     std::optional<UtcTime> time;
     std::optional<UtcDate> date;
     // Over ground, from the cycle's valid RMC or its VTG.

@@ -66,7 +66,7 @@ void EpochReader::reset()
     m_open = false;
     m_counts.clear();
     m_ender.reset();
-    m_rmcDate.reset();
+    m_lastDate.reset();
 }
 
 void EpochReader::arrive(std::string_view sentence, const std::optional<UtcTime> &time, bool endsGroup)
@@ -113,13 +113,15 @@ void EpochReader::learnEnder()
 // as the receiver does not repeat them every cycle.
 void EpochReader::finish()
 {
-    if (!m_epoch.date && m_epoch.time && m_rmcDate) {
-        // The latest RMC's date, moved by a day when the time lies across
-        // midnight from the RMC's.
-        const double apart = SecondsOfDay(*m_epoch.time) - m_rmcSeconds;
-        m_epoch.date = apart < -kHalfDay ? AddDay(*m_rmcDate, 1)
-                     : apart > kHalfDay  ? AddDay(*m_rmcDate, -1)
-                                         : *m_rmcDate;
+    if (!m_epoch.date && m_epoch.time && m_lastDate) {
+        // The date of the cycle before, moved on by a day when the time of
+        // day has wrapped past midnight since.
+        const double apart = SecondsOfDay(*m_epoch.time) - m_lastSeconds;
+        m_epoch.date = apart < -kHalfDay ? AddDay(*m_lastDate, 1) : *m_lastDate;
+    }
+    if (m_epoch.date && m_epoch.time) {
+        m_lastDate = m_epoch.date;
+        m_lastSeconds = SecondsOfDay(*m_epoch.time);
     }
     m_open = false;
     if (m_onEpoch)
@@ -165,11 +167,8 @@ void EpochReader::rmc(std::string_view sentence)
     arrive(sentence, rmc.time);
     if (!rmc.valid)
         return;
-    if (rmc.date && rmc.time) {
-        m_rmcDate = rmc.date;
-        m_rmcSeconds = SecondsOfDay(*rmc.time);
+    if (rmc.date && rmc.time)
         m_epoch.date = rmc.date;
-    }
     if (rmc.speedKnots)
         m_epoch.speed = *rmc.speedKnots * kMetresPerSecondPerKnot;
     if (rmc.course)

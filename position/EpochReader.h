@@ -79,7 +79,8 @@ private:
     std::vector<Place> m_counts;    // sentences of each address in this cycle
     Place m_last;                   // the latest sentence's
     std::optional<Place> m_ender;   // the place that closed the cycles before
-    // The date and time of the latest valid RMC, to date the cycles after it.
-    std::optional<UtcDate> m_rmcDate;
-    double m_rmcSeconds = 0;
+    // The date and time of day of the latest dated cycle, to date the cycles
+    // after it that no RMC dates.
+    std::optional<UtcDate> m_lastDate;
+    double m_lastSeconds = 0;
 };
