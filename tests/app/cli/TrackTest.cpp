@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 #include <iostream>
 
 namespace {
@@ -224,6 +225,38 @@ TEST(Track, TheWindowServesWhileItIsOpen)
     EXPECT_EQ(readFile(dir.filePath("s.nmea")), "");
     EXPECT_FALSE(QFile::exists(dir.filePath("t.gpx")));
     EXPECT_EQ(modem.control.received(), "");
+}
+
+// A reader that went away before the program wrote (a closed pipe on
+// standard output or error) ends no mode: the write fails, and the program
+// ends as it would have, the window included.
+TEST(Track, AClosedPipeEndsNoMode)
+{
+    QTemporaryDir dir;
+    const QString noFolder = dir.filePath("missing/t.gpx");
+    struct Case { const char *label; QStringList arguments; int closed; int status; };
+    const Case cases[] = {
+        {"--help, standard output", {"--help"}, STDOUT_FILENO, 0},
+        {"a usage error, standard error", {"--count", "3"}, STDERR_FILENO, 2},
+        {"the window, standard error", {"-platform", "offscreen", "--gpx", noFolder}, STDERR_FILENO, 2},
+        {"--receiver on, standard output", {"--receiver", "on"}, STDOUT_FILENO, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Modem modem;
+        modem.control.answers["AT_OGPS=1"] = "\r\nOK\r\n";
+        // A pipe whose reader is gone: writing to it raises SIGPIPE.
+        Program run(c.arguments + modem.ports(), {{}, {}, [closed = c.closed] {
+                        int fds[2];
+                        if (::pipe(fds) == 0) {
+                            ::close(fds[0]);
+                            ::dup2(fds[1], closed);
+                        }
+                    }});
+        ASSERT_TRUE(WaitUntil([&] { return run.process.state() == QProcess::NotRunning; }, 30000));
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << "killed by signal " << run.process.exitCode();
+        EXPECT_EQ(run.process.exitCode(), c.status);
+    }
 }
 
 // gpsd reads the program's server and reports a 3D fix and the satellites.
