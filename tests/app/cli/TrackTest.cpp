@@ -11,6 +11,7 @@
 #include "tests/support/WithChecksum.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <iostream>
 
@@ -204,6 +206,36 @@ TEST(Track, AServerPortInUseIsAUsageErrorBeforeAnythingIsSent)
         EXPECT_TRUE(track.err().contains(QString::number(taken.serverPort()))) << track.err().toStdString();
         EXPECT_EQ(modem.control.received(), "");
     }
+}
+
+// Only a regular file, or a name not taken yet, is an output: anything else
+// is refused before the ports open (a FIFO without a reader would hold the
+// program in open() for ever), for --track and for the window alike.
+TEST(Track, OutputsThatAreNotRegularFilesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToFifo = dir.filePath("link-to-fifo");
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    const char *useServer = "Give a regular file, or --serve-nmea for a program that reads the sentences";
+    struct Case { QStringList option; const char *said; const char *next; };
+    const Case cases[] = {
+        {{"--nmea", fifo}, "it is a FIFO, and only a regular file is written", useServer},
+        {{"--nmea", linkToFifo}, "it is a FIFO, and only a regular file is written", useServer},
+        {{"--nmea", "/dev/null"}, "it is a character device, and only a regular file is written", useServer},
+    };
+    for (const QStringList &mode : {QStringList{"--track", "--timeout", "2"}, QStringList{"-platform", "offscreen"}}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE((mode + c.option).join(' ').toStdString());
+            Modem modem;
+            Program run(mode + c.option + modem.ports());
+            EXPECT_EQ(run.wait(20000), 2);
+            EXPECT_TRUE(run.err().contains(c.said) && run.err().contains(c.next)) << run.err().toStdString();
+            EXPECT_EQ(modem.control.received(), "");
+        }
+    }
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "left as it was";
 }
 
 // The window's server listens from the start, before any session; the files

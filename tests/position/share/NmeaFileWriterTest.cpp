@@ -77,6 +77,7 @@ TEST(NmeaFileWriter, SaysWhyItCannotOpen)
         {dir.path(), "it is a folder"},
         {dir.filePath(QStringLiteral("missing/track.nmea")), "Choose a file in a folder you can write to"},
         {dir.filePath(QStringLiteral("plain/track.nmea")), "Choose a file in a folder you can write to"},
+        {QStringLiteral("/dev/null"), "it is a character device, and only a regular file is written"},
     };
     for (const Case &c : cases) {
         NmeaFileWriter writer;
