@@ -2,14 +2,39 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+QString Reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes all of `bytes` at `offset`: 0, or the error that stopped it.
+int WriteAt(int fd, const QByteArray &bytes, qint64 offset)
+{
+    const char *at = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::pwrite(fd, at, left, off_t(offset));
+        if (written > 0) {
+            at += written;
+            left -= size_t(written);
+            offset += written;
+        } else if (written == 0 || errno != EINTR) {
+            return written == 0 ? ENOSPC : errno;
+        }
+    }
+    return 0;
+}
 
 const QByteArray kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<gpx version=\"1.1\" creator=\"Quarlen GPS\" "
@@ -62,10 +87,8 @@ GpxTrackWriter::GpxTrackWriter(QObject *parent) : QObject(parent)
 
 GpxTrackWriter::~GpxTrackWriter()
 {
-    if (m_file.isOpen()) {
-        sync();
-        m_file.close();
-    }
+    sync();
+    closeFile();
 }
 
 bool GpxTrackWriter::open(const QString &path)
@@ -112,7 +135,7 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
 {
     if (m_failed || m_path.isEmpty())
         return;
-    const bool first = !m_file.isOpen();
+    const bool first = m_fd < 0;
     if (first && !createTrack())
         return;
     QByteArray added;
@@ -120,9 +143,15 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
         added = kNextSegment;
     added += PointXml(point);
     // Always longer than the tail it overwrites: nothing of it is left over.
-    if (!m_file.seek(m_tail) || m_file.write(added + kTail) != added.size() + kTail.size()
-        || !m_file.flush())
-        return fail(m_file.errorString());
+    if (const int error = WriteAt(m_fd, added + kTail, m_tail)) {
+        // What did fit is taken back: the track ends with the last whole
+        // point. The tail fitted before, so it fits again.
+        if (::ftruncate(m_fd, off_t(m_tail)) == 0)
+            WriteAt(m_fd, kTail, m_tail);
+        if (first)
+            QFile::remove(m_filePath);
+        return fail(Reason(error));
+    }
     m_tail += added.size();
     m_newSegment = false;
     ++m_points;
@@ -130,13 +159,12 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
     if (first) {
         // On disk before it takes the old file's place.
         sync();
-        if (std::rename(QFile::encodeName(m_file.fileName()).constData(),
-                        QFile::encodeName(m_path).constData())
-            != 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            m_file.remove();
+        if (std::rename(QFile::encodeName(m_filePath).constData(), QFile::encodeName(m_path).constData()) != 0) {
+            const QString reason = Reason(errno);
+            QFile::remove(m_filePath);
             return fail(reason);
         }
+        m_filePath = m_path;
         m_syncTimer.start();
     }
 }
@@ -153,25 +181,33 @@ QString GpxTrackWriter::tempPath() const
 
 bool GpxTrackWriter::createTrack()
 {
-    m_file.setFileName(tempPath());
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
-        fail(m_file.errorString());
+    m_filePath = tempPath();
+    m_fd = ::open(QFile::encodeName(m_filePath).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        fail(Reason(errno));
         return false;
     }
-    if (m_file.write(kHead) != kHead.size()) {
-        fail(m_file.errorString());
-        m_file.remove();
+    if (const int error = WriteAt(m_fd, kHead, 0)) {
+        QFile::remove(m_filePath);
+        fail(Reason(error));
         return false;
     }
     m_tail = kHead.size();
     return true;
 }
 
+void GpxTrackWriter::closeFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
 void GpxTrackWriter::fail(const QString &reason)
 {
     m_failed = true;
     m_syncTimer.stop();
-    m_file.close();
+    closeFile();
     m_error = QStringLiteral("Writing the GPX track to \"%1\" failed: %2. The track ends with the "
                              "last point written; free some space or choose another file.")
                   .arg(m_path, reason);
@@ -180,9 +216,8 @@ void GpxTrackWriter::fail(const QString &reason)
 
 void GpxTrackWriter::sync()
 {
-    if (!m_unsynced || !m_file.isOpen())
+    if (!m_unsynced || m_fd < 0)
         return;
-    m_file.flush();
-    ::fsync(m_file.handle());
+    ::fsync(m_fd);
     m_unsynced = false;
 }

@@ -88,6 +88,9 @@ void NmeaFileWriter::write(std::string_view sentences)
 {
     if (m_fd < 0 || sentences.empty())
         return;
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0)
+        status.st_size = -1;
     const char *at = sentences.data();
     size_t left = sentences.size();
     int error = 0;
@@ -103,6 +106,9 @@ void NmeaFileWriter::write(std::string_view sentences)
     }
     if (left == 0)
         return;
+    // What did fit is taken back: the file ends with the last whole write.
+    if (at != sentences.data() && status.st_size >= 0)
+        (void)::ftruncate(m_fd, status.st_size);
     m_error = QStringLiteral("Writing NMEA sentences to \"%1\" failed: %2. No more sentences are "
                              "written to it: free some space or choose another file.")
                   .arg(m_path, Reason(error));

@@ -6,7 +6,8 @@
 
 // Appends whole NMEA sentences to a regular file, one a line with CR LF: the
 // form other NMEA tools read. The sentences of a chunk go to the system in a
-// single write and nothing waits in the program.
+// single write and nothing waits in the program; a write that does not fit
+// (a full disk) is taken back whole, so the file never ends inside a line.
 class NmeaFileWriter : public QObject {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "tests/support/FakeDevice.h"
 #include "tests/support/Gpsbabel.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QDir>
@@ -210,6 +211,44 @@ TEST(GpxTrackWriter, SaysWhyItCannotWrite)
         EXPECT_TRUE(writer.errorString().contains(QString::fromUtf8(c.says)) && writer.errorString().contains(c.path))
             << writer.errorString().toStdString();
     }
+}
+
+// A disk that fills up: the point that does not fit is left out whole, the
+// track stays a GPX document with every point said to be in it, and the
+// message gives the system's reason.
+TEST(GpxTrackWriter, AFullDiskLeavesAWholeTrack)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString path = disk.filePath(QStringLiteral("track.gpx"));
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
+    QStringList messages;
+    QObject::connect(&writer, &GpxTrackWriter::failed, [&](const QString &message) { messages << message; });
+    TrackPoint point;
+    point.elevation = 545.4;
+    point.time = Utc(2024, 5, 1, 12, 0, 0);
+    point.fix = QStringLiteral("3d");
+    point.satellites = 8;
+    point.hdop = 0.9;
+    for (int i = 0; i < 2 * SmallDisk::kSize / 100 && messages.isEmpty(); ++i) {
+        point.latitude = 48.1L + i / 1e5L;
+        point.longitude = 11.5L;
+        if (i % 100 == 99)
+            writer.newSegment();
+        writer.addPoint(point);
+    }
+    ASSERT_EQ(messages.size(), 1) << "the disk never filled";
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
+    EXPECT_EQ(XmlProblem(path), "");
+    const QByteArray gpx = Contents(path);
+    EXPECT_TRUE(gpx.endsWith("</trkpt>\n  </trkseg>\n </trk>\n</gpx>\n")) << gpx.right(200).toStdString();
+    EXPECT_EQ(gpx.count("<trkpt "), writer.pointCount());
+    EXPECT_GT(writer.pointCount(), 100);
+    writer.addPoint(point); // nothing more after the failure
+    EXPECT_EQ(Contents(path), gpx);
+    EXPECT_EQ(messages.size(), 1);
 }
 
 // Killed in the middle of a track, the writer leaves a file gpsbabel reads.
