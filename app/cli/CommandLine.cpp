@@ -120,7 +120,8 @@ CommandLine::CommandLine(const QString &settingsFile)
       m_gpxFile(QStringLiteral("gpx"),
                 QStringLiteral("With --track or the window: writes every fix to FILE as a GPX 1.1 "
                                "track, readable at every moment; a new segment after the modem "
-                               "came back."),
+                               "came back. FILE must be a regular file or a new name (through a "
+                               "symbolic link, the file it names); a device or a FIFO is refused."),
                 QStringLiteral("file")),
       m_reconnectWait(QStringLiteral("reconnect-wait"),
                       QStringLiteral("With --track or the window's tracking: how long to wait for a "

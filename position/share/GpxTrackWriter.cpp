@@ -1,5 +1,7 @@
 #include "position/share/GpxTrackWriter.h"
 
+#include "position/share/FileKind.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +37,21 @@ int WriteAt(int fd, const QByteArray &bytes, qint64 offset)
         }
     }
     return 0;
+}
+
+// Why the track cannot take the place of `target`: empty for a regular file
+// or a name not taken yet. Anything else (a device, a FIFO, a socket) would
+// be replaced by a regular file.
+QString NotReplaceable(const QString &target)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(target).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("it is a folder. Give a file name");
+    return QStringLiteral("it is %1, and only a regular file is replaced by the track. Give the name of a "
+                          "regular file or a new one")
+        .arg(FileKind(status.st_mode));
 }
 
 const QByteArray kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -94,24 +112,31 @@ GpxTrackWriter::~GpxTrackWriter()
 bool GpxTrackWriter::open(const QString &path)
 {
     m_path = path;
-    const QFileInfo info(path);
-    QString problem;
-    if (info.isDir()) {
-        problem = QStringLiteral("it is a folder. Give a file name");
-    } else if (!info.dir().exists()) {
-        problem = QStringLiteral("the folder %1 does not exist").arg(info.dir().path());
-    } else {
-        // A trial of the hidden file the track starts in.
-        QFile trial(tempPath());
-        if (!trial.open(QIODevice::WriteOnly))
-            problem = trial.errorString() + QStringLiteral(". Choose a file in a folder you can write to");
-        else
-            trial.remove();
-    }
-    if (!problem.isEmpty()) {
+    m_target = path;
+    auto refuse = [&](const QString &problem) {
         m_error = QStringLiteral("Cannot write the GPX track to \"%1\": %2.").arg(path, problem);
+        m_path.clear(); // no point goes anywhere
         return false;
+    };
+    // Through a symbolic link, the file it names gets the track.
+    const QFileInfo link(path);
+    if (link.isSymLink()) {
+        m_target = link.canonicalFilePath();
+        if (m_target.isEmpty())
+            return refuse(QStringLiteral("it is a symbolic link to %1, which does not exist. Give a regular "
+                                         "file or a new name")
+                              .arg(link.symLinkTarget()));
     }
+    if (const QString problem = NotReplaceable(m_target); !problem.isEmpty())
+        return refuse(problem);
+    const QDir folder = QFileInfo(m_target).dir();
+    if (!folder.exists())
+        return refuse(QStringLiteral("the folder %1 does not exist").arg(folder.path()));
+    // A trial of the hidden file the track starts in.
+    QFile trial(tempPath());
+    if (!trial.open(QIODevice::WriteOnly))
+        return refuse(trial.errorString() + QStringLiteral(". Choose a file in a folder you can write to"));
+    trial.remove();
     m_error.clear();
     return true;
 }
@@ -157,14 +182,18 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
     ++m_points;
     m_unsynced = true;
     if (first) {
-        // On disk before it takes the old file's place.
+        // On disk before it takes the old file's place, which is still one
+        // a track may take.
         sync();
-        if (std::rename(QFile::encodeName(m_filePath).constData(), QFile::encodeName(m_path).constData()) != 0) {
-            const QString reason = Reason(errno);
+        QString reason = NotReplaceable(m_target);
+        if (reason.isEmpty()
+            && std::rename(QFile::encodeName(m_filePath).constData(), QFile::encodeName(m_target).constData()) != 0)
+            reason = Reason(errno);
+        if (!reason.isEmpty()) {
             QFile::remove(m_filePath);
             return fail(reason);
         }
-        m_filePath = m_path;
+        m_filePath = m_target;
         m_syncTimer.start();
     }
 }
@@ -173,7 +202,7 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
 // within one file system.
 QString GpxTrackWriter::tempPath() const
 {
-    const QFileInfo info(m_path);
+    const QFileInfo info(m_target);
     return info.dir().filePath(QStringLiteral(".%1.%2.part")
                                    .arg(info.fileName())
                                    .arg(QCoreApplication::applicationPid()));

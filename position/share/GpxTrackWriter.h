@@ -22,8 +22,9 @@ public:
     explicit GpxTrackWriter(QObject *parent = nullptr);
     ~GpxTrackWriter() override; // syncs and closes
 
-    // Checks that a track can be written at `path` (its folder exists and
-    // takes new files); nothing is written yet. False, with errorString()
+    // Checks that a track can be written at `path` (a regular file or a new
+    // name, in a folder that takes new files; through a symbolic link, the
+    // file it names); nothing is written yet. False, with errorString()
     // saying what to do, when it cannot.
     bool open(const QString &path);
     QString errorString() const;
@@ -45,7 +46,8 @@ private:
     void fail(const QString &reason);
     void sync();
 
-    QString m_path;
+    QString m_path;             // as given
+    QString m_target;           // the file the track takes the place of
     QString m_filePath;         // the file being written
     int m_fd = -1;
     qint64 m_tail = 0;          // where the closing tags begin

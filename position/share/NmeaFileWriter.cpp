@@ -1,5 +1,7 @@
 #include "position/share/NmeaFileWriter.h"
 
+#include "position/share/FileKind.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,23 +16,6 @@ namespace {
 QString Reason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// What a file that is not a regular one is, for the message; empty for a
-// regular file.
-QString NotRegular(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return {};
-    if (S_ISFIFO(mode))
-        return QStringLiteral("a FIFO");
-    if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
-    if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("not a regular file");
 }
 
 } // namespace
@@ -58,7 +43,7 @@ bool NmeaFileWriter::open(const QString &path)
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
-        return refuse(notFile.arg(NotRegular(status.st_mode)));
+        return refuse(notFile.arg(FileKind(status.st_mode)));
     // Non-blocking, so that nothing put there since (a FIFO) holds the
     // program in open().
     m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
@@ -66,7 +51,7 @@ bool NmeaFileWriter::open(const QString &path)
         return refuse(Reason(errno) + QStringLiteral(". Choose a file in a folder you can write to"));
     if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         close();
-        return refuse(notFile.arg(NotRegular(status.st_mode)));
+        return refuse(notFile.arg(FileKind(status.st_mode)));
     }
     m_error.clear();
     return true;

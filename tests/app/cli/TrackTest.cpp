@@ -8,6 +8,7 @@
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ReadFile.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QFile>
@@ -24,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <iostream>
 
@@ -215,15 +215,26 @@ TEST(Track, OutputsThatAreNotRegularFilesAreRefused)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("fifo");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(MakeFifo(fifo));
     const QString linkToFifo = dir.filePath("link-to-fifo");
     ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    const QString socket = dir.filePath("socket");
+    ASSERT_TRUE(MakeSocket(socket));
+    // Never the system's /dev/null for the track.
+    const QString device = dir.filePath("null");
+    const bool haveDevice = MakeNullDevice(device);
     const char *useServer = "Give a regular file, or --serve-nmea for a program that reads the sentences";
+    const char *newName = "Give the name of a regular file or a new one.";
     struct Case { QStringList option; const char *said; const char *next; };
     const Case cases[] = {
         {{"--nmea", fifo}, "it is a FIFO, and only a regular file is written", useServer},
         {{"--nmea", linkToFifo}, "it is a FIFO, and only a regular file is written", useServer},
         {{"--nmea", "/dev/null"}, "it is a character device, and only a regular file is written", useServer},
+        {{"--gpx", fifo}, "it is a FIFO, and only a regular file is replaced by the track", newName},
+        {{"--gpx", linkToFifo}, "it is a FIFO, and only a regular file is replaced by the track", newName},
+        {{"--gpx", haveDevice ? device : socket}, haveDevice ? "it is a character device, and only a regular file is replaced"
+                                                             : "it is a socket, and only a regular file is replaced", newName},
+        {{"--gpx", socket}, "it is a socket, and only a regular file is replaced by the track", newName},
     };
     for (const QStringList &mode : {QStringList{"--track", "--timeout", "2"}, QStringList{"-platform", "offscreen"}}) {
         for (const Case &c : cases) {
@@ -235,7 +246,8 @@ TEST(Track, OutputsThatAreNotRegularFilesAreRefused)
             EXPECT_EQ(modem.control.received(), "");
         }
     }
-    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile()) << "left as it was";
+    for (const QString &special : {fifo, socket, device})
+        EXPECT_TRUE(IsSpecial(special) || (special == device && !haveDevice)) << special.toStdString() << " replaced";
 }
 
 // The window's server listens from the start, before any session; the files

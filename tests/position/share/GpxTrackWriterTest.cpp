@@ -6,10 +6,12 @@
 #include "tests/support/Gpsbabel.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -193,24 +197,82 @@ TEST(GpxTrackWriter, ReplacesAnExistingFileOnlyAtTheFirstPoint)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
 }
 
+// What is not a regular file is refused, not replaced by the track: it is
+// left as it was.
 TEST(GpxTrackWriter, SaysWhyItCannotWrite)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("missing/track.gpx"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString socket = dir.filePath(QStringLiteral("socket"));
+    ASSERT_TRUE(MakeSocket(socket)) << std::strerror(errno);
+    // Never the system's /dev/null: a writer that replaced it would break
+    // the machine.
+    const QString device = dir.filePath(QStringLiteral("null"));
+    const bool haveDevice = MakeNullDevice(device);
+    const QString linkToFifo = dir.filePath(QStringLiteral("link-to-fifo"));
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    const QString linkToNothing = dir.filePath(QStringLiteral("link-to-nothing"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nothing")), linkToNothing));
+    const char *notFile = "only a regular file is replaced by the track. Give the name of a regular file or a new one";
     struct Case {
         QString path;
+        const char *kind; // what it is, and stays
         const char *says;
     };
     const Case cases[] = {
-        {dir.path(), "it is a folder"},
-        {missing, "does not exist"},
+        {dir.path(), "a folder", "it is a folder"},
+        {missing, nullptr, "does not exist"},
+        {haveDevice ? device : fifo, haveDevice ? "a character device" : "a FIFO", notFile},
+        {fifo, "a FIFO", notFile},
+        {socket, "a socket", notFile},
+        {linkToFifo, "a FIFO", notFile},
+        {linkToNothing, nullptr, "it is a symbolic link to"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         GpxTrackWriter writer;
         EXPECT_FALSE(writer.open(c.path));
+        writer.addPoint(TrackPoint()); // goes nowhere
         EXPECT_TRUE(writer.errorString().contains(QString::fromUtf8(c.says)) && writer.errorString().contains(c.path))
             << writer.errorString().toStdString();
+        if (c.kind)
+            EXPECT_TRUE(writer.errorString().contains(QStringLiteral("it is %1").arg(c.kind)))
+                << writer.errorString().toStdString();
+        if (c.kind)
+            EXPECT_TRUE(IsSpecial(c.path)) << "replaced";
     }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nothing"))));
+}
+
+// Through a symbolic link the file it names gets the track; the link stays.
+TEST(GpxTrackWriter, ThroughASymbolicLinkTheFileItNamesGetsTheTrack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tracks")));
+    const QString real = dir.filePath(QStringLiteral("tracks/today.gpx"));
+    {
+        QFile old(real);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the track of yesterday");
+    }
+    const QString link = dir.filePath(QStringLiteral("track.gpx"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("tracks/today.gpx"), link));
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(link)) << writer.errorString().toStdString();
+    TrackPoint point;
+    point.latitude = -33.5L;
+    point.longitude = 151.25L;
+    writer.addPoint(point);
+    writer.addPoint(point);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(XmlProblem(real), "");
+    EXPECT_EQ(Contents(real).count("<trkpt "), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("track.gpx")});
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("tracks"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("today.gpx")});
 }
 
 // A disk that fills up: the point that does not fit is left out whole, the
