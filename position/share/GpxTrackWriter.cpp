@@ -2,7 +2,6 @@
 
 #include "position/share/FileKind.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -133,10 +132,11 @@ bool GpxTrackWriter::open(const QString &path)
     if (!folder.exists())
         return refuse(QStringLiteral("the folder %1 does not exist").arg(folder.path()));
     // A trial of the hidden file the track starts in.
-    QFile trial(tempPath());
-    if (!trial.open(QIODevice::WriteOnly))
-        return refuse(trial.errorString() + QStringLiteral(". Choose a file in a folder you can write to"));
-    trial.remove();
+    const int trial = createTemporary();
+    if (trial < 0)
+        return refuse(Reason(errno) + QStringLiteral(". Choose a file in a folder you can write to"));
+    ::close(trial);
+    QFile::remove(m_filePath);
     m_error.clear();
     return true;
 }
@@ -198,20 +198,27 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
     }
 }
 
-// "dir/.track.gpx.<pid>.part": beside the track, so that renaming stays
-// within one file system.
-QString GpxTrackWriter::tempPath() const
+// "dir/.track.gpx.Xq7Ab2.part", a name no other program can guess, made
+// anew and never through a link someone put there. Beside the track, so that
+// renaming stays within one file system. The descriptor, or -1 with errno.
+int GpxTrackWriter::createTemporary()
 {
     const QFileInfo info(m_target);
-    return info.dir().filePath(QStringLiteral(".%1.%2.part")
-                                   .arg(info.fileName())
-                                   .arg(QCoreApplication::applicationPid()));
+    QByteArray name = QFile::encodeName(info.dir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(info.fileName())));
+    const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    m_filePath = QFile::decodeName(name);
+    // Readable as any file the program makes, not only by its owner.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    return fd;
 }
 
 bool GpxTrackWriter::createTrack()
 {
-    m_filePath = tempPath();
-    m_fd = ::open(QFile::encodeName(m_filePath).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    m_fd = createTemporary();
     if (m_fd < 0) {
         fail(Reason(errno));
         return false;

@@ -40,7 +40,7 @@ signals:
     void failed(const QString &message);
 
 private:
-    QString tempPath() const;
+    int createTemporary();
     bool createTrack();
     void closeFile();
     void fail(const QString &reason);

@@ -9,6 +9,7 @@
 #include "tests/support/SpecialFiles.h"
 #include "tests/support/WithChecksum.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -195,6 +196,41 @@ TEST(GpxTrackWriter, ReplacesAnExistingFileOnlyAtTheFirstPoint)
     EXPECT_TRUE(Contents(path).contains("<trkpt lat=\"-33.5000000\" lon=\"151.2500000\"></trkpt>"));
     EXPECT_EQ(Contents(path).count("<trkseg>"), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+}
+
+// The hidden file the track starts in has a name no one can guess, and is
+// made anew: a link put in its way by another user (at the name it had,
+// with the program's process id) writes nothing through it.
+TEST(GpxTrackWriter, ALinkPutInTheWayOfTheHiddenFileIsNotFollowed)
+{
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not to be touched");
+    }
+    const QString planted =
+        dir.filePath(QStringLiteral(".track.gpx.%1.part").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(QFile::link(victim, planted));
+    const QString path = dir.filePath(QStringLiteral("track.gpx"));
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
+    TrackPoint point;
+    point.latitude = 48.1L;
+    point.longitude = 11.5L;
+    writer.addPoint(point);
+    writer.addPoint(point);
+    EXPECT_EQ(Contents(victim), "not to be touched");
+    EXPECT_EQ(QFileInfo(planted).symLinkTarget(), victim) << "left where it was";
+    EXPECT_EQ(XmlProblem(path), "");
+    EXPECT_EQ(Contents(path).count("<trkpt "), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QFileInfo(planted).fileName(), QStringLiteral("track.gpx"), QStringLiteral("victim")}));
+    // Readable by others as a file the program makes otherwise is.
+    QFile made(dir.filePath(QStringLiteral("made")));
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    EXPECT_EQ(QFileInfo(path).permissions(), made.permissions());
 }
 
 // What is not a regular file is refused, not replaced by the track: it is
