@@ -170,11 +170,12 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
     // Always longer than the tail it overwrites: nothing of it is left over.
     if (const int error = WriteAt(m_fd, added + kTail, m_tail)) {
         // What did fit is taken back: the track ends with the last whole
-        // point. The tail fitted before, so it fits again.
-        if (::ftruncate(m_fd, off_t(m_tail)) == 0)
-            WriteAt(m_fd, kTail, m_tail);
+        // point. The tail fitted before, so it fits again. A first point
+        // leaves the old file as it was.
         if (first)
             QFile::remove(m_filePath);
+        else if (::ftruncate(m_fd, off_t(m_tail)) == 0)
+            WriteAt(m_fd, kTail, m_tail);
         return fail(Reason(error));
     }
     m_tail += added.size();

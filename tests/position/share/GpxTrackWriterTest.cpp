@@ -349,6 +349,37 @@ TEST(GpxTrackWriter, AFullDiskLeavesAWholeTrack)
     EXPECT_EQ(messages.size(), 1);
 }
 
+// A disk already full: the track of before stays as it was, and nothing
+// hidden is left beside it.
+TEST(GpxTrackWriter, AFullDiskKeepsTheOldTrack)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString path = disk.filePath(QStringLiteral("track.gpx"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the track of yesterday");
+        old.close(); // on the disk before it fills
+        QFile filler(disk.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        for (int i = 0; i < 2 * SmallDisk::kSize / block.size() && filler.write(block) == block.size(); ++i) {
+        }
+    }
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
+    QStringList messages;
+    QObject::connect(&writer, &GpxTrackWriter::failed, [&](const QString &message) { messages << message; });
+    writer.addPoint(TrackPoint());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
+    EXPECT_EQ(Contents(path), "the track of yesterday");
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("track.gpx")}));
+}
+
 // Killed in the middle of a track, the writer leaves a file gpsbabel reads.
 TEST(GpxTrackWriter, ReadableAfterSigkill)
 {
