@@ -63,6 +63,10 @@ int noDisplay(const QString &program)
 
 int main(int argc, char *argv[])
 {
+    // A reader that went away (a closed pipe on standard output or error)
+    // must not end the program, a window's session or the receiver left on:
+    // the write fails instead, and that output stops.
+    std::signal(SIGPIPE, SIG_IGN);
     openStandardDescriptors();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

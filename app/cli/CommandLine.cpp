@@ -113,12 +113,15 @@ CommandLine::CommandLine(const QString &settingsFile)
                   QStringLiteral("[host:]port")),
       m_nmeaFile(QStringLiteral("nmea"),
                  QStringLiteral("With --track or the window: appends every NMEA sentence to FILE, "
-                                "one a line with CR LF."),
+                                "one a line with CR LF. FILE must be a regular file (or a new "
+                                "name): a FIFO or a device is refused; for a program that reads "
+                                "the sentences as they come, use --serve-nmea."),
                  QStringLiteral("file")),
       m_gpxFile(QStringLiteral("gpx"),
                 QStringLiteral("With --track or the window: writes every fix to FILE as a GPX 1.1 "
                                "track, readable at every moment; a new segment after the modem "
-                               "came back."),
+                               "came back. FILE must be a regular file or a new name (through a "
+                               "symbolic link, the file it names); a device or a FIFO is refused."),
                 QStringLiteral("file")),
       m_reconnectWait(QStringLiteral("reconnect-wait"),
                       QStringLiteral("With --track or the window's tracking: how long to wait for a "

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-#include <csignal>
 
 // Everything that opens no window runs without a display.
 int RunCommand(const CommandLine &commandLine, const QString &programFile)
@@ -31,8 +30,6 @@ int RunCommand(const CommandLine &commandLine, const QString &programFile)
     case CommandLine::Mode::ProbePorts:
         return ProbePortsCommand(commandLine.devices(), out);
     case CommandLine::Mode::Locate: {
-        // A reader that went away must not end the program with the receiver on.
-        std::signal(SIGPIPE, SIG_IGN);
         // The ports the window would use, unless the command line names them.
         LocateOptions options = commandLine.locateOptions();
         const PortNames ports = SessionPorts({options.controlPort, options.dataPort},
@@ -43,7 +40,6 @@ int RunCommand(const CommandLine &commandLine, const QString &programFile)
         return locate.run();
     }
     case CommandLine::Mode::Track: {
-        std::signal(SIGPIPE, SIG_IGN);
         TrackOptions options = commandLine.trackOptions();
         const PortNames ports = SessionPorts({options.locate.controlPort, options.locate.dataPort},
                                              DefaultSettingsFile());

@@ -1,15 +1,57 @@
 #include "position/share/GpxTrackWriter.h"
 
-#include <QCoreApplication>
+#include "position/share/FileKind.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+QString Reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes all of `bytes` at `offset`: 0, or the error that stopped it.
+int WriteAt(int fd, const QByteArray &bytes, qint64 offset)
+{
+    const char *at = bytes.constData();
+    size_t left = size_t(bytes.size());
+    while (left > 0) {
+        const ssize_t written = ::pwrite(fd, at, left, off_t(offset));
+        if (written > 0) {
+            at += written;
+            left -= size_t(written);
+            offset += written;
+        } else if (written == 0 || errno != EINTR) {
+            return written == 0 ? ENOSPC : errno;
+        }
+    }
+    return 0;
+}
+
+// Why the track cannot take the place of `target`: empty for a regular file
+// or a name not taken yet. Anything else (a device, a FIFO, a socket) would
+// be replaced by a regular file.
+QString NotReplaceable(const QString &target)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(target).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        return {};
+    if (S_ISDIR(status.st_mode))
+        return QStringLiteral("it is a folder. Give a file name");
+    return QStringLiteral("it is %1, and only a regular file is replaced by the track. Give the name of a "
+                          "regular file or a new one")
+        .arg(FileKind(status.st_mode));
+}
 
 const QByteArray kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<gpx version=\"1.1\" creator=\"Quarlen GPS\" "
@@ -62,33 +104,39 @@ GpxTrackWriter::GpxTrackWriter(QObject *parent) : QObject(parent)
 
 GpxTrackWriter::~GpxTrackWriter()
 {
-    if (m_file.isOpen()) {
-        sync();
-        m_file.close();
-    }
+    sync();
+    closeFile();
 }
 
 bool GpxTrackWriter::open(const QString &path)
 {
     m_path = path;
-    const QFileInfo info(path);
-    QString problem;
-    if (info.isDir()) {
-        problem = QStringLiteral("it is a folder. Give a file name");
-    } else if (!info.dir().exists()) {
-        problem = QStringLiteral("the folder %1 does not exist").arg(info.dir().path());
-    } else {
-        // A trial of the hidden file the track starts in.
-        QFile trial(tempPath());
-        if (!trial.open(QIODevice::WriteOnly))
-            problem = trial.errorString() + QStringLiteral(". Choose a file in a folder you can write to");
-        else
-            trial.remove();
-    }
-    if (!problem.isEmpty()) {
+    m_target = path;
+    auto refuse = [&](const QString &problem) {
         m_error = QStringLiteral("Cannot write the GPX track to \"%1\": %2.").arg(path, problem);
+        m_path.clear(); // no point goes anywhere
         return false;
+    };
+    // Through a symbolic link, the file it names gets the track.
+    const QFileInfo link(path);
+    if (link.isSymLink()) {
+        m_target = link.canonicalFilePath();
+        if (m_target.isEmpty())
+            return refuse(QStringLiteral("it is a symbolic link to %1, which does not exist. Give a regular "
+                                         "file or a new name")
+                              .arg(link.symLinkTarget()));
     }
+    if (const QString problem = NotReplaceable(m_target); !problem.isEmpty())
+        return refuse(problem);
+    const QDir folder = QFileInfo(m_target).dir();
+    if (!folder.exists())
+        return refuse(QStringLiteral("the folder %1 does not exist").arg(folder.path()));
+    // A trial of the hidden file the track starts in.
+    const int trial = createTemporary();
+    if (trial < 0)
+        return refuse(Reason(errno) + QStringLiteral(". Choose a file in a folder you can write to"));
+    ::close(trial);
+    QFile::remove(m_filePath);
     m_error.clear();
     return true;
 }
@@ -112,7 +160,7 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
 {
     if (m_failed || m_path.isEmpty())
         return;
-    const bool first = !m_file.isOpen();
+    const bool first = m_fd < 0;
     if (first && !createTrack())
         return;
     QByteArray added;
@@ -120,58 +168,83 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
         added = kNextSegment;
     added += PointXml(point);
     // Always longer than the tail it overwrites: nothing of it is left over.
-    if (!m_file.seek(m_tail) || m_file.write(added + kTail) != added.size() + kTail.size()
-        || !m_file.flush())
-        return fail(m_file.errorString());
+    if (const int error = WriteAt(m_fd, added + kTail, m_tail)) {
+        // What did fit is taken back: the track ends with the last whole
+        // point. The tail fitted before, so it fits again. A first point
+        // leaves the old file as it was.
+        if (first)
+            QFile::remove(m_filePath);
+        else if (::ftruncate(m_fd, off_t(m_tail)) == 0)
+            WriteAt(m_fd, kTail, m_tail);
+        return fail(Reason(error));
+    }
     m_tail += added.size();
     m_newSegment = false;
     ++m_points;
     m_unsynced = true;
     if (first) {
-        // On disk before it takes the old file's place.
+        // On disk before it takes the old file's place, which is still one
+        // a track may take.
         sync();
-        if (std::rename(QFile::encodeName(m_file.fileName()).constData(),
-                        QFile::encodeName(m_path).constData())
-            != 0) {
-            const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-            m_file.remove();
+        QString reason = NotReplaceable(m_target);
+        if (reason.isEmpty()
+            && std::rename(QFile::encodeName(m_filePath).constData(), QFile::encodeName(m_target).constData()) != 0)
+            reason = Reason(errno);
+        if (!reason.isEmpty()) {
+            QFile::remove(m_filePath);
             return fail(reason);
         }
+        m_filePath = m_target;
         m_syncTimer.start();
     }
 }
 
-// "dir/.track.gpx.<pid>.part": beside the track, so that renaming stays
-// within one file system.
-QString GpxTrackWriter::tempPath() const
+// "dir/.track.gpx.Xq7Ab2.part", a name no other program can guess, made
+// anew and never through a link someone put there. Beside the track, so that
+// renaming stays within one file system. The descriptor, or -1 with errno.
+int GpxTrackWriter::createTemporary()
 {
-    const QFileInfo info(m_path);
-    return info.dir().filePath(QStringLiteral(".%1.%2.part")
-                                   .arg(info.fileName())
-                                   .arg(QCoreApplication::applicationPid()));
+    const QFileInfo info(m_target);
+    QByteArray name = QFile::encodeName(info.dir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(info.fileName())));
+    const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    m_filePath = QFile::decodeName(name);
+    // Readable as any file the program makes, not only by its owner.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    return fd;
 }
 
 bool GpxTrackWriter::createTrack()
 {
-    m_file.setFileName(tempPath());
-    if (!m_file.open(QIODevice::ReadWrite | QIODevice::Truncate)) {
-        fail(m_file.errorString());
+    m_fd = createTemporary();
+    if (m_fd < 0) {
+        fail(Reason(errno));
         return false;
     }
-    if (m_file.write(kHead) != kHead.size()) {
-        fail(m_file.errorString());
-        m_file.remove();
+    if (const int error = WriteAt(m_fd, kHead, 0)) {
+        QFile::remove(m_filePath);
+        fail(Reason(error));
         return false;
     }
     m_tail = kHead.size();
     return true;
 }
 
+void GpxTrackWriter::closeFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
 void GpxTrackWriter::fail(const QString &reason)
 {
     m_failed = true;
     m_syncTimer.stop();
-    m_file.close();
+    closeFile();
     m_error = QStringLiteral("Writing the GPX track to \"%1\" failed: %2. The track ends with the "
                              "last point written; free some space or choose another file.")
                   .arg(m_path, reason);
@@ -180,9 +253,8 @@ void GpxTrackWriter::fail(const QString &reason)
 
 void GpxTrackWriter::sync()
 {
-    if (!m_unsynced || !m_file.isOpen())
+    if (!m_unsynced || m_fd < 0)
         return;
-    m_file.flush();
-    ::fsync(m_file.handle());
+    ::fsync(m_fd);
     m_unsynced = false;
 }

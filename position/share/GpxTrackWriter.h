@@ -1,16 +1,16 @@
 #pragma once
 #include "position/share/TrackPoint.h"
 
-#include <QFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 // Writes a GPX 1.1 track, one trkpt per point, so that the file is a whole
 // GPX document after every point: the closing tags follow each point and the
-// next point overwrites them. Each point is flushed to the system at once
-// and the file synced to disk at least every kSyncInterval ms, so a killed
-// program or a power cut leaves a readable track.
+// next point overwrites them. Each point goes to the system at once and the
+// file is synced to disk at least every kSyncInterval ms, so a killed
+// program or a power cut leaves a readable track. A point that does not fit
+// (a full disk) is taken back whole and the closing tags written again.
 //
 // An existing file is replaced only once the first point is ready: the
 // track starts in a hidden file beside it that is renamed over it then.
@@ -22,8 +22,9 @@ public:
     explicit GpxTrackWriter(QObject *parent = nullptr);
     ~GpxTrackWriter() override; // syncs and closes
 
-    // Checks that a track can be written at `path` (its folder exists and
-    // takes new files); nothing is written yet. False, with errorString()
+    // Checks that a track can be written at `path` (a regular file or a new
+    // name, in a folder that takes new files; through a symbolic link, the
+    // file it names); nothing is written yet. False, with errorString()
     // saying what to do, when it cannot.
     bool open(const QString &path);
     QString errorString() const;
@@ -39,13 +40,16 @@ signals:
     void failed(const QString &message);
 
 private:
-    QString tempPath() const;
+    int createTemporary();
     bool createTrack();
+    void closeFile();
     void fail(const QString &reason);
     void sync();
 
-    QString m_path;
-    QFile m_file;
+    QString m_path;             // as given
+    QString m_target;           // the file the track takes the place of
+    QString m_filePath;         // the file being written
+    int m_fd = -1;
     qint64 m_tail = 0;          // where the closing tags begin
     int m_points = 0;
     bool m_newSegment = false;

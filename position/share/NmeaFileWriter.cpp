@@ -1,24 +1,57 @@
 #include "position/share/NmeaFileWriter.h"
 
+#include "position/share/FileKind.h"
+
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString Reason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
 
 NmeaFileWriter::NmeaFileWriter(QObject *parent) : QObject(parent) {}
 
+NmeaFileWriter::~NmeaFileWriter()
+{
+    close();
+}
+
 bool NmeaFileWriter::open(const QString &path)
 {
-    m_file.close();
-    m_file.setFileName(path);
-    if (QFileInfo(path).isDir()) {
-        m_error = QStringLiteral("Cannot write NMEA sentences to \"%1\": it is a folder. Give a file name.")
-                      .arg(path);
+    close();
+    m_path = path;
+    auto refuse = [&](const QString &problem) {
+        m_error = QStringLiteral("Cannot write NMEA sentences to \"%1\": %2.").arg(path, problem);
         return false;
-    }
-    // Unbuffered: every write() below is one write to the system.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        m_error = QStringLiteral("Cannot write NMEA sentences to \"%1\": %2. Choose a file in a folder "
-                                 "you can write to.")
-                      .arg(path, m_file.errorString());
-        return false;
+    };
+    if (QFileInfo(path).isDir())
+        return refuse(QStringLiteral("it is a folder. Give a file name"));
+    const QString notFile = QStringLiteral("it is %1, and only a regular file is written. Give a regular "
+                                           "file, or --serve-nmea for a program that reads the sentences "
+                                           "as they come");
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
+        return refuse(notFile.arg(FileKind(status.st_mode)));
+    // Non-blocking, so that nothing put there since (a FIFO) holds the
+    // program in open().
+    m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return refuse(Reason(errno) + QStringLiteral(". Choose a file in a folder you can write to"));
+    if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close();
+        return refuse(notFile.arg(FileKind(status.st_mode)));
     }
     m_error.clear();
     return true;
@@ -29,16 +62,41 @@ QString NmeaFileWriter::errorString() const
     return m_error;
 }
 
+void NmeaFileWriter::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
 void NmeaFileWriter::write(std::string_view sentences)
 {
-    if (!m_file.isOpen() || sentences.empty())
+    if (m_fd < 0 || sentences.empty())
         return;
-    const qint64 size = qint64(sentences.size());
-    if (m_file.write(sentences.data(), size) == size)
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0)
+        status.st_size = -1;
+    const char *at = sentences.data();
+    size_t left = sentences.size();
+    int error = 0;
+    while (left > 0) {
+        const ssize_t written = ::write(m_fd, at, left);
+        if (written > 0) {
+            at += written;
+            left -= size_t(written);
+        } else if (written == 0 || errno != EINTR) {
+            error = written == 0 ? ENOSPC : errno;
+            break;
+        }
+    }
+    if (left == 0)
         return;
+    // What did fit is taken back: the file ends with the last whole write.
+    if (at != sentences.data() && status.st_size >= 0)
+        (void)::ftruncate(m_fd, status.st_size);
     m_error = QStringLiteral("Writing NMEA sentences to \"%1\" failed: %2. No more sentences are "
                              "written to it: free some space or choose another file.")
-                  .arg(m_file.fileName(), m_file.errorString());
-    m_file.close();
+                  .arg(m_path, Reason(error));
+    close();
     emit failed(m_error);
 }

@@ -1,21 +1,22 @@
 #pragma once
-#include <QFile>
 #include <QObject>
 #include <QString>
 
 #include <string_view>
 
-// Appends whole NMEA sentences to a file, one a line with CR LF: the form
-// other NMEA tools read. The sentences of a chunk go to the system in a
-// single write, and nothing waits in the program (the file is always
-// flushed).
+// Appends whole NMEA sentences to a regular file, one a line with CR LF: the
+// form other NMEA tools read. The sentences of a chunk go to the system in a
+// single write and nothing waits in the program; a write that does not fit
+// (a full disk) is taken back whole, so the file never ends inside a line.
 class NmeaFileWriter : public QObject {
     Q_OBJECT
 public:
     explicit NmeaFileWriter(QObject *parent = nullptr);
+    ~NmeaFileWriter() override;
 
-    // Opens `path` for appending, creating it when it does not exist. False,
-    // with errorString() saying what to do, when it cannot be opened.
+    // Opens `path` for appending, creating it when it does not exist; never
+    // waits (a FIFO without a reader). False, with errorString() saying what
+    // to do, when it cannot be opened or is not a regular file.
     bool open(const QString &path);
     QString errorString() const;
 
@@ -27,6 +28,9 @@ signals:
     void failed(const QString &message);
 
 private:
-    QFile m_file;
+    void close();
+
+    QString m_path;
+    int m_fd = -1;
     QString m_error;
 };

@@ -8,9 +8,11 @@
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ReadFile.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <unistd.h>
 #include <iostream>
 
 namespace {
@@ -205,6 +208,48 @@ TEST(Track, AServerPortInUseIsAUsageErrorBeforeAnythingIsSent)
     }
 }
 
+// Only a regular file, or a name not taken yet, is an output: anything else
+// is refused before the ports open (a FIFO without a reader would hold the
+// program in open() for ever), for --track and for the window alike.
+TEST(Track, OutputsThatAreNotRegularFilesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString linkToFifo = dir.filePath("link-to-fifo");
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    const QString socket = dir.filePath("socket");
+    ASSERT_TRUE(MakeSocket(socket));
+    // Never the system's /dev/null for the track.
+    const QString device = dir.filePath("null");
+    const bool haveDevice = MakeNullDevice(device);
+    const char *useServer = "Give a regular file, or --serve-nmea for a program that reads the sentences";
+    const char *newName = "Give the name of a regular file or a new one.";
+    struct Case { QStringList option; const char *said; const char *next; };
+    const Case cases[] = {
+        {{"--nmea", fifo}, "it is a FIFO, and only a regular file is written", useServer},
+        {{"--nmea", linkToFifo}, "it is a FIFO, and only a regular file is written", useServer},
+        {{"--nmea", "/dev/null"}, "it is a character device, and only a regular file is written", useServer},
+        {{"--gpx", fifo}, "it is a FIFO, and only a regular file is replaced by the track", newName},
+        {{"--gpx", linkToFifo}, "it is a FIFO, and only a regular file is replaced by the track", newName},
+        {{"--gpx", haveDevice ? device : socket}, haveDevice ? "it is a character device, and only a regular file is replaced"
+                                                             : "it is a socket, and only a regular file is replaced", newName},
+        {{"--gpx", socket}, "it is a socket, and only a regular file is replaced by the track", newName},
+    };
+    for (const QStringList &mode : {QStringList{"--track", "--timeout", "2"}, QStringList{"-platform", "offscreen"}}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE((mode + c.option).join(' ').toStdString());
+            Modem modem;
+            Program run(mode + c.option + modem.ports());
+            EXPECT_EQ(run.wait(20000), 2);
+            EXPECT_TRUE(run.err().contains(c.said) && run.err().contains(c.next)) << run.err().toStdString();
+            EXPECT_EQ(modem.control.received(), "");
+        }
+    }
+    for (const QString &special : {fifo, socket, device})
+        EXPECT_TRUE(IsSpecial(special) || (special == device && !haveDevice)) << special.toStdString() << " replaced";
+}
+
 // The window's server listens from the start, before any session; the files
 // get nothing until a session brings data.
 TEST(Track, TheWindowServesWhileItIsOpen)
@@ -224,6 +269,38 @@ TEST(Track, TheWindowServesWhileItIsOpen)
     EXPECT_EQ(readFile(dir.filePath("s.nmea")), "");
     EXPECT_FALSE(QFile::exists(dir.filePath("t.gpx")));
     EXPECT_EQ(modem.control.received(), "");
+}
+
+// A reader that went away before the program wrote (a closed pipe on
+// standard output or error) ends no mode: the write fails, and the program
+// ends as it would have, the window included.
+TEST(Track, AClosedPipeEndsNoMode)
+{
+    QTemporaryDir dir;
+    const QString noFolder = dir.filePath("missing/t.gpx");
+    struct Case { const char *label; QStringList arguments; int closed; int status; };
+    const Case cases[] = {
+        {"--help, standard output", {"--help"}, STDOUT_FILENO, 0},
+        {"a usage error, standard error", {"--count", "3"}, STDERR_FILENO, 2},
+        {"the window, standard error", {"-platform", "offscreen", "--gpx", noFolder}, STDERR_FILENO, 2},
+        {"--receiver on, standard output", {"--receiver", "on"}, STDOUT_FILENO, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Modem modem;
+        modem.control.answers["AT_OGPS=1"] = "\r\nOK\r\n";
+        // A pipe whose reader is gone: writing to it raises SIGPIPE.
+        Program run(c.arguments + modem.ports(), {{}, {}, [closed = c.closed] {
+                        int fds[2];
+                        if (::pipe(fds) == 0) {
+                            ::close(fds[0]);
+                            ::dup2(fds[1], closed);
+                        }
+                    }});
+        ASSERT_TRUE(WaitUntil([&] { return run.process.state() == QProcess::NotRunning; }, 30000));
+        EXPECT_EQ(run.process.exitStatus(), QProcess::NormalExit) << "killed by signal " << run.process.exitCode();
+        EXPECT_EQ(run.process.exitCode(), c.status);
+    }
 }
 
 // gpsd reads the program's server and reports a 3D fix and the satellites.

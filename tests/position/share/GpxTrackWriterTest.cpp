@@ -5,10 +5,14 @@
 #include "tests/support/FakeDevice.h"
 #include "tests/support/Gpsbabel.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/SmallDisk.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/WithChecksum.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -192,24 +198,186 @@ TEST(GpxTrackWriter, ReplacesAnExistingFileOnlyAtTheFirstPoint)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
 }
 
+// The hidden file the track starts in has a name no one can guess, and is
+// made anew: a link put in its way by another user (at the name it had,
+// with the program's process id) writes nothing through it.
+TEST(GpxTrackWriter, ALinkPutInTheWayOfTheHiddenFileIsNotFollowed)
+{
+    QTemporaryDir dir;
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not to be touched");
+    }
+    const QString planted =
+        dir.filePath(QStringLiteral(".track.gpx.%1.part").arg(QCoreApplication::applicationPid()));
+    ASSERT_TRUE(QFile::link(victim, planted));
+    const QString path = dir.filePath(QStringLiteral("track.gpx"));
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
+    TrackPoint point;
+    point.latitude = 48.1L;
+    point.longitude = 11.5L;
+    writer.addPoint(point);
+    writer.addPoint(point);
+    EXPECT_EQ(Contents(victim), "not to be touched");
+    EXPECT_EQ(QFileInfo(planted).symLinkTarget(), victim) << "left where it was";
+    EXPECT_EQ(XmlProblem(path), "");
+    EXPECT_EQ(Contents(path).count("<trkpt "), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              (QStringList{QFileInfo(planted).fileName(), QStringLiteral("track.gpx"), QStringLiteral("victim")}));
+    // Readable by others as a file the program makes otherwise is.
+    QFile made(dir.filePath(QStringLiteral("made")));
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    EXPECT_EQ(QFileInfo(path).permissions(), made.permissions());
+}
+
+// What is not a regular file is refused, not replaced by the track: it is
+// left as it was.
 TEST(GpxTrackWriter, SaysWhyItCannotWrite)
 {
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("missing/track.gpx"));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_TRUE(MakeFifo(fifo));
+    const QString socket = dir.filePath(QStringLiteral("socket"));
+    ASSERT_TRUE(MakeSocket(socket)) << std::strerror(errno);
+    // Never the system's /dev/null: a writer that replaced it would break
+    // the machine.
+    const QString device = dir.filePath(QStringLiteral("null"));
+    const bool haveDevice = MakeNullDevice(device);
+    const QString linkToFifo = dir.filePath(QStringLiteral("link-to-fifo"));
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    const QString linkToNothing = dir.filePath(QStringLiteral("link-to-nothing"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nothing")), linkToNothing));
+    const char *notFile = "only a regular file is replaced by the track. Give the name of a regular file or a new one";
     struct Case {
         QString path;
+        const char *kind; // what it is, and stays
         const char *says;
     };
     const Case cases[] = {
-        {dir.path(), "it is a folder"},
-        {missing, "does not exist"},
+        {dir.path(), "a folder", "it is a folder"},
+        {missing, nullptr, "does not exist"},
+        {haveDevice ? device : fifo, haveDevice ? "a character device" : "a FIFO", notFile},
+        {fifo, "a FIFO", notFile},
+        {socket, "a socket", notFile},
+        {linkToFifo, "a FIFO", notFile},
+        {linkToNothing, nullptr, "it is a symbolic link to"},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
         GpxTrackWriter writer;
         EXPECT_FALSE(writer.open(c.path));
+        writer.addPoint(TrackPoint()); // goes nowhere
         EXPECT_TRUE(writer.errorString().contains(QString::fromUtf8(c.says)) && writer.errorString().contains(c.path))
             << writer.errorString().toStdString();
+        if (c.kind)
+            EXPECT_TRUE(writer.errorString().contains(QStringLiteral("it is %1").arg(c.kind)))
+                << writer.errorString().toStdString();
+        if (c.kind)
+            EXPECT_TRUE(IsSpecial(c.path)) << "replaced";
     }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nothing"))));
+}
+
+// Through a symbolic link the file it names gets the track; the link stays.
+TEST(GpxTrackWriter, ThroughASymbolicLinkTheFileItNamesGetsTheTrack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("tracks")));
+    const QString real = dir.filePath(QStringLiteral("tracks/today.gpx"));
+    {
+        QFile old(real);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the track of yesterday");
+    }
+    const QString link = dir.filePath(QStringLiteral("track.gpx"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("tracks/today.gpx"), link));
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(link)) << writer.errorString().toStdString();
+    TrackPoint point;
+    point.latitude = -33.5L;
+    point.longitude = 151.25L;
+    writer.addPoint(point);
+    writer.addPoint(point);
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
+    EXPECT_EQ(XmlProblem(real), "");
+    EXPECT_EQ(Contents(real).count("<trkpt "), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("track.gpx")});
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("tracks"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("today.gpx")});
+}
+
+// A disk that fills up: the point that does not fit is left out whole, the
+// track stays a GPX document with every point said to be in it, and the
+// message gives the system's reason.
+TEST(GpxTrackWriter, AFullDiskLeavesAWholeTrack)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString path = disk.filePath(QStringLiteral("track.gpx"));
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
+    QStringList messages;
+    QObject::connect(&writer, &GpxTrackWriter::failed, [&](const QString &message) { messages << message; });
+    TrackPoint point;
+    point.elevation = 545.4;
+    point.time = Utc(2024, 5, 1, 12, 0, 0);
+    point.fix = QStringLiteral("3d");
+    point.satellites = 8;
+    point.hdop = 0.9;
+    for (int i = 0; i < 2 * SmallDisk::kSize / 100 && messages.isEmpty(); ++i) {
+        point.latitude = 48.1L + i / 1e5L;
+        point.longitude = 11.5L;
+        if (i % 100 == 99)
+            writer.newSegment();
+        writer.addPoint(point);
+    }
+    ASSERT_EQ(messages.size(), 1) << "the disk never filled";
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
+    EXPECT_EQ(XmlProblem(path), "");
+    const QByteArray gpx = Contents(path);
+    EXPECT_TRUE(gpx.endsWith("</trkpt>\n  </trkseg>\n </trk>\n</gpx>\n")) << gpx.right(200).toStdString();
+    EXPECT_EQ(gpx.count("<trkpt "), writer.pointCount());
+    EXPECT_GT(writer.pointCount(), 100);
+    writer.addPoint(point); // nothing more after the failure
+    EXPECT_EQ(Contents(path), gpx);
+    EXPECT_EQ(messages.size(), 1);
+}
+
+// A disk already full: the track of before stays as it was, and nothing
+// hidden is left beside it.
+TEST(GpxTrackWriter, AFullDiskKeepsTheOldTrack)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString path = disk.filePath(QStringLiteral("track.gpx"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the track of yesterday");
+        old.close(); // on the disk before it fills
+        QFile filler(disk.filePath(QStringLiteral("filler")));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(1024, 'x');
+        for (int i = 0; i < 2 * SmallDisk::kSize / block.size() && filler.write(block) == block.size(); ++i) {
+        }
+    }
+    GpxTrackWriter writer;
+    ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
+    QStringList messages;
+    QObject::connect(&writer, &GpxTrackWriter::failed, [&](const QString &message) { messages << message; });
+    writer.addPoint(TrackPoint());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
+    EXPECT_EQ(Contents(path), "the track of yesterday");
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("filler"), QStringLiteral("track.gpx")}));
 }
 
 // Killed in the middle of a track, the writer leaves a file gpsbabel reads.

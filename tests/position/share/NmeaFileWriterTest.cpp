@@ -1,6 +1,7 @@
 #include "position/SentenceSplitter.h"
 #include "position/share/NmeaFileWriter.h"
 #include "tests/support/RecordedLog.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,6 +64,37 @@ TEST(NmeaFileWriter, HoldsWholeSentencesWhateverThePieces)
     EXPECT_TRUE(expected.contains("$GPRMC,000345.03,A,4808.9993,N,01135.0798,E,000.1,000.0,070419,003.0,E,A*33\r\n"));
 }
 
+// A disk that fills up: the write that does not fit is left out whole, so
+// the file ends with a whole line, and the message gives the system's reason.
+TEST(NmeaFileWriter, AFullDiskLeavesWholeLines)
+{
+    SmallDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.why();
+    const QString path = disk.filePath(QStringLiteral("track.nmea"));
+    NmeaFileWriter writer;
+    ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
+    QStringList messages;
+    QObject::connect(&writer, &NmeaFileWriter::failed, [&](const QString &message) { messages << message; });
+    // A cycle's sentences, not a divisor of the disk's pages.
+    std::string cycle;
+    while (cycle.size() < 3000)
+        cycle += "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+    QByteArray expected;
+    for (int i = 0; i < 2 * SmallDisk::kSize / int(cycle.size()) && messages.isEmpty(); ++i) {
+        writer.write(cycle);
+        if (messages.isEmpty())
+            expected += QByteArray::fromStdString(cycle);
+    }
+    ASSERT_EQ(messages.size(), 1) << "the disk never filled";
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
+    EXPECT_EQ(Contents(path), expected);
+    EXPECT_GT(expected.size(), SmallDisk::kSize / 2);
+    writer.write(cycle); // nothing more after the failure
+    EXPECT_EQ(Contents(path), expected);
+    EXPECT_EQ(messages.size(), 1);
+}
+
 TEST(NmeaFileWriter, SaysWhyItCannotOpen)
 {
     QTemporaryDir dir;
@@ -77,6 +109,7 @@ TEST(NmeaFileWriter, SaysWhyItCannotOpen)
         {dir.path(), "it is a folder"},
         {dir.filePath(QStringLiteral("missing/track.nmea")), "Choose a file in a folder you can write to"},
         {dir.filePath(QStringLiteral("plain/track.nmea")), "Choose a file in a folder you can write to"},
+        {QStringLiteral("/dev/null"), "it is a character device, and only a regular file is written"},
     };
     for (const Case &c : cases) {
         NmeaFileWriter writer;

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+#include <sys/stat.h>
+
+// What a file that is not a regular one is, as a message says it ("a
+// FIFO"); empty for a regular file.
+inline QString FileKind(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    return QStringLiteral("not a regular file");
+}
