@@ -92,11 +92,11 @@ void NmeaFileWriter::write(std::string_view sentences)
     if (left == 0)
         return;
     // What did fit is taken back: the file ends with the last whole write.
-    if (at != sentences.data() && status.st_size >= 0)
-        (void)::ftruncate(m_fd, status.st_size);
-    m_error = QStringLiteral("Writing NMEA sentences to \"%1\" failed: %2. No more sentences are "
+    const bool cut = at != sentences.data() && !(status.st_size >= 0 && ::ftruncate(m_fd, status.st_size) == 0);
+    m_error = QStringLiteral("Writing NMEA sentences to \"%1\" failed: %2.%3 No more sentences are "
                              "written to it: free some space or choose another file.")
-                  .arg(m_path, Reason(error));
+                  .arg(m_path, Reason(error),
+                       cut ? QStringLiteral(" Its last line may be cut short.") : QString());
     close();
     emit failed(m_error);
 }
