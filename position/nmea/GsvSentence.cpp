@@ -49,9 +49,9 @@ bool ParseGSV(std::string_view sentence, GsvSentence &out)
         const std::string_view snr = rest.empty() ? std::string_view() : NextField(rest);
         if (given < 3)
             break;
-        const int value = snr.empty() ? -1 : ReadSmallNumber(snr);
-        if (!snr.empty() && value < 0)
-            return false;
+        // NMEA's SNRs run from 0 to 99 dB-Hz: another is that satellite's
+        // SNR unknown, not a reason to drop the sentence and its cycle.
+        const int value = InRange(ReadSmallNumber(snr), 99);
         if (value > read.bestSnr)
             read.bestSnr = value;
         const int prn = ReadSmallNumber(fields[0]);

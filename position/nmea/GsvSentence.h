@@ -28,7 +28,7 @@ struct GsvSentence {
 // Decodes one sentence that begins with "$", e.g.
 // $GPGSV,3,1,12,2,15,123,,5,45,347,45,6,58,198,,7,45,212,*77
 // Returns false, leaving `out` alone, for anything that is not a GSV
-// sentence with a "*", whose counts and SNRs read and whose checksum (when
-// two hex digits follow the "*") matches. Empty SNR fields are allowed; an
-// unreadable satellite number, elevation or azimuth only drops that value.
+// sentence with a "*", whose counts read and whose checksum (when two hex
+// digits follow the "*") matches. An unreadable satellite number, elevation,
+// azimuth or SNR (NMEA allows 0 to 99 dB-Hz) only drops that value.
 bool ParseGSV(std::string_view sentence, GsvSentence &out);

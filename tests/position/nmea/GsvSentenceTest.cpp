@@ -41,6 +41,10 @@ TEST(ParseGSV, SentenceTable)
         {"lower-case checksum", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,47*70", true, "GP", 1, 1, 4, 47},
         {"nothing after the star", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46*", true, "GP", 1, 1, 4, 46},
         {"other talker", WithChecksum("PQGSV,1,1,01,11,40,290,30"), true, "PQ", 1, 1, 1, 30},
+        // An SNR NMEA does not allow (0 to 99) is that satellite's alone: unknown.
+        {"SNR not a number", WithChecksum("GPGSV,1,1,02,78,12,301,3x,79,20,100,31"), true, "GP", 1, 1, 2, 31},
+        {"SNR above 99", WithChecksum("GPGSV,1,1,02,78,12,301,150,79,20,100,31"), true, "GP", 1, 1, 2, 31},
+        {"negative SNR", WithChecksum("GPGSV,1,1,02,78,12,301,-5,79,20,100,31"), true, "GP", 1, 1, 2, 31},
 
         {"wrong checksum", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46*70", false, "", 0, 0, 0, 0},
         {"no star", "$GPGSV,1,1,04,15,00,000,44,17,00,000,37,24,00,000,40,28,00,000,46", false, "", 0, 0, 0, 0},
@@ -50,7 +54,6 @@ TEST(ParseGSV, SentenceTable)
         {"total 0", WithChecksum("GPGSV,0,0,05"), false, "", 0, 0, 0, 0},
         {"empty in-view count", WithChecksum("GPGSV,1,1,,78,12,301,33"), false, "", 0, 0, 0, 0},
         {"negative count", WithChecksum("GPGSV,1,1,-5,78,12,301,33"), false, "", 0, 0, 0, 0},
-        {"SNR not a number", WithChecksum("GPGSV,1,1,01,78,12,301,3x"), false, "", 0, 0, 0, 0},
         {"garbage", "\x01\xff$GPGSV\x80,,*", false, "", 0, 0, 0, 0},
         {"no dollar", "GPGSV,1,1,00*79", false, "", 0, 0, 0, 0},
         {"empty", "", false, "", 0, 0, 0, 0},

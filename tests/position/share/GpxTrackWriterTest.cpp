@@ -74,6 +74,24 @@ std::vector<Epoch> EpochsOf(const std::vector<std::string> &sentences)
     return epochs;
 }
 
+// A value the receiver gave as something else than a number (inf, nan, an
+// exponent, a negative HDOP) is left out of the point, as the JSON has it
+// null.
+TEST(TrackPoint, ValuesThatAreNoNumbersAreLeftOut)
+{
+    for (const char *altitude : {"inf", "nan", "1e+308"}) {
+        for (const char *hdop : {"-5", "nan", "inf"}) {
+            const std::string gga = WithChecksum(std::string("GPGGA,105153,5050.4122,N,00420.8266,E,1,07,") + hdop + ","
+                                                 + altitude + ",M,45.8,M,,");
+            const std::vector<Epoch> epochs = EpochsOf({gga});
+            ASSERT_TRUE(!epochs.empty() && epochs.back().hasFix()) << gga;
+            const TrackPoint point = TrackPointOf(epochs.back());
+            EXPECT_FALSE(point.elevation) << gga;
+            EXPECT_FALSE(point.hdop) << gga;
+        }
+    }
+}
+
 TEST(TrackPoint, PointsFromEpochs)
 {
     const std::string gga = WithChecksum("GPGGA,105153.71,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,45.8,M,,");
