@@ -210,6 +210,16 @@ int GpxTrackWriter::createTemporary()
     if (fd < 0)
         return -1;
     m_filePath = QFile::decodeName(name);
+    struct stat existing;
+    if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        // The track it replaces keeps its mode (a private one stays private)
+        // and, where the program may give it, its group.
+        if (::fchown(fd, uid_t(-1), existing.st_gid) != 0) {
+            // Not a group of ours: the file has the program's own.
+        }
+        ::fchmod(fd, existing.st_mode & 07777);
+        return fd;
+    }
     // Readable as any file the program makes, not only by its owner.
     const mode_t mask = ::umask(0);
     ::umask(mask);

@@ -21,6 +21,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <sys/stat.h>
+
+#include <grp.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -214,6 +220,37 @@ TEST(GpxTrackWriter, ReplacesAnExistingFileOnlyAtTheFirstPoint)
     EXPECT_TRUE(Contents(path).contains("<trkpt lat=\"-33.5000000\" lon=\"151.2500000\"></trkpt>"));
     EXPECT_EQ(Contents(path).count("<trkseg>"), 1);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+}
+
+// A track that replaces another keeps its mode, a private one private, and
+// its group where the program may give it.
+TEST(GpxTrackWriter, AReplacedTrackKeepsItsModeAndGroup)
+{
+    const group *dialout = getgrnam("dialout");
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0644)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("track.gpx"));
+        const QByteArray name = QFile::encodeName(path);
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        }
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+        // As root any group can be given; otherwise the file keeps the user's.
+        const bool otherGroup = dialout && ::geteuid() == 0 && ::chown(name.constData(), uid_t(-1), dialout->gr_gid) == 0;
+        struct stat before;
+        ASSERT_EQ(::stat(name.constData(), &before), 0);
+
+        GpxTrackWriter writer;
+        ASSERT_TRUE(writer.open(path));
+        writer.addPoint(TrackPoint());
+        struct stat after;
+        ASSERT_EQ(::stat(name.constData(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << "replaced";
+        EXPECT_EQ(after.st_mode & 07777, mode) << std::oct << mode;
+        if (otherGroup)
+            EXPECT_EQ(after.st_gid, dialout->gr_gid);
+    }
 }
 
 // The hidden file the track starts in has a name no one can guess, and is
