@@ -1,6 +1,7 @@
 #include "app/cli/CommandLine.h"
 #include "app/cli/ProgramName.h"
 #include "app/cli/RunCommand.h"
+#include "app/cli/SignalPipe.h"
 #include "app/window/WindowProgram.h"
 
 #include <QApplication>
@@ -88,6 +89,11 @@ int main(int argc, char *argv[])
         return noDisplay(programFile);
     QApplication app(argc, argv);
     NameApplication(QStringLiteral(QUARLEN_VERSION));
+    // A service manager's SIGTERM, Ctrl-C or a closed terminal closes the
+    // window as its close button does, so that the program ends normally:
+    // the ports are closed and the NMEA socket file is removed.
+    SignalPipe endings({SIGINT, SIGTERM, SIGHUP});
+    QObject::connect(&endings, &SignalPipe::caught, &app, &QApplication::closeAllWindows);
     return RunWindowProgram(commandLine.sharingOptions(), commandLine.controlPort(), commandLine.dataPort(),
                             commandLine.reconnectWaitSeconds());
 }

@@ -109,8 +109,14 @@ CommandLine::CommandLine(const QString &settingsFile)
                   QStringLiteral("With --track or the window: serves every NMEA sentence of the data "
                                  "port to TCP clients on [HOST:]PORT (HOST 127.0.0.1 unless given; "
                                  "0.0.0.0 or [::] for every interface), e.g. %1 for "
-                                 "\"gpsd -N tcp://127.0.0.1:%1\".").arg(NmeaServer::kDefaultPort),
-                  QStringLiteral("[host:]port")),
+                                 "\"gpsd -N tcp://127.0.0.1:%1\"; or to clients of the Unix socket "
+                                 "file PATH (mode 0660), e.g. unix:/run/quarlen-gps/nmea.sock for "
+                                 "GeoClue. Give it twice for both.").arg(NmeaServer::kDefaultPort),
+                  QStringLiteral("[host:]port|unix:path")),
+      m_serveGroup(QStringLiteral("serve-group"),
+                   QStringLiteral("With --serve-nmea unix:PATH: gives the socket file to GROUP, "
+                                  "e.g. geoclue, so that its members may read it."),
+                   QStringLiteral("group")),
       m_nmeaFile(QStringLiteral("nmea"),
                  QStringLiteral("With --track or the window: appends every NMEA sentence to FILE, "
                                 "one a line with CR LF. FILE must be a regular file (or a new "
@@ -140,8 +146,8 @@ CommandLine::CommandLine(const QString &settingsFile)
     m_parser.addOption(m_probePorts);
     for (const QCommandLineOption &option : {m_locateOption, m_assisted, m_apn, m_suplServer,
                                              m_timeout, m_format, m_verbose, m_trackOption,
-                                             m_count, m_receiver, m_serveNmea, m_nmeaFile,
-                                             m_gpxFile, m_reconnectWait})
+                                             m_count, m_receiver, m_serveNmea, m_serveGroup,
+                                             m_nmeaFile, m_gpxFile, m_reconnectWait})
         m_parser.addOption(option);
     m_parser.addPositionalArgument(QStringLiteral("device"),
                                    QStringLiteral("With --probe-ports: a device to probe."),
@@ -159,7 +165,7 @@ CommandLine::CommandLine(const QString &settingsFile)
     m_windowOptions = {QStringLiteral("control-port"), QStringLiteral("data-port")};
     m_locateOnly = {QStringLiteral("assisted"), QStringLiteral("apn"), QStringLiteral("supl-server"),
                     QStringLiteral("timeout"), QStringLiteral("format"), QStringLiteral("verbose")};
-    m_sharingOnly = {QStringLiteral("serve-nmea"), QStringLiteral("nmea"), QStringLiteral("gpx"),
+    m_sharingOnly = {QStringLiteral("serve-nmea"), QStringLiteral("serve-group"), QStringLiteral("nmea"), QStringLiteral("gpx"),
                      QStringLiteral("reconnect-wait")};
 }
 
@@ -271,11 +277,26 @@ bool CommandLine::parseSharing()
 {
     auto fail = [this](const QString &text) { usageError(text); return false; };
     TrackOptions &track = m_track;
-    if (m_parser.isSet(m_serveNmea)) {
+    for (const QString &address : m_parser.values(m_serveNmea)) {
+        const bool socket = address.startsWith(QLatin1String("unix:"));
+        QString &value = socket ? track.sharing.serveSocket : track.sharing.serveNmea;
+        if (!value.isEmpty())
+            return fail(QStringLiteral("--serve-nmea takes one TCP address and one unix:PATH at most; "
+                                       "%1 and %2 are of the same kind.").arg(value, address));
+        value = address;
         QString error;
-        track.sharing.serveNmea = m_parser.value(m_serveNmea);
-        if (!ServeAddress::parse(track.sharing.serveNmea, &error))
+        if (socket && address.size() == 5)
+            return fail(QStringLiteral("--serve-nmea: unix: needs the path of the socket file, "
+                                       "such as unix:/run/quarlen-gps/nmea.sock."));
+        if (!socket && !ServeAddress::parse(address, &error))
             return fail(QStringLiteral("--serve-nmea: %1").arg(error));
+    }
+    if (m_parser.isSet(m_serveGroup)) {
+        track.sharing.serveGroup = m_parser.value(m_serveGroup);
+        if (track.sharing.serveSocket.isEmpty())
+            return fail(QStringLiteral("--serve-group has no use without --serve-nmea unix:PATH."));
+        if (track.sharing.serveGroup.isEmpty())
+            return fail(QStringLiteral("--serve-group takes the name of a group, such as geoclue."));
     }
     const std::pair<const QCommandLineOption *, QString *> files[] = {
         {&m_nmeaFile, &track.sharing.nmeaFile}, {&m_gpxFile, &track.sharing.gpxFile}};

@@ -93,6 +93,7 @@ private:
     QCommandLineOption m_count;
     QCommandLineOption m_receiver;
     QCommandLineOption m_serveNmea;
+    QCommandLineOption m_serveGroup;
     QCommandLineOption m_nmeaFile;
     QCommandLineOption m_gpxFile;
     QCommandLineOption m_reconnectWait;

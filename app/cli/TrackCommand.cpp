@@ -50,9 +50,7 @@ int TrackCommand::run()
         return UsageError;
     }
     if (NmeaServer *server = m_sharing->server())
-        say(QStringLiteral("Serving NMEA on %1:%2.")
-                .arg(server->serverAddress().toString())
-                .arg(server->serverPort()));
+        say(QStringLiteral("Serving NMEA on %1.").arg(server->where()));
     return LocateCommand::run();
 }
 

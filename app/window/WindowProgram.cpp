@@ -28,8 +28,7 @@ int RunWindowProgram(const SharingOptions &sharingOptions, const QString &contro
         return 2;
     }
     if (NmeaServer *server = sharing.server())
-        err << program << ": serving NMEA on " << server->serverAddress().toString() << ':'
-            << server->serverPort() << ".\n" << Qt::flush;
+        err << program << ": serving NMEA on " << server->where() << ".\n" << Qt::flush;
     QObject::connect(&sharing, &Sharing::failed, [&](const QString &message) {
         err << program << ": " << message << '\n' << Qt::flush;
     });

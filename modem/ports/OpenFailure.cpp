@@ -105,8 +105,10 @@ QString holderSentence(const DeviceHolder &h)
     if (h.program.contains(QLatin1String("ModemManager"), Qt::CaseInsensitive))
         return who + QStringLiteral(
             " holds it. Tell ModemManager to leave the modem alone: a udev rule setting "
-            "ENV{ID_MM_PORT_IGNORE}=\"1\" for the modem's vendor and product ids (see \"Using a "
-            "real modem\" in the README), or \"sudo systemctl stop ModemManager\" for now.");
+            "ENV{ID_MM_DEVICE_IGNORE}=\"1\" for the modem's vendor and product ids, or "
+            "ENV{ID_MM_PORT_IGNORE}=\"1\" for its GPS ports only when ModemManager should keep its "
+            "mobile data connection (see \"When it does not work\" in the README), or \"sudo "
+            "systemctl stop ModemManager\" for now.");
     if (h.program.startsWith(QLatin1String("brltty")))
         return who + QStringLiteral(
             ", the braille display driver, holds it. Without a braille display, "

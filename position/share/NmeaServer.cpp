@@ -2,12 +2,22 @@
 
 #include "position/share/ServeAddress.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
+#include <grp.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +35,21 @@ QString PeerOf(const QTcpSocket *client)
     return host + u':' + QString::number(client->peerPort());
 }
 
+const QLatin1String kUnixPrefix("unix:");
+
+void Abort(QIODevice *client)
+{
+    if (auto *tcp = qobject_cast<QTcpSocket *>(client))
+        tcp->abort();
+    else if (auto *local = qobject_cast<QLocalSocket *>(client))
+        local->abort();
+}
+
+QString SystemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 } // namespace
 
 NmeaServer::NmeaServer(QObject *parent) : QObject(parent)
@@ -34,16 +59,111 @@ NmeaServer::NmeaServer(QObject *parent) : QObject(parent)
 
 NmeaServer::~NmeaServer()
 {
-    for (QTcpSocket *client : m_clients) {
-        client->disconnect(this);
-        client->abort();
+    for (const Client &client : m_clients) {
+        client.socket->disconnect(this);
+        Abort(client.socket);
     }
+    closeLocal();
 }
 
-bool NmeaServer::listen(const QString &hostAndPort)
+bool NmeaServer::listen(const QString &address, const QString &group)
 {
-    const std::optional<ServeAddress> address = ServeAddress::parse(hostAndPort, &m_error);
-    return address && listen(address->host, address->port);
+    if (address.startsWith(kUnixPrefix))
+        return listenLocal(address.mid(kUnixPrefix.size()), group);
+    const std::optional<ServeAddress> host = ServeAddress::parse(address, &m_error);
+    return host && listen(host->host, host->port);
+}
+
+bool NmeaServer::listenLocal(const QString &path, const QString &group)
+{
+    auto fail = [this, &path](const QString &why) {
+        m_error = QStringLiteral("Cannot serve NMEA on unix:%1: %2").arg(path, why);
+        return false;
+    };
+    if (m_localFd >= 0)
+        return fail(QStringLiteral("the server has a socket file already (unix:%1). Give one "
+                                   "unix: address only.").arg(m_socketPath));
+    gid_t groupId = gid_t(-1);
+    if (!group.isEmpty()) {
+        const struct group *entry = ::getgrnam(group.toLocal8Bit().constData());
+        if (!entry)
+            return fail(QStringLiteral("there is no group \"%1\" on this machine. Name one that "
+                                       "\"getent group\" lists, or create it with groupadd.")
+                            .arg(group));
+        groupId = entry->gr_gid;
+    }
+    const QByteArray file = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (file.isEmpty() || std::size_t(file.size()) >= sizeof address.sun_path)
+        return fail(QStringLiteral("a socket file needs a path of 1 to %1 bytes, such as "
+                                   "/run/quarlen-gps/nmea.sock.").arg(sizeof address.sun_path - 1));
+    std::memcpy(address.sun_path, file.constData(), std::size_t(file.size()));
+    const auto *where = reinterpret_cast<const sockaddr *>(&address);
+
+    struct stat found {};
+    if (::lstat(file.constData(), &found) == 0) {
+        if (!S_ISSOCK(found.st_mode))
+            return fail(QStringLiteral("a file that is not a socket is there, and it is left "
+                                       "alone. Choose another path, or move that file away."));
+        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool answered = ::connect(probe, where, sizeof address) == 0;
+        const int why = errno;
+        ::close(probe);
+        if (answered)
+            return fail(QStringLiteral("another program listens on it. Stop that program, or "
+                                       "choose another path."));
+        if (why != ECONNREFUSED)
+            return fail(QStringLiteral("%1. Choose another path.").arg(SystemError(why)));
+        ::unlink(file.constData()); // left by a program that has ended
+    }
+
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    // The file is made with mode 0660: never readable by others, not even
+    // for a moment.
+    const mode_t previousMask = ::umask(0117);
+    const bool bound = ::bind(fd, where, sizeof address) == 0;
+    const int bindError = errno;
+    ::umask(previousMask);
+    if (!bound) {
+        ::close(fd);
+        return fail(QStringLiteral("%1. The folder %2 must exist and this user must be allowed to "
+                                   "write in it (a service gets one with RuntimeDirectory=).")
+                        .arg(SystemError(bindError), QFileInfo(path).absolutePath()));
+    }
+    auto undo = [&](const QString &why) {
+        ::unlink(file.constData());
+        ::close(fd);
+        return fail(why);
+    };
+    if (groupId != gid_t(-1) && ::chown(file.constData(), uid_t(-1), groupId) != 0)
+        return undo(QStringLiteral("the socket cannot be given to group \"%1\" (%2). Run the "
+                                   "program as a member of that group, or as root.")
+                        .arg(group, SystemError(errno)));
+    if (::listen(fd, SOMAXCONN) != 0 || ::stat(file.constData(), &found) != 0)
+        return undo(SystemError(errno) + u'.');
+
+    m_localFd = fd;
+    m_socketPath = path;
+    m_socketInode = found.st_ino;
+    m_localNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_localNotifier, &QSocketNotifier::activated, this, &NmeaServer::acceptLocalClients);
+    m_error.clear();
+    return true;
+}
+
+void NmeaServer::closeLocal()
+{
+    if (m_localFd < 0)
+        return;
+    delete m_localNotifier;
+    m_localNotifier = nullptr;
+    const QByteArray file = QFile::encodeName(m_socketPath);
+    struct stat found {};
+    if (::lstat(file.constData(), &found) == 0 && found.st_ino == m_socketInode)
+        ::unlink(file.constData());
+    ::close(m_localFd);
+    m_localFd = -1;
 }
 
 bool NmeaServer::listen(const QHostAddress &host, quint16 port)
@@ -91,6 +211,16 @@ quint16 NmeaServer::serverPort() const
     return m_server.serverPort();
 }
 
+QString NmeaServer::where() const
+{
+    QStringList addresses;
+    if (m_server.isListening())
+        addresses << ServeAddress{m_server.serverAddress(), m_server.serverPort()}.toString();
+    if (m_localFd >= 0)
+        addresses << kUnixPrefix + m_socketPath;
+    return addresses.join(QStringLiteral(" and "));
+}
+
 int NmeaServer::clientCount() const
 {
     return static_cast<int>(m_clients.size());
@@ -101,13 +231,14 @@ void NmeaServer::send(std::string_view sentences)
     if (m_clients.empty())
         return;
     // A copy: dropping a client changes the list.
-    const std::vector<QTcpSocket *> clients = m_clients;
-    for (QTcpSocket *client : clients) {
+    const std::vector<Client> clients = m_clients;
+    for (const Client &entry : clients) {
+        QIODevice *client = entry.socket;
         std::string_view rest = sentences;
         // While nothing waits in the socket object, the bytes go straight to
         // the system: the event loop is not woken to send them later.
         if (client->bytesToWrite() == 0) {
-            const ssize_t sent = ::send(int(client->socketDescriptor()), rest.data(), rest.size(),
+            const ssize_t sent = ::send(entry.descriptor, rest.data(), rest.size(),
                                         MSG_DONTWAIT | MSG_NOSIGNAL);
             if (sent > 0)
                 rest.remove_prefix(std::size_t(sent));
@@ -115,9 +246,7 @@ void NmeaServer::send(std::string_view sentences)
                 continue;
         }
         if (client->bytesToWrite() + qint64(rest.size()) > kMostWaiting) {
-            const QString peer = PeerOf(client);
-            forget(client);
-            emit clientDropped(peer);
+            forget(client, false);
             continue;
         }
         client->write(rest.data(), qint64(rest.size())); // sent as the client reads
@@ -127,27 +256,47 @@ void NmeaServer::send(std::string_view sentences)
 void NmeaServer::acceptClients()
 {
     while (QTcpSocket *client = m_server.nextPendingConnection()) {
-        client->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, kSystemSendBuffer);
-        m_clients.push_back(client);
-        connect(client, &QTcpSocket::readyRead, client, [client] { client->readAll(); });
-        const QString peer = PeerOf(client);
-        auto left = [this, client, peer] {
-            if (std::find(m_clients.begin(), m_clients.end(), client) == m_clients.end())
-                return;
-            forget(client);
-            emit clientLeft(peer);
-        };
-        connect(client, &QTcpSocket::disconnected, this, left);
-        connect(client, &QTcpSocket::errorOccurred, this, left);
-        emit clientConnected(peer);
+        adopt(client, client->socketDescriptor(), PeerOf(client));
+        connect(client, &QTcpSocket::disconnected, this, [this, client] { forget(client, true); });
+        connect(client, &QTcpSocket::errorOccurred, this, [this, client] { forget(client, true); });
     }
 }
 
-// Takes the client off the list and closes it without sending what waits.
-void NmeaServer::forget(QTcpSocket *client)
+void NmeaServer::acceptLocalClients()
 {
-    m_clients.erase(std::remove(m_clients.begin(), m_clients.end(), client), m_clients.end());
+    int fd;
+    while ((fd = ::accept4(m_localFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        auto *client = new QLocalSocket(this);
+        client->setSocketDescriptor(fd);
+        adopt(client, fd, kUnixPrefix + m_socketPath);
+        connect(client, &QLocalSocket::disconnected, this, [this, client] { forget(client, true); });
+        connect(client, &QLocalSocket::errorOccurred, this, [this, client] { forget(client, true); });
+    }
+}
+
+void NmeaServer::adopt(QIODevice *client, qintptr descriptor, const QString &peer)
+{
+    ::setsockopt(int(descriptor), SOL_SOCKET, SO_SNDBUF, &kSystemSendBuffer, sizeof kSystemSendBuffer);
+    m_clients.push_back({client, int(descriptor), peer});
+    connect(client, &QIODevice::readyRead, client, [client] { client->readAll(); });
+    emit clientConnected(peer);
+}
+
+// Takes the client off the list and closes it without sending what waits;
+// says that it left, or (it did not read) that it was dropped.
+void NmeaServer::forget(QIODevice *client, bool left)
+{
+    const auto found = std::find_if(m_clients.begin(), m_clients.end(),
+                                    [client](const Client &c) { return c.socket == client; });
+    if (found == m_clients.end())
+        return;
+    const QString peer = found->peer;
+    m_clients.erase(found);
     client->disconnect(this);
-    client->abort();
+    Abort(client);
     client->deleteLater();
+    if (left)
+        emit clientLeft(peer);
+    else
+        emit clientDropped(peer);
 }

@@ -3,14 +3,18 @@
 #include <QObject>
 #include <QTcpServer>
 
+#include <sys/types.h>
+
 #include <string_view>
 #include <vector>
 
-class QTcpSocket;
+class QIODevice;
+class QSocketNotifier;
 
-// A TCP server that hands every NMEA sentence to every connected client, the
-// way navigation programs and gpsd read a receiver over the network
-// ("gpsd -N tcp://127.0.0.1:10110"). Clients come and go at any time; what
+// A TCP server, and a Unix socket, that hand every NMEA sentence to every
+// connected client, the way navigation programs and gpsd read a receiver over
+// the network ("gpsd -N tcp://127.0.0.1:10110") and GeoClue from a socket
+// file. Clients come and go at any time; what
 // they send is read and thrown away. A client that stops reading is dropped
 // once kMostWaiting bytes wait for it, so it neither holds memory nor slows
 // the others; writing never blocks.
@@ -24,15 +28,25 @@ public:
     ~NmeaServer() override;
 
     // Listens on "[HOST:]PORT" (see ServeAddress), on 127.0.0.1 when no host
-    // is given. False, with errorString() saying what to do, for a text
-    // that does not read or an address that cannot be listened on (the port
-    // is in use, the machine has no such address).
-    bool listen(const QString &hostAndPort);
+    // is given, or on "unix:PATH" (see listenLocal). False, with
+    // errorString() saying what to do, for a text that does not read or an
+    // address that cannot be listened on (the port is in use, the machine
+    // has no such address). One TCP address and one socket file at most.
+    bool listen(const QString &address, const QString &group = {});
     bool listen(const QHostAddress &host, quint16 port); // port 0: any free one
+    // Makes the socket file `path`, mode 0660 from the start, given to
+    // `group` when one is named. A socket file that nobody listens on any
+    // more is replaced; one a program listens on, or a file that is not a
+    // socket, is refused and left alone. The file goes with the server.
+    bool listenLocal(const QString &path, const QString &group = {});
     QString errorString() const;
 
     QHostAddress serverAddress() const;
     quint16 serverPort() const;
+    bool isListening() const { return m_server.isListening(); }
+    QString socketPath() const { return m_socketPath; } // empty: no socket file
+    // Where it listens, as the user writes it: "127.0.0.1:10110 and unix:PATH".
+    QString where() const;
     int clientCount() const;
 
     // Sends whole sentences, each followed by its CR LF.
@@ -45,9 +59,22 @@ signals:
 
 private:
     void acceptClients();
-    void forget(QTcpSocket *client);
+    void acceptLocalClients();
+    void adopt(QIODevice *client, qintptr descriptor, const QString &peer);
+    void forget(QIODevice *client, bool left);
+    void closeLocal();
+
+    struct Client {
+        QIODevice *socket;
+        int descriptor;
+        QString peer;
+    };
 
     QTcpServer m_server;
-    std::vector<QTcpSocket *> m_clients;
+    int m_localFd = -1;
+    QSocketNotifier *m_localNotifier = nullptr;
+    QString m_socketPath;
+    ino_t m_socketInode = 0; // removed at the end only while it is still ours
+    std::vector<Client> m_clients;
     QString m_error;
 };

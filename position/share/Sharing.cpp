@@ -17,9 +17,12 @@ bool Sharing::open(const SharingOptions &options)
 {
     close();
     m_error.clear();
-    if (!options.serveNmea.isEmpty()) {
-        m_server = new NmeaServer(this);
-        if (!m_server->listen(options.serveNmea))
+    for (const QString &address : {options.serveNmea, options.serveSocket}) {
+        if (address.isEmpty() || !m_error.isEmpty())
+            continue;
+        if (!m_server)
+            m_server = new NmeaServer(this);
+        if (!m_server->listen(address, options.serveGroup))
             m_error = m_server->errorString();
     }
     if (m_error.isEmpty() && !options.nmeaFile.isEmpty()) {

@@ -7,6 +7,11 @@ struct SharingOptions {
     QString serveNmea; // "[HOST:]PORT" of the NMEA server
     QString nmeaFile;  // every sentence, appended
     QString gpxFile;   // one track point per fix
+    QString serveSocket; // "unix:PATH" of the NMEA server's socket file
+    QString serveGroup;  // the group the socket file is given to
 
-    bool any() const { return !serveNmea.isEmpty() || !nmeaFile.isEmpty() || !gpxFile.isEmpty(); }
+    bool any() const
+    {
+        return !serveNmea.isEmpty() || !serveSocket.isEmpty() || !nmeaFile.isEmpty() || !gpxFile.isEmpty();
+    }
 };

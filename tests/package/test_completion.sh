@@ -72,6 +72,8 @@ offers _quarlen_gps "$devices" "$gps" --probe-ports "$dev/ttyUSB0" ""
 offers _quarlen_gps "$dev/ttyS0" "$gps" --control-port "$dev/ttyS"
 # Nothing to offer for a value with no known choices, nor for a window's word.
 offers _quarlen_gps "" "$gps" --locate --timeout ""
+offers _quarlen_gps "" "$gps" --track --serve-nmea ""
+offers _quarlen_gps "nogroup" "$gps" --track --serve-nmea unix:/tmp/n.sock --serve-group nogr
 offers _quarlen_gps "" "$gps" ""
 
 # Every option --help lists is offered after "--", once, and nothing else.

@@ -56,7 +56,10 @@ for file in usr/bin/quarlen-gps usr/bin/quarlen-modem-sim \
             usr/share/metainfo/org.quarlen.QuarlenGPS.metainfo.xml \
             usr/share/doc/quarlen-gps/copyright usr/share/doc/quarlen-gps/changelog.gz \
             usr/share/doc/quarlen-gps/examples/quarlen-gps-track.service \
-            usr/share/doc/quarlen-gps/examples/77-quarlen-modem.rules; do
+            usr/share/doc/quarlen-gps/examples/77-quarlen-modem.rules \
+            usr/share/doc/quarlen-gps/examples/quarlen-gps-nmea-socket.service \
+            usr/share/doc/quarlen-gps/examples/77-quarlen-gps-ports.rules \
+            usr/share/doc/quarlen-gps/examples/geoclue-network-nmea.conf; do
     [ -f "$scratch/root/$file" ] || fail "the package does not install /$file"
 done
 for program in quarlen-gps quarlen-modem-sim; do

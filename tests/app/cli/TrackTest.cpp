@@ -13,6 +13,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +29,10 @@
 #include <csignal>
 #include <unistd.h>
 #include <iostream>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +67,12 @@ TEST(Track, OptionsOutOfPlaceAreUsageErrors)
         {{"--count", "3"}, "--count has no use without --track."},
         {{"--track", "--count", "0"}, "--count takes a number of fixes from 1 on, not '0'."},
         {{"--track", "--serve-nmea", "70000"}, "--serve-nmea: "},
+        {{"--track", "--serve-nmea", "10110", "--serve-nmea", "10111"},
+         "--serve-nmea takes one TCP address and one unix:PATH at most"},
+        {{"--track", "--serve-nmea", "unix:"}, "--serve-nmea: unix: needs the path of the socket file"},
+        {{"--track", "--serve-nmea", "10110", "--serve-group", "dialout"},
+         "--serve-group has no use without --serve-nmea unix:PATH."},
+        {{"--locate", "--serve-group", "dialout"}, "--serve-group has no use with --locate."},
         {{"--track", "--reconnect-wait", "-1"}, "--reconnect-wait takes a number of seconds from 0 on"},
         {{"--track", "--locate"}, "--locate and --track cannot be used together."},
         {{"--receiver", "maybe"}, "--receiver takes on or off, not 'maybe'."},
@@ -248,6 +260,122 @@ TEST(Track, OutputsThatAreNotRegularFilesAreRefused)
     }
     for (const QString &special : {fifo, socket, device})
         EXPECT_TRUE(IsSpecial(special) || (special == device && !haveDevice)) << special.toStdString() << " replaced";
+}
+
+// A socket file that cannot be served is a usage error too, for --track and
+// the window, before the ports open; what was at the path is left there.
+TEST(Track, ASocketFileThatCannotBeServedIsAUsageErrorBeforeAnythingIsSent)
+{
+    QTemporaryDir dir;
+    const QString live = dir.filePath("live.sock");
+    QLocalServer other;
+    ASSERT_TRUE(other.listen(live));
+    const QString file = dir.filePath("notes.txt");
+    {
+        QFile notes(file);
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("kept");
+    }
+    // As the user nobody, the socket file cannot be given to a group it is
+    // not in.
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const bool root = ::geteuid() == 0;
+    auto asNobody = [] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(99);
+    };
+
+    struct Case { const char *label; QStringList arguments; const char *said; bool asNobody; };
+    const Case cases[] = {
+        {"live", {"--serve-nmea", "unix:" + live}, "another program listens on it", false},
+        {"not a socket", {"--serve-nmea", "unix:" + file}, "a file that is not a socket is there", false},
+        {"no such group", {"--serve-nmea", "unix:" + dir.filePath("a.sock"), "--serve-group", "no-such-group-here"},
+         "there is no group \"no-such-group-here\"", false},
+        {"group not allowed", {"--serve-nmea", "unix:" + dir.filePath("b.sock"), "--serve-group", "dialout"},
+         "the socket cannot be given to group \"dialout\"", true},
+    };
+    for (const QStringList &mode : {QStringList{"--track"}, QStringList{"-platform", "offscreen"}}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(mode.join(' ').toStdString() + ", " + c.label);
+            if (c.asNobody && !root) {
+                std::cout << "Not run as root: the run as nobody is left out.\n";
+                continue;
+            }
+            Modem modem;
+            HeadlessProgram::Setup setup;
+            if (c.asNobody)
+                setup.inChild = asNobody;
+            Program track(mode + c.arguments + modem.ports(), setup);
+            EXPECT_EQ(track.wait(), 2) << track.err().toStdString();
+            EXPECT_TRUE(track.err().contains(c.said)) << track.err().toStdString();
+            EXPECT_EQ(modem.control.received(), "");
+        }
+    }
+    EXPECT_EQ(readFile(file), "kept");
+    QLocalSocket client;
+    client.connectToServer(live);
+    EXPECT_TRUE(client.waitForConnected(10000)) << "the other program's socket is still there";
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.sock")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("b.sock")));
+}
+
+// The socket file is there while the program runs, with its group, and is
+// gone once it has ended, by a signal or by the window closing on one.
+TEST(Track, TheSocketFileGoesWhenTheProgramEnds)
+{
+    const struct group *dialout = ::getgrnam("dialout");
+    ASSERT_NE(dialout, nullptr) << "Debian has the group dialout";
+    struct Case { const char *label; QStringList mode; int signal; const char *serving; };
+    const Case cases[] = {
+        {"--track, SIGTERM", {"--track"}, SIGTERM, "Serving NMEA on unix:"},
+        {"--track, SIGINT", {"--track"}, SIGINT, "Serving NMEA on unix:"},
+        {"--track, SIGHUP", {"--track"}, SIGHUP, "Serving NMEA on unix:"},
+        {"window, SIGTERM", {"-platform", "offscreen"}, SIGTERM, "serving NMEA on unix:"},
+        {"window, SIGINT", {"-platform", "offscreen"}, SIGINT, "serving NMEA on unix:"},
+        {"window, SIGHUP", {"-platform", "offscreen"}, SIGHUP, "serving NMEA on unix:"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("nmea.sock");
+        Modem modem;
+        Program track(c.mode + QStringList{"--serve-nmea", "unix:" + path, "--serve-group", "dialout"} + modem.ports());
+        ASSERT_TRUE(WaitUntil([&] { return track.err().contains(c.serving + path); }, 30000)) << track.err().toStdString();
+        struct stat file {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &file), 0);
+        EXPECT_EQ(file.st_mode & 07777, 0660u);
+        EXPECT_EQ(file.st_gid, dialout->gr_gid);
+        QLocalSocket client;
+        client.connectToServer(path);
+        ASSERT_TRUE(client.waitForConnected(10000)) << client.errorString().toStdString();
+        ::kill(pid_t(track.process.processId()), c.signal);
+        EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+// --track hands the sentences to a client of its socket file as they come.
+TEST(Track, ASocketClientGetsTheSentences)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nmea.sock");
+    const quint16 servePort = FreePort();
+    Modem modem;
+    Program track(QStringList{"--track", "--serve-nmea", "unix:" + path, "--serve-nmea", QString::number(servePort)}
+                  + modem.ports());
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains(QString("Serving NMEA on 127.0.0.1:%1 and unix:%2.").arg(servePort).arg(path)); }))
+        << track.err().toStdString();
+    QLocalSocket client;
+    QByteArray received;
+    QObject::connect(&client, &QLocalSocket::readyRead, [&] { received += client.readAll(); });
+    client.connectToServer(path);
+    ASSERT_TRUE(client.waitForConnected(10000));
+    ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
+    ASSERT_TRUE(WaitUntil([&] {
+        modem.data.send(Gga + Rmc);
+        return received.contains(Gga + Rmc);
+    })) << received.toStdString();
 }
 
 // The window's server listens from the start, before any session; the files

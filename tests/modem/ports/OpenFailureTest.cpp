@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -232,7 +233,7 @@ TEST(OpenFailure, EachHolderGetsAdviceThatFitsIt)
     struct Case { DeviceHolder holder; const char *said; };
     const Case cases[] = {
         {{812, "ModemManager"}, "ModemManager (process 812) holds it. Tell ModemManager to leave the modem "
-                                "alone: a udev rule setting ENV{ID_MM_PORT_IGNORE}=\"1\""},
+                                "alone: a udev rule setting ENV{ID_MM_DEVICE_IGNORE}=\"1\""},
         {{901, "brltty"}, "brltty (process 901), the braille display driver, holds it."},
         {{1234, "quarlen-gps"}, "Another copy of this program holds it (process 1234): close that window first."},
         {{1235, "quarlen-gps", {"--control-port", "/dev/ttyUSB2"}},
@@ -305,4 +306,32 @@ TEST(OpenFailure, AStaleLockFileIsNamed)
     const OpenFailure live = DiagnoseOpenFailure(device.path(), QSerialPort::PermissionError,
                                                  "Permission error while locking the device", roots);
     EXPECT_EQ(live.reason, OpenFailure::Reason::Busy);
+}
+
+// The udev properties the advice for ModemManager names are those the README
+// explains, and each has its example rule.
+TEST(OpenFailure, TheAdviceForModemManagerNamesWhatTheReadmeExplains)
+{
+    OpenFailure busy;
+    busy.reason = OpenFailure::Reason::Busy;
+    busy.path = "/dev/ttyUSB2";
+    busy.holders = {{812, "ModemManager"}};
+    const QString advice = OpenFailureExplanation(busy);
+    QFile readme(QStringLiteral(QUARLEN_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString readmeText = QString::fromUtf8(readme.readAll());
+    QStringList named;
+    for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("ENV\\{ID_MM_\\w+\\}=\"1\"")).globalMatch(advice))
+        named << m.captured();
+    EXPECT_EQ(named.size(), 2) << advice.toStdString();
+    for (const QString &property : named) {
+        EXPECT_TRUE(readmeText.contains(property)) << property.toStdString();
+        const QStringList rules = QDir(QStringLiteral(QUARLEN_SOURCE_DIR "/dist/examples")).entryList({"*.rules"});
+        EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const QString &name) {
+            QFile rule(QStringLiteral(QUARLEN_SOURCE_DIR "/dist/examples/") + name);
+            return rule.open(QIODevice::ReadOnly) && QString::fromUtf8(rule.readAll()).contains(property);
+        })) << property.toStdString();
+    }
+    EXPECT_TRUE(advice.contains(QStringLiteral("\"When it does not work\" in the README"))) << advice.toStdString();
+    EXPECT_TRUE(readmeText.contains(QStringLiteral("### When it does not work")));
 }

@@ -3,17 +3,25 @@
 #include "tests/support/FakeDevice.h"
 #include "tests/support/WithChecksum.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -133,25 +141,45 @@ TEST(NmeaServer, SaysWhyItCannotListen)
     EXPECT_TRUE(server.errorString().contains(taken)) << server.errorString().toStdString();
 }
 
+// The address of the socket file `path`.
+sockaddr_un UnixAddress(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray file = QFile::encodeName(path);
+    std::memcpy(address.sun_path, file.constData(), std::min(std::size_t(file.size()), sizeof address.sun_path - 1));
+    return address;
+}
+
 // A client that connects but never reads, with the smallest receive buffer
 // the system gives; a plain socket, so that no library reads for it.
 class StalledClient {
 public:
     explicit StalledClient(quint16 port)
     {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int small = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
         sockaddr_in to{};
         to.sin_family = AF_INET;
         to.sin_port = htons(port);
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr *>(&to), sizeof to) == 0;
+        connectTo(AF_INET, reinterpret_cast<sockaddr *>(&to), sizeof to);
+    }
+    explicit StalledClient(const QString &socketPath)
+    {
+        sockaddr_un to = UnixAddress(socketPath);
+        connectTo(AF_UNIX, reinterpret_cast<sockaddr *>(&to), sizeof to);
     }
     ~StalledClient() { ::close(m_fd); }
     bool connected() const { return m_connected; }
 
 private:
+    void connectTo(int family, const sockaddr *to, socklen_t size)
+    {
+        m_fd = ::socket(family, SOCK_STREAM, 0);
+        const int small = 1;
+        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        m_connected = ::connect(m_fd, to, size) == 0;
+    }
+
     int m_fd = -1;
     bool m_connected = false;
 };
@@ -212,6 +240,184 @@ TEST(NmeaServer, DropsAClientThatDoesNotReadAndServesTheOthers)
     // The reader goes on being served.
     server.send("$GPTXT,01,01,02,after*00\r\n");
     ASSERT_TRUE(WaitUntil([&] { return received.endsWith("$GPTXT,01,01,02,after*00\r\n"); }));
+}
+
+// The socket file is the owner's and its group's only, from the moment it
+// is there; it goes with the server.
+TEST(NmeaServerSocket, IsMadePrivateGivenToTheGroupAndRemovedAtTheEnd)
+{
+    const struct group *dialout = ::getgrnam("dialout");
+    ASSERT_NE(dialout, nullptr) << "Debian has the group dialout";
+    struct Case {
+        const char *group;
+        gid_t gid;
+    };
+    const Case cases[] = {{"", ::getegid()}, {"dialout", dialout->gr_gid}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.group);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("nmea.sock"));
+        auto server = std::make_unique<NmeaServer>();
+        const mode_t previousMask = ::umask(0); // the mode is the server's, not the caller's
+        const bool listening = server->listen(QStringLiteral("unix:") + path, QString::fromUtf8(c.group));
+        ::umask(previousMask);
+        ASSERT_TRUE(listening) << server->errorString().toStdString();
+        EXPECT_EQ(server->socketPath(), path);
+        EXPECT_EQ(server->where(), QStringLiteral("unix:") + path);
+        struct stat file {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &file), 0);
+        EXPECT_TRUE(S_ISSOCK(file.st_mode));
+        EXPECT_EQ(file.st_mode & 07777, 0660u);
+        EXPECT_EQ(file.st_gid, c.gid);
+        server.reset();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
+// What is at the path already: a socket that nobody listens on any more is
+// replaced; one a program listens on, a file or a folder is refused and left
+// as it was.
+TEST(NmeaServerSocket, ReplacesOnlyASocketLeftByAProgramThatEnded)
+{
+    enum class There { Stale, Live, File, Folder, NoGroup };
+    struct Case {
+        const char *label;
+        There there;
+        const char *says; // nullptr: it listens
+    };
+    const Case cases[] = {
+        {"stale socket", There::Stale, nullptr},
+        {"live socket", There::Live, "another program listens on it"},
+        {"file", There::File, "a file that is not a socket is there"},
+        {"folder", There::Folder, "a file that is not a socket is there"},
+        {"no such group", There::NoGroup, "there is no group \"no-such-group-here\""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("nmea.sock"));
+        const QByteArray file = QFile::encodeName(path);
+        const sockaddr_un address = UnixAddress(path);
+        const int other = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        switch (c.there) {
+        case There::Stale:
+        case There::Live:
+            ASSERT_EQ(::bind(other, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            if (c.there == There::Live)
+                ASSERT_EQ(::listen(other, 1), 0);
+            break;
+        case There::File:
+            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+            break;
+        case There::Folder:
+            ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("nmea.sock")));
+            break;
+        case There::NoGroup:
+            break;
+        }
+        struct stat before {};
+        ::lstat(file.constData(), &before);
+
+        NmeaServer server;
+        const bool listening = server.listen(QStringLiteral("unix:") + path,
+                                             c.there == There::NoGroup ? QStringLiteral("no-such-group-here") : QString());
+        ::close(other);
+        if (!c.says) {
+            ASSERT_TRUE(listening) << server.errorString().toStdString();
+            QLocalSocket client;
+            client.connectToServer(path);
+            EXPECT_TRUE(client.waitForConnected(10000)) << client.errorString().toStdString();
+            EXPECT_TRUE(WaitUntil([&] { return server.clientCount() == 1; }));
+            continue;
+        }
+        EXPECT_FALSE(listening);
+        EXPECT_TRUE(server.errorString().contains(QString::fromUtf8(c.says))) << server.errorString().toStdString();
+        EXPECT_TRUE(server.errorString().contains(path)) << server.errorString().toStdString();
+        struct stat after {};
+        if (c.there == There::NoGroup) {
+            EXPECT_NE(::lstat(file.constData(), &after), 0) << "no file is made";
+            continue;
+        }
+        ASSERT_EQ(::lstat(file.constData(), &after), 0) << "left where it was";
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
+}
+
+// A socket client that stops reading is dropped as a TCP one is; the others
+// go on.
+TEST(NmeaServerSocket, DropsAClientThatDoesNotRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nmea.sock"));
+    NmeaServer server;
+    ASSERT_TRUE(server.listenLocal(path)) << server.errorString().toStdString();
+    QSignalSpy dropped(&server, &NmeaServer::clientDropped);
+
+    QLocalSocket reader;
+    QByteArray received;
+    QObject::connect(&reader, &QLocalSocket::readyRead, [&] { received += reader.readAll(); });
+    reader.connectToServer(path);
+    StalledClient stalled(path);
+    ASSERT_TRUE(stalled.connected());
+    ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == 2; }));
+
+    QByteArray sent;
+    const std::string sentence = WithChecksum("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45") + "\r\n";
+    while (dropped.isEmpty() && sent.size() < 4 * 1024 * 1024) {
+        for (int i = 0; i < 20; ++i) {
+            server.send(sentence);
+            sent += QByteArray::fromStdString(sentence);
+        }
+        ASSERT_TRUE(WaitUntil([&] { return received.size() == sent.size(); })) << sent.size();
+    }
+    ASSERT_EQ(dropped.size(), 1) << "still connected after " << sent.size() << " bytes";
+    EXPECT_EQ(dropped.first().first().toString(), QStringLiteral("unix:") + path);
+    EXPECT_EQ(server.clientCount(), 1);
+    EXPECT_LT(sent.size(), 1024 * 1024);
+    EXPECT_GT(sent.size(), NmeaServer::kMostWaiting);
+    EXPECT_EQ(received, sent);
+}
+
+// Many clients of the socket and one of the TCP port, of the same server,
+// each get every sentence.
+TEST(NmeaServerSocket, ServesManyClientsBesideTheTcpOnes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nmea.sock"));
+    NmeaServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(server.listen(QStringLiteral("unix:") + path)) << server.errorString().toStdString();
+    EXPECT_EQ(server.where(), QStringLiteral("127.0.0.1:%1 and unix:%2").arg(server.serverPort()).arg(path));
+
+    constexpr int kClients = 100;
+    std::vector<std::unique_ptr<QLocalSocket>> clients;
+    std::vector<QByteArray> received(kClients + 1);
+    for (int i = 0; i < kClients; ++i) {
+        clients.push_back(std::make_unique<QLocalSocket>());
+        QLocalSocket *client = clients.back().get();
+        QObject::connect(client, &QLocalSocket::readyRead, [&received, client, i] { received[i] += client->readAll(); });
+        client->connectToServer(path);
+    }
+    QTcpSocket tcp;
+    QObject::connect(&tcp, &QTcpSocket::readyRead, [&] { received[kClients] += tcp.readAll(); });
+    tcp.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == kClients + 1; })) << server.clientCount();
+
+    QByteArray sent;
+    for (int second = 0; second < 10; ++second) {
+        const std::string chunk = WithChecksum("GPGGA,1235" + std::to_string(10 + second)
+                                               + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") + "\r\n"
+            + WithChecksum("GPRMC,1235" + std::to_string(10 + second)
+                           + ",A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W") + "\r\n";
+        server.send(chunk);
+        sent += QByteArray::fromStdString(chunk);
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::all_of(received.begin(), received.end(), [&](const QByteArray &r) { return r.size() >= sent.size(); });
+    }));
+    for (int i = 0; i <= kClients; ++i)
+        EXPECT_EQ(received[i], sent) << "client " << i;
 }
 
 } // namespace
