@@ -4,9 +4,11 @@
 #include "modem/session/Defaults.h"
 #include "modem/session/GpsSession.h"
 #include "position/share/NmeaServer.h"
+#include "position/share/SameFile.h"
 #include "position/share/ServeAddress.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -307,8 +309,16 @@ bool CommandLine::parseSharing()
         if (value->isEmpty())
             return fail(QStringLiteral("--%1 takes a file name.").arg(option->names().first()));
     }
-    if (!track.sharing.nmeaFile.isEmpty() && track.sharing.nmeaFile == track.sharing.gpxFile)
-        return fail(QStringLiteral("--nmea and --gpx name the same file."));
+    // One file under two names would take both outputs' bytes and keep neither.
+    const QString socketFile = track.sharing.serveSocket.mid(int(qstrlen("unix:")));
+    const std::pair<QString, QString> outputs[] = {{QStringLiteral("--nmea"), track.sharing.nmeaFile},
+                                                   {QStringLiteral("--gpx"), track.sharing.gpxFile},
+                                                   {QStringLiteral("--serve-nmea unix:"), socketFile}};
+    for (std::size_t i = 0; i < std::size(outputs); ++i)
+        for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+            if (!outputs[i].second.isEmpty() && !outputs[j].second.isEmpty()
+                && SameFile(outputs[i].second, outputs[j].second))
+                return fail(QStringLiteral("%1 and %2 name the same file.").arg(outputs[i].first, outputs[j].first));
     if (m_parser.isSet(m_reconnectWait)) {
         bool ok = false;
         const QString text = m_parser.value(m_reconnectWait);

@@ -87,6 +87,38 @@ TEST(Track, OptionsOutOfPlaceAreUsageErrors)
     }
 }
 
+// Two outputs under two names of one file are refused, however the names
+// reach it: "." and "..", a link, a file not made yet.
+TEST(Track, OutputsThatAreOneFileAreRefused)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real.gpx");
+    {
+        QFile file(real);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString link = dir.filePath("link.gpx");
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    const QString d = dir.path();
+    struct Case { QStringList arguments; const char *said; };
+    const Case cases[] = {
+        {{"--gpx", d + "/t.x", "--nmea", d + "/./t.x"}, "--nmea and --gpx name the same file."},
+        {{"--nmea", d + "/t.x", "--gpx", d + "/sub/../t.x"}, "--nmea and --gpx name the same file."},
+        {{"--nmea", real, "--gpx", link}, "--nmea and --gpx name the same file."},
+        {{"--serve-nmea", "unix:" + d + "/t.sock", "--gpx", d + "/./t.sock"},
+         "--gpx and --serve-nmea unix: name the same file."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        Modem modem;
+        Program run(QStringList{"--track"} + c.arguments + modem.ports());
+        EXPECT_EQ(run.wait(), 2);
+        EXPECT_TRUE(run.err().startsWith(QString("quarlen-gps: ") + c.said)) << run.err().toStdString();
+        EXPECT_EQ(modem.control.received(), "");
+    }
+}
+
 // Every fix is printed at once, one line each; after --count of them the
 // receiver is switched off and the program ends with 0.
 TEST(Track, PrintsEveryFixAndStopsAfterTheCount)
