@@ -26,6 +26,7 @@ TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QO
         disconnect(&m_timeout, nullptr, this, nullptr);
     ShareSessions(m_locator, m_sharing);
     connect(m_sharing, &Sharing::failed, this, [this](const QString &message) { say(message); });
+    connect(m_sharing, &Sharing::notice, this, [this](const QString &message) { say(message); });
 
     m_locator->setReconnectWait(options.reconnectWaitSeconds);
     connect(m_locator, &Locator::reconnecting, this, [this](int seconds) {

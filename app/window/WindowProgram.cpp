@@ -29,9 +29,9 @@ int RunWindowProgram(const SharingOptions &sharingOptions, const QString &contro
     }
     if (NmeaServer *server = sharing.server())
         err << program << ": serving NMEA on " << server->where() << ".\n" << Qt::flush;
-    QObject::connect(&sharing, &Sharing::failed, [&](const QString &message) {
-        err << program << ": " << message << '\n' << Qt::flush;
-    });
+    auto say = [&](const QString &message) { err << program << ": " << message << '\n' << Qt::flush; };
+    QObject::connect(&sharing, &Sharing::failed, say);
+    QObject::connect(&sharing, &Sharing::notice, say);
     TMainForm form(nullptr, DefaultSettingsFile());
     form.setDevices(controlPort, dataPort);
     form.locator()->setReconnectWait(reconnectWaitSeconds);

@@ -160,6 +160,18 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
 {
     if (m_failed || m_path.isEmpty())
         return;
+    struct stat open;
+    if (m_fd >= 0 && ::fstat(m_fd, &open) == 0 && open.st_nlink == 0) {
+        // Someone deleted the track: what follows would go into a file no
+        // name reaches. A new one starts at the same name.
+        closeFile();
+        m_syncTimer.stop();
+        m_filePath.clear();
+        m_newSegment = false;
+        emit notice(QStringLiteral("The GPX track \"%1\" was deleted while it was written; a new track starts "
+                                   "there with the next point.")
+                        .arg(m_path));
+    }
     const bool first = m_fd < 0;
     if (first && !createTrack())
         return;

@@ -38,6 +38,9 @@ public:
 signals:
     // Writing failed (the disk is full, the device went away); said once.
     void failed(const QString &message);
+    // Something the user should know, the track going on (it was deleted
+    // and starts again).
+    void notice(const QString &message);
 
 private:
     int createTemporary();

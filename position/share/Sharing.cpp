@@ -34,6 +34,7 @@ bool Sharing::open(const SharingOptions &options)
     if (m_error.isEmpty() && !options.gpxFile.isEmpty()) {
         m_gpx = new GpxTrackWriter(this);
         connect(m_gpx, &GpxTrackWriter::failed, this, &Sharing::failed);
+        connect(m_gpx, &GpxTrackWriter::notice, this, &Sharing::notice);
         if (!m_gpx->open(options.gpxFile))
             m_error = m_gpx->errorString();
     }

@@ -50,6 +50,8 @@ signals:
     void pointAdded(const TrackPoint &point);
     // Writing the NMEA file or the track failed; said once for each.
     void failed(const QString &message);
+    // A line for the user while the sharing goes on.
+    void notice(const QString &message);
 
 private:
     void close();

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QXmlStreamReader>
@@ -251,6 +252,32 @@ TEST(GpxTrackWriter, AReplacedTrackKeepsItsModeAndGroup)
         if (otherGroup)
             EXPECT_EQ(after.st_gid, dialout->gr_gid);
     }
+}
+
+// A track deleted while it is written starts again at its name, said once,
+// instead of going on into a file no name reaches.
+TEST(GpxTrackWriter, ADeletedTrackStartsAgain)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("track.gpx"));
+    GpxTrackWriter writer;
+    QSignalSpy notices(&writer, &GpxTrackWriter::notice);
+    QSignalSpy failures(&writer, &GpxTrackWriter::failed);
+    ASSERT_TRUE(writer.open(path));
+    writer.addPoint(TrackPoint());
+    writer.addPoint(TrackPoint());
+    ASSERT_TRUE(QFile::remove(path));
+    TrackPoint later;
+    later.latitude = 10;
+    writer.addPoint(later);
+    writer.addPoint(later);
+    EXPECT_EQ(notices.count(), 1);
+    EXPECT_EQ(failures.count(), 0);
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_EQ(XmlProblem(path), "");
+    EXPECT_EQ(Contents(path).count("<trkpt "), 2);
+    EXPECT_EQ(Contents(path).count("<trkseg>"), 1);
+    EXPECT_TRUE(Contents(path).contains("lat=\"10.0000000\""));
 }
 
 // The hidden file the track starts in has a name no one can guess, and is
