@@ -119,6 +119,10 @@ CommandLine::CommandLine(const QString &settingsFile)
                    QStringLiteral("With --serve-nmea unix:PATH: gives the socket file to GROUP, "
                                   "e.g. geoclue, so that its members may read it."),
                    QStringLiteral("group")),
+      m_serveClients(QStringLiteral("serve-clients"),
+                     QStringLiteral("With --serve-nmea: serves at most N clients at once (default %1); "
+                                    "the next one is closed at once.").arg(NmeaServer::kDefaultMostClients),
+                     QStringLiteral("n")),
       m_nmeaFile(QStringLiteral("nmea"),
                  QStringLiteral("With --track or the window: appends every NMEA sentence to FILE, "
                                 "one a line with CR LF. FILE must be a regular file (or a new "
@@ -148,7 +152,7 @@ CommandLine::CommandLine(const QString &settingsFile)
     m_parser.addOption(m_probePorts);
     for (const QCommandLineOption &option : {m_locateOption, m_assisted, m_apn, m_suplServer,
                                              m_timeout, m_format, m_verbose, m_trackOption,
-                                             m_count, m_receiver, m_serveNmea, m_serveGroup,
+                                             m_count, m_receiver, m_serveNmea, m_serveGroup, m_serveClients,
                                              m_nmeaFile, m_gpxFile, m_reconnectWait})
         m_parser.addOption(option);
     m_parser.addPositionalArgument(QStringLiteral("device"),
@@ -167,7 +171,7 @@ CommandLine::CommandLine(const QString &settingsFile)
     m_windowOptions = {QStringLiteral("control-port"), QStringLiteral("data-port")};
     m_locateOnly = {QStringLiteral("assisted"), QStringLiteral("apn"), QStringLiteral("supl-server"),
                     QStringLiteral("timeout"), QStringLiteral("format"), QStringLiteral("verbose")};
-    m_sharingOnly = {QStringLiteral("serve-nmea"), QStringLiteral("serve-group"), QStringLiteral("nmea"), QStringLiteral("gpx"),
+    m_sharingOnly = {QStringLiteral("serve-nmea"), QStringLiteral("serve-group"), QStringLiteral("serve-clients"), QStringLiteral("nmea"), QStringLiteral("gpx"),
                      QStringLiteral("reconnect-wait")};
 }
 
@@ -299,6 +303,15 @@ bool CommandLine::parseSharing()
             return fail(QStringLiteral("--serve-group has no use without --serve-nmea unix:PATH."));
         if (track.sharing.serveGroup.isEmpty())
             return fail(QStringLiteral("--serve-group takes the name of a group, such as geoclue."));
+    }
+    if (m_parser.isSet(m_serveClients)) {
+        bool ok = false;
+        const QString text = m_parser.value(m_serveClients);
+        track.sharing.serveClients = text.toInt(&ok);
+        if (track.sharing.serveNmea.isEmpty() && track.sharing.serveSocket.isEmpty())
+            return fail(QStringLiteral("--serve-clients has no use without --serve-nmea."));
+        if (!ok || track.sharing.serveClients < 1 || track.sharing.serveClients > 65536)
+            return fail(QStringLiteral("--serve-clients takes a number of clients from 1 on, not '%1'.").arg(text));
     }
     const std::pair<const QCommandLineOption *, QString *> files[] = {
         {&m_nmeaFile, &track.sharing.nmeaFile}, {&m_gpxFile, &track.sharing.gpxFile}};

@@ -94,6 +94,7 @@ private:
     QCommandLineOption m_receiver;
     QCommandLineOption m_serveNmea;
     QCommandLineOption m_serveGroup;
+    QCommandLineOption m_serveClients;
     QCommandLineOption m_nmeaFile;
     QCommandLineOption m_gpxFile;
     QCommandLineOption m_reconnectWait;

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -52,9 +53,17 @@ QString SystemError(int error)
 
 } // namespace
 
-NmeaServer::NmeaServer(QObject *parent) : QObject(parent)
+NmeaServer::NmeaServer(QObject *parent) : QObject(parent), m_resume(new QTimer(this))
 {
     connect(&m_server, &QTcpServer::newConnection, this, &NmeaServer::acceptClients);
+    connect(&m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) { outOfDescriptors(); });
+    m_resume->setSingleShot(true);
+    m_resume->setInterval(1000);
+    connect(m_resume, &QTimer::timeout, this, [this] {
+        m_server.resumeAccepting();
+        if (m_localNotifier)
+            m_localNotifier->setEnabled(true);
+    });
 }
 
 NmeaServer::~NmeaServer()
@@ -253,9 +262,47 @@ void NmeaServer::send(std::string_view sentences)
     }
 }
 
+void NmeaServer::setMostClients(int most)
+{
+    m_mostClients = std::max(1, most);
+}
+
+// The limit, lowered to what the descriptors allow.
+int NmeaServer::mostClients() const
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return m_mostClients;
+    const long room = long(limit.rlim_cur) - kKeptDescriptors;
+    return int(std::max(1L, std::min<long>(m_mostClients, room)));
+}
+
+// Closes a client beyond the limit at once, nothing sent to it.
+bool NmeaServer::roomFor(QIODevice *client)
+{
+    if (int(m_clients.size()) < mostClients())
+        return true;
+    Abort(client);
+    client->deleteLater();
+    return false;
+}
+
+// The process has no descriptor left for a new client: instead of trying
+// again at every turn of the event loop (the waiting client keeps the
+// socket readable), accepting pauses for a second.
+void NmeaServer::outOfDescriptors()
+{
+    m_server.pauseAccepting();
+    if (m_localNotifier)
+        m_localNotifier->setEnabled(false);
+    m_resume->start();
+}
+
 void NmeaServer::acceptClients()
 {
     while (QTcpSocket *client = m_server.nextPendingConnection()) {
+        if (!roomFor(client))
+            continue;
         adopt(client, client->socketDescriptor(), PeerOf(client));
         connect(client, &QTcpSocket::disconnected, this, [this, client] { forget(client, true); });
         connect(client, &QTcpSocket::errorOccurred, this, [this, client] { forget(client, true); });
@@ -268,10 +315,14 @@ void NmeaServer::acceptLocalClients()
     while ((fd = ::accept4(m_localFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
         auto *client = new QLocalSocket(this);
         client->setSocketDescriptor(fd);
+        if (!roomFor(client))
+            continue;
         adopt(client, fd, kUnixPrefix + m_socketPath);
         connect(client, &QLocalSocket::disconnected, this, [this, client] { forget(client, true); });
         connect(client, &QLocalSocket::errorOccurred, this, [this, client] { forget(client, true); });
     }
+    if (errno == EMFILE || errno == ENFILE)
+        outOfDescriptors();
 }
 
 void NmeaServer::adopt(QIODevice *client, qintptr descriptor, const QString &peer)

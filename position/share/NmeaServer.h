@@ -2,6 +2,7 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
+#include <QTimer>
 
 #include <sys/types.h>
 
@@ -22,6 +23,9 @@ class NmeaServer : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 kMostWaiting = 64 * 1024;
+    static constexpr int kDefaultMostClients = 64;
+    // Descriptors kept for the program's own files beyond the clients'.
+    static constexpr int kKeptDescriptors = 32;
     static constexpr quint16 kDefaultPort = 10110; // NMEA 0183's registered port
 
     explicit NmeaServer(QObject *parent = nullptr);
@@ -49,6 +53,12 @@ public:
     QString where() const;
     int clientCount() const;
 
+    // At most this many clients at once (and never so many that the
+    // process's descriptor limit leaves none for its own files); the next
+    // one is closed at once, with nothing sent.
+    void setMostClients(int most);
+    int mostClients() const;
+
     // Sends whole sentences, each followed by its CR LF.
     void send(std::string_view sentences);
 
@@ -63,6 +73,8 @@ private:
     void adopt(QIODevice *client, qintptr descriptor, const QString &peer);
     void forget(QIODevice *client, bool left);
     void closeLocal();
+    bool roomFor(QIODevice *client);
+    void outOfDescriptors();
 
     struct Client {
         QIODevice *socket;
@@ -76,5 +88,7 @@ private:
     QString m_socketPath;
     ino_t m_socketInode = 0; // removed at the end only while it is still ours
     std::vector<Client> m_clients;
+    int m_mostClients = kDefaultMostClients;
+    QTimer *m_resume; // accepting again after the process ran out of descriptors
     QString m_error;
 };

@@ -20,8 +20,11 @@ bool Sharing::open(const SharingOptions &options)
     for (const QString &address : {options.serveNmea, options.serveSocket}) {
         if (address.isEmpty() || !m_error.isEmpty())
             continue;
-        if (!m_server)
+        if (!m_server) {
             m_server = new NmeaServer(this);
+            if (options.serveClients > 0)
+                m_server->setMostClients(options.serveClients);
+        }
         if (!m_server->listen(address, options.serveGroup))
             m_error = m_server->errorString();
     }

@@ -9,6 +9,7 @@ struct SharingOptions {
     QString gpxFile;   // one track point per fix
     QString serveSocket; // "unix:PATH" of the NMEA server's socket file
     QString serveGroup;  // the group the socket file is given to
+    int serveClients = 0; // at most this many clients at once; 0: the server's default
 
     bool any() const
     {

@@ -3,6 +3,10 @@
 #include "tests/support/FakeDevice.h"
 #include "tests/support/WithChecksum.h"
 
+#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -15,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <ctime>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -386,6 +394,7 @@ TEST(NmeaServerSocket, ServesManyClientsBesideTheTcpOnes)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("nmea.sock"));
     NmeaServer server;
+    server.setMostClients(128); // more than the default of 64
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     ASSERT_TRUE(server.listen(QStringLiteral("unix:") + path)) << server.errorString().toStdString();
     EXPECT_EQ(server.where(), QStringLiteral("127.0.0.1:%1 and unix:%2").arg(server.serverPort()).arg(path));
@@ -421,3 +430,78 @@ TEST(NmeaServerSocket, ServesManyClientsBesideTheTcpOnes)
 }
 
 } // namespace
+
+// At most mostClients() at once: the next one is closed at once, and the
+// others go on getting the sentences.
+TEST(NmeaServer, ClosesTheClientsBeyondItsLimit)
+{
+    NmeaServer server;
+    server.setMostClients(3);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0)) << server.errorString().toStdString();
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < 5; ++i) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        clients.back()->connectToHost(QHostAddress::LocalHost, server.serverPort());
+    }
+    ASSERT_TRUE(WaitUntil([&] {
+        int closed = 0;
+        for (const auto &c : clients)
+            closed += c->state() == QAbstractSocket::UnconnectedState ? 1 : 0;
+        return server.clientCount() == 3 && closed == 2;
+    })) << server.clientCount();
+    server.send("$GPTXT,01,01,02,to the three*00\r\n");
+    for (const auto &c : clients) {
+        if (c->state() != QAbstractSocket::ConnectedState)
+            continue;
+        ASSERT_TRUE(WaitUntil([&] { return c->bytesAvailable() > 0; }));
+        EXPECT_EQ(c->readAll(), "$GPTXT,01,01,02,to the three*00\r\n");
+    }
+}
+
+// Out of descriptors, the server does not spin on the clients that wait to
+// be taken: it pauses and tries again a second later.
+TEST(NmeaServer, OutOfDescriptorsItWaitsInsteadOfSpinning)
+{
+    NmeaServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    // The clients' descriptors are made first; then the limit leaves none
+    // for the server to take them with.
+    std::vector<int> clients;
+    for (int i = 0; i < 10; ++i)
+        clients.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    int highest = 0;
+    for (int fd = 0; fd < 4096; ++fd)
+        if (::fcntl(fd, F_GETFD) != -1)
+            highest = fd;
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = rlim_t(highest + 1);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    std::vector<int> fillers; // the free numbers below the limit, taken
+    for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+        fillers.push_back(fd);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(server.serverPort());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (const int fd : clients)
+        EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to), 0);
+
+    timespec before{}, after{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    QEventLoop loop; // long enough for a spin to show
+    QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+    loop.exec();
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    EXPECT_EQ(server.clientCount(), 0);
+    for (const int fd : fillers)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    const double cpu = double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec) / 1e9;
+    EXPECT_LT(cpu, 0.3) << "seconds of CPU in 1.5 s";
+    // With descriptors again, the waiting clients are taken.
+    EXPECT_TRUE(WaitUntil([&] { return server.clientCount() == 10; }, 5000)) << server.clientCount();
+    for (const int fd : clients)
+        ::close(fd);
+}
