@@ -19,7 +19,7 @@ class SkyPlot;
 
 // The "Satellites" window: the sky plot, the signal bars with the session's
 // history under them, the table of satellites (the way in for a screen
-// reader), a summary line, a legend and a filter by system. It stays open
+// reader), the satellites whose place is not known yet, a summary line, a legend and a filter by system. It stays open
 // beside the main window while sessions come and go; after a session the
 // last picture stays, marked with its age.
 //
@@ -71,5 +71,6 @@ private:
     QHash<int, std::array<QTableWidgetItem *, 6>> m_rows; // a row's items, by system and number
     QLabel *m_summary;
     QLabel *m_age;
+    QLabel *m_unplaced; // the satellites the plot leaves out
     std::array<QCheckBox *, SatelliteSystemCount> m_filter{};
 };
