@@ -1,6 +1,7 @@
 #include "app/window/SkyForm.h"
 
 #include "app/window/OneLineLabel.h"
+#include "app/window/PositionPanel.h"
 #include "app/window/SignalBars.h"
 #include "app/window/SkyHistory.h"
 #include "app/window/SkyPalette.h"
@@ -81,6 +82,7 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
       m_settingsFile(settingsFile),
       m_repaint(this),
       m_sample(this),
+      m_panel(new PositionPanel(this)),
       m_plot(new SkyPlot(this)),
       m_bars(new SignalBars(this)),
       m_history(new SkyHistory(this)),
@@ -162,6 +164,7 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     all->setChildrenCollapsible(false);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_panel);
     layout->addWidget(m_summary);
     layout->addWidget(m_age);
     layout->addWidget(all, 1);
@@ -186,6 +189,12 @@ SkyForm::~SkyForm()
         remember();
 }
 
+void SkyForm::showEpoch(const Epoch &epoch)
+{
+    m_panel->showEpoch(epoch);
+    showSky(epoch.sky);
+}
+
 void SkyForm::showSky(const SkyState &sky)
 {
     m_sky = sky;
@@ -200,6 +209,7 @@ void SkyForm::sessionStarted()
     m_seen = false;
     m_running = true;
     m_history->clear();
+    m_panel->sessionStarted();
     m_changed = true;
     m_sample.start();
     if (isVisible())
@@ -260,6 +270,7 @@ void SkyForm::remember() const
 
 void SkyForm::refresh()
 {
+    m_panel->refresh();
     if (!m_running && m_age->text() != ageText())
         m_age->setText(ageText());
     m_age->setVisible(!m_running && m_seen);
