@@ -116,6 +116,7 @@ void PositionPanel::refresh()
                   .arg(*m_latest.fix->values.satellites)
             : QString());
     write(m_accuracy, accuracyText());
+    m_accuracy->setToolTip(accuracyTip());
     write(m_altitude, fix && fix->values.altitude ? QStringLiteral("%1 m").arg(*fix->values.altitude, 0, 'f', 1) : None);
     write(m_speed, speedText());
     for (QLabel *label : m_ofFix)
@@ -151,16 +152,28 @@ QString PositionPanel::accuracyText() const
     if (!m_fix)
         return None;
     if (m_fix->horizontalError)
-        return QStringLiteral("\u00b1%1 m, stated by the receiver").arg(*m_fix->horizontalError, 0, 'f', 1);
-    std::optional<double> hdop = m_fix->fix->values.hdop;
-    if (!hdop)
-        hdop = m_fix->sky.hdop();
-    if (!hdop)
-        return None;
-    return QStringLiteral("\u00b1%1 m, estimate (HDOP %2 \u00d7 %3 m)")
-        .arg(*hdop * HdopMetres, 0, 'f', 1)
-        .arg(*hdop, 0, 'f', 1)
-        .arg(HdopMetres, 0, 'f', 0);
+        return QStringLiteral("\u00b1%1 m, from the receiver").arg(*m_fix->horizontalError, 0, 'f', 1);
+    const std::optional<double> hdop = this->hdop();
+    return hdop ? QStringLiteral("\u00b1%1 m, estimate").arg(*hdop * HdopMetres, 0, 'f', 1) : None;
+}
+
+QString PositionPanel::accuracyTip() const
+{
+    if (!m_fix)
+        return QString();
+    if (m_fix->horizontalError)
+        return QStringLiteral("The receiver's own estimate of its error (one standard deviation), from its GST sentence.");
+    const std::optional<double> hdop = this->hdop();
+    return hdop ? QStringLiteral("A rough estimate: HDOP %1 \u00d7 %2 m. The receiver sent no error of its own (GST).")
+                      .arg(*hdop, 0, 'f', 1)
+                      .arg(HdopMetres, 0, 'f', 0)
+                : QString();
+}
+
+// The fix's HDOP: its GGA's, or else its GSA's.
+std::optional<double> PositionPanel::hdop() const
+{
+    return m_fix->fix->values.hdop ? m_fix->fix->values.hdop : m_fix->sky.hdop();
 }
 
 QString PositionPanel::timeText() const

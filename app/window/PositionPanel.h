@@ -42,6 +42,8 @@ private:
     QString fixTypeText() const;
     QString satellitesText() const;
     QString accuracyText() const;
+    QString accuracyTip() const;
+    std::optional<double> hdop() const; // of m_fix
     QString timeText() const;
     QString speedText() const;
     QString ageText() const;

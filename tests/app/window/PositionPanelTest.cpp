@@ -47,7 +47,7 @@ const PanelCase Cases[] = {
       {"lblPanelTime", "1994-03-23 12:35:19 UTC"},
       {"lblPanelFix", "3D"},
       {"lblPanelSatellites", "4 used of 4 in view"},
-      {"lblPanelAccuracy", "\u00b14.5 m, estimate (HDOP 0.9 \u00d7 5 m)"},
+      {"lblPanelAccuracy", "\u00b14.5 m, estimate"},
       {"lblPanelAltitude", "545.4 m"},
       {"lblPanelSpeed", "41.5 km/h, course 84\u00b0"},
       {"lblPanelAge", "0 s ago"}}},
@@ -55,14 +55,14 @@ const PanelCase Cases[] = {
      {Gga3d, "GPGSA,A,2,04,05,09,,,,,,,,,,2.5,1.3,2.1", Gsv, "GPGST,123519.00,1.2,2.5,1.6,45.0,1.8,2.4,3.2"},
      {{"lblPanelFix", "2D"},
       {"lblPanelSatellites", "3 used of 4 in view"},
-      {"lblPanelAccuracy", "\u00b13.0 m, stated by the receiver"},
+      {"lblPanelAccuracy", "\u00b13.0 m, from the receiver"},
       {"lblPanelTime", "12:35:19 UTC"},
       {"lblPanelSpeed", "\u2013"}}},
     {"differential fix",
      {"GPGGA,123519.00,4807.038,S,01131.000,W,2,08,1.2,545.4,M,46.9,M,,", "GPGSA,A,3,04,05,09,12,,,,,,,,,2.5,1.3,2.1"},
      {{"lblPanelPosition", "-48.117300, -11.516667"},
       {"lblPanelFix", "3D, differential"},
-      {"lblPanelAccuracy", "\u00b16.0 m, estimate (HDOP 1.2 \u00d7 5 m)"}}},
+      {"lblPanelAccuracy", "\u00b16.0 m, estimate"}}},
     {"no fix",
      {"GPGGA,123519.00,,,,,0,00,,,M,,M,,", "GPGSA,A,1,,,,,,,,,,,,,,,", Gsv},
      {{"lblPanelPosition", "\u2013"},
@@ -104,14 +104,22 @@ TEST(PositionPanelTexts, SayWhatTheReceiverSent)
     }
 }
 
-// The GGA's own count of satellites, in the satellites' tooltip.
-TEST(PositionPanelTexts, SatellitesTooltipGivesTheGgaCount)
+// The GGA's own count of satellites in the satellites' tooltip; how the
+// accuracy was found in the accuracy's.
+TEST(PositionPanelTexts, TooltipsSayWhereTheNumbersComeFrom)
 {
     SkyForm form{QString()};
     form.showEpoch(Cycle({Gga3d, "GPGSA,A,3,04,05,09,12,,,,,,,,,2.5,1.3,2.1", Gsv}));
     form.show();
     EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblPanelSatellites"))->toolTip(),
               "The receiver says it used 8 satellites for this fix (the count in its GGA sentence).");
+    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblPanelAccuracy"))->toolTip(),
+              "A rough estimate: HDOP 0.9 \u00d7 5 m. The receiver sent no error of its own (GST).");
+    form.showEpoch(Cycle({Gga3d, "GPGST,123519.00,1.2,2.5,1.6,45.0,1.8,2.4,3.2"}));
+    EXPECT_TRUE(WaitUntil([&] {
+        return form.findChild<QLabel *>(QStringLiteral("lblPanelAccuracy"))->toolTip()
+            == "The receiver's own estimate of its error (one standard deviation), from its GST sentence.";
+    }));
 }
 
 // A new search greys the fix found before it, until the next fix; the fix
