@@ -4,6 +4,7 @@
 #include "position/nmea/Coordinates.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,18 +29,14 @@ PositionPanel::PositionPanel(QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-    setLayout(new QHBoxLayout);
-    layout()->setContentsMargins(8, 4, 8, 4);
-    static_cast<QHBoxLayout *>(layout())->addLayout(grid, 1);
-
-    m_position = value("lblPanelPosition", QStringLiteral("Position:"), 0, 0);
-    m_time = value("lblPanelTime", QStringLiteral("Time:"), 0, 1);
-    m_age = value("lblPanelAge", QStringLiteral("Age:"), 0, 2);
-    m_fixType = value("lblPanelFix", QStringLiteral("Fix:"), 1, 0);
-    m_satellites = value("lblPanelSatellites", QStringLiteral("Satellites:"), 1, 1);
-    m_accuracy = value("lblPanelAccuracy", QStringLiteral("Accuracy:"), 1, 2);
-    m_altitude = value("lblPanelAltitude", QStringLiteral("Altitude:"), 2, 0);
-    m_speed = value("lblPanelSpeed", QStringLiteral("Speed:"), 2, 1);
+    m_position = value(grid, "lblPanelPosition", QStringLiteral("Position:"), 0, 0);
+    m_time = value(grid, "lblPanelTime", QStringLiteral("Time:"), 0, 1);
+    m_age = value(grid, "lblPanelAge", QStringLiteral("Age:"), 0, 2);
+    m_fixType = value(grid, "lblPanelFix", QStringLiteral("Fix:"), 1, 0);
+    m_satellites = value(grid, "lblPanelSatellites", QStringLiteral("Satellites:"), 1, 1);
+    m_accuracy = value(grid, "lblPanelAccuracy", QStringLiteral("Accuracy:"), 1, 2);
+    m_altitude = value(grid, "lblPanelAltitude", QStringLiteral("Altitude:"), 2, 0);
+    m_speed = value(grid, "lblPanelSpeed", QStringLiteral("Speed:"), 2, 1);
     m_ofFix = {m_position, m_time, m_age, m_accuracy, m_altitude, m_speed};
     for (int column : {1, 3, 5})
         grid->setColumnStretch(column, 1);
@@ -54,16 +51,18 @@ PositionPanel::PositionPanel(QWidget *parent)
     buttons->addWidget(m_copy);
     buttons->addWidget(m_map);
     buttons->addStretch();
-    static_cast<QHBoxLayout *>(layout())->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
     connect(m_copy, &QPushButton::clicked, this, [this] { PositionActions::copyPosition(*m_fix->fix); });
     connect(m_map, &QPushButton::clicked, this, [this] { PositionActions::openMap(*m_fix->fix, m_openUrl, window()); });
     refresh();
 }
 
 // A caption and its value at `row`, in the `column`th pair of columns.
-QLabel *PositionPanel::value(const char *name, const QString &caption, int row, int column)
+QLabel *PositionPanel::value(QGridLayout *grid, const char *name, const QString &caption, int row, int column)
 {
-    auto *grid = static_cast<QGridLayout *>(layout()->itemAt(0)->layout());
     auto *label = new QLabel(caption, this);
     auto *text = new OneLineLabel(this);
     text->setObjectName(QLatin1String(name));

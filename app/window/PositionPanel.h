@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -37,7 +38,7 @@ public:
     void setUrlOpener(PositionActions::UrlOpener opener) { m_openUrl = std::move(opener); }
 
 private:
-    QLabel *value(const char *name, const QString &caption, int row, int column);
+    QLabel *value(QGridLayout *grid, const char *name, const QString &caption, int row, int column);
     static void write(QLabel *label, const QString &text);
     QString fixTypeText() const;
     QString satellitesText() const;

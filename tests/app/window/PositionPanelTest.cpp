@@ -4,8 +4,11 @@
 #include "tests/support/FakeDevice.h"
 #include "tests/support/WithChecksum.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -155,4 +158,24 @@ TEST(PositionPanelAge, CountsTheSecondsSinceTheFix)
     auto *age = form.findChild<QLabel *>(QStringLiteral("lblPanelAge"));
     EXPECT_EQ(age->text(), "0 s ago");
     EXPECT_TRUE(WaitUntil([&] { return age->text() == "1 s ago"; }, 3000));
+}
+
+// The buttons do what the fix fields' menu does: the position on the
+// clipboard, the map in the browser.
+TEST(PositionPanelButtons, CopyThePositionAndOpenTheMap)
+{
+    SkyForm form{QString()};
+    form.showEpoch(Cycle({Gga3d}));
+    form.show();
+    auto *panel = form.findChild<PositionPanel *>(QStringLiteral("positionPanel"));
+    QString opened;
+    panel->setUrlOpener([&](const QUrl &url) {
+        opened = url.toString();
+        return true;
+    });
+    QApplication::clipboard()->clear();
+    form.findChild<QPushButton *>(QStringLiteral("btnCopyPosition"))->click();
+    EXPECT_EQ(QApplication::clipboard()->text(), "48.117300, 11.516667");
+    form.findChild<QPushButton *>(QStringLiteral("btnOpenMap"))->click();
+    EXPECT_EQ(opened, "https://www.openstreetmap.org/?mlat=48.117300&mlon=11.516667#map=17/48.117300/11.516667");
 }
