@@ -103,7 +103,7 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     auto *positionMenu = new PositionMenu({m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt}, this);
     positionMenu->setObjectName(QStringLiteral("positionMenu"));
     connect(m_locator, &Locator::fixFound, positionMenu, &PositionMenu::setFix);
-    connect(m_locator, &Locator::epochEnded, m_sky, [this](const Epoch &epoch) { m_sky->showSky(epoch.sky); });
+    connect(m_locator, &Locator::epochEnded, m_sky, &SkyForm::showEpoch);
     connect(m_locator, &Locator::sessionStarted, m_sky, &SkyForm::sessionStarted);
     connect(m_locator, &Locator::sessionEnded, m_sky, &SkyForm::sessionEnded);
 

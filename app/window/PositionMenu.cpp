@@ -1,22 +1,20 @@
 #include "app/window/PositionMenu.h"
 
+#include "app/window/PositionActions.h"
 #include "position/nmea/Coordinates.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QUrl>
 
 PositionMenu::PositionMenu(const QList<QLineEdit *> &fields, QObject *parent)
     : QObject(parent),
       m_copyPosition(new QAction(tr("Copy position"), this)),
       m_copyNmea(new QAction(tr("Copy as NMEA"), this)),
       m_openMap(new QAction(tr("Open in map"), this)),
-      m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+      m_openUrl(PositionActions::systemOpener())
 {
     for (QAction *action : {m_copyPosition, m_copyNmea, m_openMap})
         action->setEnabled(false);
@@ -60,8 +58,7 @@ void PositionMenu::showMenu(QLineEdit *field, const QPoint &pos)
 
 void PositionMenu::copyPosition()
 {
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(DecimalPosition(m_fix.Latitude, m_fix.Longitude)));
+    PositionActions::copyPosition(m_fix);
 }
 
 void PositionMenu::copyNmea()
@@ -71,17 +68,6 @@ void PositionMenu::copyNmea()
 
 void PositionMenu::openMap()
 {
-    const QString address = QString::fromStdString(MapUrl(m_fix.Latitude, m_fix.Longitude));
-    if (m_openUrl(QUrl(address)))
-        return;
-    // No browser: the address is still one paste away.
-    QGuiApplication::clipboard()->setText(address);
     QWidget *parent = m_fields.isEmpty() || !m_fields.first() ? nullptr : m_fields.first()->window();
-    auto *box = new QMessageBox(QMessageBox::Information, tr("Open in map"),
-                                tr("No web browser opened the map. Its address is on the "
-                                   "clipboard: paste it into a browser.\n\n%1").arg(address),
-                                QMessageBox::Ok, parent);
-    box->setTextFormat(Qt::PlainText);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    PositionActions::openMap(m_fix, m_openUrl, parent);
 }

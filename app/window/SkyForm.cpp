@@ -1,6 +1,7 @@
 #include "app/window/SkyForm.h"
 
 #include "app/window/OneLineLabel.h"
+#include "app/window/PositionPanel.h"
 #include "app/window/SignalBars.h"
 #include "app/window/SkyHistory.h"
 #include "app/window/SkyPalette.h"
@@ -56,6 +57,18 @@ QTableWidgetItem *numberItem(int value)
     return item;
 }
 
+// "Position not known yet: G12, G16, R72" for the satellites the plot
+// leaves out; empty when it leaves out none.
+QString unplacedText(const std::vector<SkySatellite> &shown)
+{
+    QStringList names;
+    for (const SkySatellite &s : shown)
+        if (!SkyPlot::hasPlace(s))
+            names << QStringLiteral("%1%2").arg(SkyPalette::systemLetter(s.system)).arg(s.prn);
+    return names.isEmpty() ? QString()
+                           : QStringLiteral("Position not known yet: ") + names.join(QStringLiteral(", "));
+}
+
 // A satellite's row: its system and number.
 int rowKey(const SkySatellite &s)
 {
@@ -69,12 +82,14 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
       m_settingsFile(settingsFile),
       m_repaint(this),
       m_sample(this),
+      m_panel(new PositionPanel(this)),
       m_plot(new SkyPlot(this)),
       m_bars(new SignalBars(this)),
       m_history(new SkyHistory(this)),
       m_table(new QTableWidget(0, 6, this)),
       m_summary(new OneLineLabel(this)),
-      m_age(new OneLineLabel(this))
+      m_age(new OneLineLabel(this)),
+      m_unplaced(new QLabel(this))
 {
     setObjectName(QStringLiteral("SkyForm"));
     setWindowTitle(QStringLiteral("Satellites"));
@@ -84,6 +99,9 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     m_table->setObjectName(QStringLiteral("tblSatellites"));
     m_summary->setObjectName(QStringLiteral("lblSkySummary"));
     m_age->setObjectName(QStringLiteral("lblSkyAge"));
+    m_unplaced->setObjectName(QStringLiteral("lblSkyUnplaced"));
+    m_unplaced->setWordWrap(true);
+    m_unplaced->hide();
 
     // A long summary is cut, never widens the window; a new one is not
     // measured (see OneLineLabel).
@@ -127,8 +145,13 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->addWidget(m_bars, 3);
     rightLayout->addWidget(m_history, 2);
+    auto *left = new QWidget(this);
+    auto *leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(m_plot, 1);
+    leftLayout->addWidget(m_unplaced);
     auto *pictures = new QSplitter(Qt::Horizontal, this);
-    pictures->addWidget(m_plot);
+    pictures->addWidget(left);
     pictures->addWidget(right);
     pictures->setStretchFactor(0, 2);
     pictures->setStretchFactor(1, 3);
@@ -141,6 +164,7 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     all->setChildrenCollapsible(false);
 
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_panel);
     layout->addWidget(m_summary);
     layout->addWidget(m_age);
     layout->addWidget(all, 1);
@@ -165,6 +189,12 @@ SkyForm::~SkyForm()
         remember();
 }
 
+void SkyForm::showEpoch(const Epoch &epoch)
+{
+    m_panel->showEpoch(epoch);
+    showSky(epoch.sky);
+}
+
 void SkyForm::showSky(const SkyState &sky)
 {
     m_sky = sky;
@@ -179,6 +209,7 @@ void SkyForm::sessionStarted()
     m_seen = false;
     m_running = true;
     m_history->clear();
+    m_panel->sessionStarted();
     m_changed = true;
     m_sample.start();
     if (isVisible())
@@ -239,6 +270,7 @@ void SkyForm::remember() const
 
 void SkyForm::refresh()
 {
+    m_panel->refresh();
     if (!m_running && m_age->text() != ageText())
         m_age->setText(ageText());
     m_age->setVisible(!m_running && m_seen);
@@ -254,6 +286,10 @@ void SkyForm::refresh()
             shown.push_back(s);
     m_plot->setSatellites(shown);
     m_bars->setSatellites(shown);
+    const QString unplaced = unplacedText(shown);
+    if (m_unplaced->text() != unplaced)
+        m_unplaced->setText(unplaced);
+    m_unplaced->setVisible(!unplaced.isEmpty());
     showTable(shown);
     const QString text = summary();
     if (m_summary->text() != text)
@@ -277,12 +313,14 @@ void SkyForm::showTable(const std::vector<SkySatellite> &shown)
             item->setData(Qt::DisplayRole, value);
     };
     auto number = [](int value) { return value < 0 ? QVariant() : QVariant(value); };
+    const QVariant unknown = QStringLiteral("\u2013"); // a place not known yet
     for (const SkySatellite &s : shown) {
         const std::array<QTableWidgetItem *, 6> &items = m_rows[rowKey(s)];
+        const bool placed = SkyPlot::hasPlace(s);
         set(items[0], SkyPalette::systemName(s.system));
         set(items[1], s.prn);
-        set(items[2], number(s.elevation));
-        set(items[3], number(s.azimuth));
+        set(items[2], placed ? number(s.elevation) : unknown);
+        set(items[3], placed ? number(s.azimuth) : unknown);
         set(items[4], number(s.snr));
         set(items[5], s.used ? QStringLiteral("Yes") : QString());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "position/Epoch.h"
 #include "position/SkyState.h"
 
 #include <QElapsedTimer>
@@ -13,13 +14,14 @@ class QCheckBox;
 class QLabel;
 class QTableWidget;
 class QTableWidgetItem;
+class PositionPanel;
 class SignalBars;
 class SkyHistory;
 class SkyPlot;
 
-// The "Satellites" window: the sky plot, the signal bars with the session's
+// The "Satellites" window: the fix at the top, the sky plot, the signal bars with the session's
 // history under them, the table of satellites (the way in for a screen
-// reader), a summary line, a legend and a filter by system. It stays open
+// reader), the satellites whose place is not known yet, a summary line, a legend and a filter by system. It stays open
 // beside the main window while sessions come and go; after a session the
 // last picture stays, marked with its age.
 //
@@ -36,6 +38,8 @@ public:
     explicit SkyForm(const QString &settingsFile, QWidget *parent = nullptr);
     ~SkyForm() override;
 
+    // A receiver cycle: its fix for the panel, its sky for the rest.
+    void showEpoch(const Epoch &epoch);
     void showSky(const SkyState &sky);
     void sessionStarted();
     void sessionEnded();
@@ -64,6 +68,7 @@ private:
     QTimer m_repaint;          // once a second while shown
     QTimer m_sample;           // once a second during a session
 
+    PositionPanel *m_panel;
     SkyPlot *m_plot;
     SignalBars *m_bars;
     SkyHistory *m_history;
@@ -71,5 +76,6 @@ private:
     QHash<int, std::array<QTableWidgetItem *, 6>> m_rows; // a row's items, by system and number
     QLabel *m_summary;
     QLabel *m_age;
+    QLabel *m_unplaced; // the satellites the plot leaves out
     std::array<QCheckBox *, SatelliteSystemCount> m_filter{};
 };

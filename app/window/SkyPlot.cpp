@@ -42,6 +42,11 @@ void SkyPlot::setSatellites(const std::vector<SkySatellite> &satellites)
     update();
 }
 
+bool SkyPlot::hasPlace(const SkySatellite &s)
+{
+    return s.elevation >= 0 && s.azimuth >= 0 && (s.elevation != 0 || s.azimuth != 0);
+}
+
 QRectF SkyPlot::horizon() const
 {
     const qreal side = std::max<qreal>(0, std::min(width(), height()) - 2 * Margin);
@@ -104,7 +109,7 @@ void SkyPlot::paintEvent(QPaintEvent *)
     // Low satellites first, so that a high one is never hidden under them.
     std::vector<const SkySatellite *> order;
     for (const SkySatellite &s : m_satellites)
-        if (s.elevation >= 0 && s.azimuth >= 0)
+        if (hasPlace(s))
             order.push_back(&s);
     std::stable_sort(order.begin(), order.end(),
                      [](const SkySatellite *a, const SkySatellite *b) { return a->elevation < b->elevation; });

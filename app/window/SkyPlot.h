@@ -13,7 +13,7 @@
 // in the centre and the horizon at the edge, rings at 0, 30 and 60 degrees
 // of elevation. Each satellite is a disc at its place, labelled with its
 // number and its system's letter, coloured by its signal, filled when used.
-// Satellites without a place are left out.
+// Satellites without a known place are left out (see hasPlace).
 class SkyPlot : public QWidget
 {
     Q_OBJECT
@@ -22,6 +22,11 @@ public:
     explicit SkyPlot(QWidget *parent = nullptr);
 
     void setSatellites(const std::vector<SkySatellite> &satellites);
+
+    // Whether the receiver gave the satellite's place: no elevation or
+    // azimuth (-1), or both 0 as some receivers send before they know it,
+    // is no place, and drawn it would sit due north on the horizon.
+    static bool hasPlace(const SkySatellite &s);
 
     // The horizon circle's bounding square.
     QRectF horizon() const;

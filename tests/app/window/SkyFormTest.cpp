@@ -1,7 +1,9 @@
 #include "app/window/SkyForm.h"
 #include "app/window/SkyPalette.h"
 #include "app/window/SkyPlot.h"
+#include "position/PositionFeed.h"
 #include "tests/app/window/MainFormFixture.h"
+#include "tests/support/RecordedLog.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QCheckBox>
@@ -345,4 +347,63 @@ TEST(SkyPlotPicture, NorthUpAzimuthClockwiseZenithInTheCentre)
     plot.render(&image);
     EXPECT_GT(count(centre - QPoint(0, r * 2 / 3), SkyPalette::signalColour(10)), 40);
     EXPECT_EQ(count(centre + QPoint(0, r * 2 / 3), SkyPalette::signalColour(10)), 0);
+}
+
+namespace {
+
+// The Telit capture's first cycle's sky: six satellites, two of them (13 and 19) at
+// elevation 0 and azimuth 0, as the receiver sends them before it knows
+// where they are.
+SkyState FirstTelitSky()
+{
+    SkyState first;
+    PositionFeed feed;
+    feed.onEpoch([&](const Epoch &e) {
+        if (first.satellites().empty())
+            first = e.sky;
+        return true;
+    });
+    feed.feed(RecordedLog("telit-he910.log").bytes());
+    feed.endCycle();
+    return first;
+}
+
+} // namespace
+
+// Satellites whose place the receiver has not given are listed beside the
+// plot, the table shows a dash for their elevation and azimuth, and the plot
+// draws nothing where they would land: due north on the horizon.
+TEST(SkyWindowUnplaced, ListedTableDashesNothingDrawnAtNorth)
+{
+    const SkyState sky = FirstTelitSky();
+    ASSERT_FALSE(sky.satellites().empty());
+    SkyForm form{QString()};
+    form.showSky(sky);
+    form.show(); // shows the sky at once
+    ASSERT_TRUE(WaitUntil([&] { return form.isVisible(); }));
+
+    auto *list = form.findChild<QLabel *>(QStringLiteral("lblSkyUnplaced"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->text(), "Position not known yet: G13, G19");
+    EXPECT_TRUE(list->isVisible());
+
+    auto *table = form.findChild<QTableWidget *>(QStringLiteral("tblSatellites"));
+    QStringList places;
+    for (int r = 0; r < table->rowCount(); ++r)
+        places << table->item(r, 1)->text() + ' ' + table->item(r, 2)->text() + ' ' + table->item(r, 3)->text();
+    places.sort();
+    EXPECT_EQ(places, QStringList({"13 \u2013 \u2013", "15 76 248", "17 25 106", "19 \u2013 \u2013", "24 43 270",
+                                   "28 42 55"}));
+
+    auto *plot = form.findChild<SkyPlot *>(QStringLiteral("skyPlot"));
+    QImage drawn(plot->size(), QImage::Format_RGB32);
+    plot->render(&drawn);
+    plot->setSatellites({});
+    QImage empty(plot->size(), QImage::Format_RGB32);
+    plot->render(&empty);
+    const QPoint north = plot->place(0, 0).toPoint();
+    for (int y = north.y() - 14; y <= north.y() + 14; ++y)
+        for (int x = north.x() - 14; x <= north.x() + 14; ++x)
+            if (drawn.rect().contains(x, y))
+                ASSERT_EQ(drawn.pixel(x, y), empty.pixel(x, y)) << "drawn at " << x << "," << y;
 }

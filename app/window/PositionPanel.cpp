@@ -1,0 +1,210 @@
+#include "app/window/PositionPanel.h"
+
+#include "app/window/OneLineLabel.h"
+#include "position/nmea/Coordinates.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString None = QStringLiteral("\u2013");
+
+QString twoDigits(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+PositionPanel::PositionPanel(QWidget *parent)
+    : QFrame(parent),
+      m_openUrl(PositionActions::systemOpener())
+{
+    setObjectName(QStringLiteral("positionPanel"));
+    setFrameShape(QFrame::StyledPanel);
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(2);
+    m_position = value(grid, "lblPanelPosition", QStringLiteral("Position:"), 0, 0);
+    m_time = value(grid, "lblPanelTime", QStringLiteral("Time:"), 0, 1);
+    m_age = value(grid, "lblPanelAge", QStringLiteral("Age:"), 0, 2);
+    m_fixType = value(grid, "lblPanelFix", QStringLiteral("Fix:"), 1, 0);
+    m_satellites = value(grid, "lblPanelSatellites", QStringLiteral("Satellites:"), 1, 1);
+    m_accuracy = value(grid, "lblPanelAccuracy", QStringLiteral("Accuracy:"), 1, 2);
+    m_altitude = value(grid, "lblPanelAltitude", QStringLiteral("Altitude:"), 2, 0);
+    m_speed = value(grid, "lblPanelSpeed", QStringLiteral("Speed:"), 2, 1);
+    m_ofFix = {m_position, m_time, m_age, m_accuracy, m_altitude, m_speed};
+    for (int column : {1, 3, 5})
+        grid->setColumnStretch(column, 1);
+
+    m_copy = new QPushButton(QStringLiteral("Copy position"), this);
+    m_copy->setObjectName(QStringLiteral("btnCopyPosition"));
+    m_copy->setToolTip(QStringLiteral("Put the position in decimal degrees on the clipboard"));
+    m_map = new QPushButton(QStringLiteral("Open in map"), this);
+    m_map->setObjectName(QStringLiteral("btnOpenMap"));
+    m_map->setToolTip(QStringLiteral("Show the position on OpenStreetMap in the web browser"));
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(m_copy);
+    buttons->addWidget(m_map);
+    buttons->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->addLayout(grid, 1);
+    layout->addLayout(buttons);
+    connect(m_copy, &QPushButton::clicked, this, [this] { PositionActions::copyPosition(*m_fix->fix); });
+    connect(m_map, &QPushButton::clicked, this, [this] { PositionActions::openMap(*m_fix->fix, m_openUrl, window()); });
+    refresh();
+}
+
+// A caption and its value at `row`, in the `column`th pair of columns.
+QLabel *PositionPanel::value(QGridLayout *grid, const char *name, const QString &caption, int row, int column)
+{
+    auto *label = new QLabel(caption, this);
+    auto *text = new OneLineLabel(this);
+    text->setObjectName(QLatin1String(name));
+    text->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.000000, -000.000000")) * 2 / 3);
+    label->setBuddy(text);
+    grid->addWidget(label, row, 2 * column);
+    grid->addWidget(text, row, 2 * column + 1);
+    return text;
+}
+
+void PositionPanel::showEpoch(const Epoch &epoch)
+{
+    m_latest = epoch;
+    if (epoch.hasFix()) {
+        m_fix = epoch;
+        m_sinceFix.start();
+        m_earlier = false;
+    }
+    m_changed = true;
+}
+
+void PositionPanel::sessionStarted()
+{
+    m_latest = Epoch();
+    m_earlier = m_fix.has_value();
+    m_changed = true;
+}
+
+void PositionPanel::write(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void PositionPanel::refresh()
+{
+    write(m_age, ageText());
+    if (!m_changed)
+        return;
+    m_changed = false;
+    const TGPSInfo *fix = m_fix ? &*m_fix->fix : nullptr;
+    const bool onMap = fix && ValidPosition(fix->Latitude, fix->Longitude);
+    write(m_position, onMap ? QString::fromStdString(DecimalPosition(fix->Latitude, fix->Longitude)) : None);
+    write(m_time, timeText());
+    write(m_fixType, fixTypeText());
+    write(m_satellites, satellitesText());
+    m_satellites->setToolTip(
+        m_latest.fix && m_latest.fix->values.satellites
+            ? QStringLiteral("The receiver says it used %1 satellites for this fix (the count in its GGA sentence).")
+                  .arg(*m_latest.fix->values.satellites)
+            : QString());
+    write(m_accuracy, accuracyText());
+    m_accuracy->setToolTip(accuracyTip());
+    write(m_altitude, fix && fix->values.altitude ? QStringLiteral("%1 m").arg(*fix->values.altitude, 0, 'f', 1) : None);
+    write(m_speed, speedText());
+    for (QLabel *label : m_ofFix)
+        label->setEnabled(!m_earlier);
+    m_copy->setEnabled(onMap);
+    m_map->setEnabled(onMap);
+}
+
+QString PositionPanel::fixTypeText() const
+{
+    if (!m_latest.fix)
+        return QStringLiteral("No fix");
+    const int type = m_latest.sky.fixType();
+    QString text = type == 3 ? QStringLiteral("3D") : type == 2 ? QStringLiteral("2D") : QStringLiteral("Fix");
+    if (m_latest.fix->values.quality == 2)
+        text += QStringLiteral(", differential");
+    return text;
+}
+
+// Used by the receiver's GSA sentences; without them, its GGA's count.
+QString PositionPanel::satellitesText() const
+{
+    const SkyState &sky = m_latest.sky;
+    int used = sky.usedCount();
+    if (sky.fixType() == 0 && m_latest.fix && m_latest.fix->values.satellites)
+        used = *m_latest.fix->values.satellites;
+    return QStringLiteral("%1 used of %2 in view").arg(used).arg(sky.satellites().size());
+}
+
+// The receiver's own, from GST; or else an estimate from HDOP.
+QString PositionPanel::accuracyText() const
+{
+    if (!m_fix)
+        return None;
+    if (m_fix->horizontalError)
+        return QStringLiteral("\u00b1%1 m, from the receiver").arg(*m_fix->horizontalError, 0, 'f', 1);
+    const std::optional<double> hdop = this->hdop();
+    return hdop ? QStringLiteral("\u00b1%1 m, estimate").arg(*hdop * HdopMetres, 0, 'f', 1) : None;
+}
+
+QString PositionPanel::accuracyTip() const
+{
+    if (!m_fix)
+        return QString();
+    if (m_fix->horizontalError)
+        return QStringLiteral("The receiver's own estimate of its error (one standard deviation), from its GST sentence.");
+    const std::optional<double> hdop = this->hdop();
+    return hdop ? QStringLiteral("A rough estimate: HDOP %1 \u00d7 %2 m. The receiver sent no error of its own (GST).")
+                      .arg(*hdop, 0, 'f', 1)
+                      .arg(HdopMetres, 0, 'f', 0)
+                : QString();
+}
+
+// The fix's HDOP: its GGA's, or else its GSA's.
+std::optional<double> PositionPanel::hdop() const
+{
+    return m_fix->fix->values.hdop ? m_fix->fix->values.hdop : m_fix->sky.hdop();
+}
+
+QString PositionPanel::timeText() const
+{
+    if (!m_fix || !m_fix->time)
+        return None;
+    const UtcTime &t = *m_fix->time;
+    QString text = QStringLiteral("%1:%2:%3 UTC").arg(twoDigits(t.hour), twoDigits(t.minute), twoDigits(t.second));
+    if (m_fix->date)
+        text = QStringLiteral("%1-%2-%3 ")
+                   .arg(m_fix->date->year)
+                   .arg(twoDigits(m_fix->date->month), twoDigits(m_fix->date->day))
+             + text;
+    return text;
+}
+
+QString PositionPanel::speedText() const
+{
+    if (!m_fix || !m_fix->speed)
+        return None;
+    QString text = QStringLiteral("%1 km/h").arg(*m_fix->speed * 3.6, 0, 'f', 1);
+    if (m_fix->course)
+        text += QStringLiteral(", course %1\u00b0").arg(*m_fix->course, 0, 'f', 0);
+    return text;
+}
+
+QString PositionPanel::ageText() const
+{
+    if (!m_fix)
+        return None;
+    const qint64 seconds = m_sinceFix.elapsed() / 1000;
+    if (seconds < 60)
+        return QStringLiteral("%1 s ago").arg(seconds);
+    return QStringLiteral("%1 min %2 s ago").arg(seconds / 60).arg(seconds % 60);
+}
