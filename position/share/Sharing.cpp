@@ -82,14 +82,28 @@ void Sharing::addEpoch(const Epoch &epoch)
     flush();
     if (!epoch.hasFix())
         return;
-    m_lastPoint = TrackPointOf(epoch);
+    const TrackPoint point = TrackPointOf(epoch);
+    // Within a segment time runs forwards: a receiver's clock that jumps
+    // back, or by more than a year (a date from 1980 or 2079), starts a new
+    // segment, and that is said.
+    if (m_lastPoint && m_lastPoint->time.isValid() && point.time.isValid()) {
+        const qint64 apart = m_lastPoint->time.secsTo(point.time);
+        if (apart < 0 || apart > kYear) {
+            if (m_gpx)
+                m_gpx->newSegment();
+            emit notice(QStringLiteral("The receiver's time went from %1 to %2: the track starts a new segment.")
+                            .arg(m_lastPoint->time.toString(Qt::ISODate), point.time.toString(Qt::ISODate)));
+        }
+    }
+    m_lastPoint = point;
     if (m_gpx)
-        m_gpx->addPoint(*m_lastPoint);
-    emit pointAdded(*m_lastPoint);
+        m_gpx->addPoint(point);
+    emit pointAdded(point);
 }
 
 void Sharing::restart()
 {
+    m_lastPoint.reset(); // a new segment anyway
     flush();
     if (m_gpx)
         m_gpx->newSegment();

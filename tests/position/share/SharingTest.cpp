@@ -6,7 +6,9 @@
 #include "position/Epoch.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/ReadFile.h"
+#include "tests/support/WithChecksum.h"
 
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -119,4 +121,31 @@ TEST(Sharing, TheNmeaFileIsWrittenOnceACycle)
         sharing.feed(first);
     }
     EXPECT_EQ(readFile(path), first + second + first) << "written as the sharing closes";
+}
+
+// Time runs forwards within a segment: a jump back, or a date years away,
+// starts a new one and says so; a plain next second does not.
+TEST(Sharing, ATimeThatGoesBackStartsANewSegment)
+{
+    QTemporaryDir dir;
+    Sharing sharing;
+    ASSERT_TRUE(sharing.open({{}, {}, dir.filePath("t.gpx")})) << sharing.errorString().toStdString();
+    QSignalSpy notices(&sharing, &Sharing::notice);
+    PositionFeed feed;
+    feed.onEpoch([&](const Epoch &epoch) {
+        sharing.addEpoch(epoch);
+        return true;
+    });
+    const char *times[][2] = {{"120000", "230394"}, {"120001", "230394"}, {"115900", "230394"},
+                              {"115901", "230394"}, {"115902", "230379"}};
+    for (const auto &t : times) {
+        feed.feed(WithChecksum(std::string("GPRMC,") + t[0] + ",A,4807.038,N,01131.000,E,,," + t[1] + ",,") + "\r\n"
+                  + WithChecksum(std::string("GPGGA,") + t[0] + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+                  + "\r\n");
+        feed.endCycle();
+    }
+    EXPECT_EQ(notices.count(), 2);
+    const QByteArray gpx = readFile(dir.filePath("t.gpx"));
+    EXPECT_EQ(gpx.count("<trkpt"), 5);
+    EXPECT_EQ(gpx.count("<trkseg>"), 3) << gpx.toStdString();
 }
