@@ -2,6 +2,7 @@
 // would run them, against a scripted modem or the modem simulator.
 
 #include "tests/support/FakeDevice.h"
+#include "tests/support/GpxSchema.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/Gpsbabel.h"
 #include "tests/support/HeadlessProgram.h"
@@ -546,6 +547,7 @@ TEST(Track, AModemThatResetsIsFoundAgain)
     const QByteArray written = readFile(gpx);
     EXPECT_EQ(written.count("<trkseg>"), 2) << written.toStdString();
     EXPECT_TRUE(written.trimmed().endsWith("</gpx>"));
+    EXPECT_EQ(GpxSchemaProblem(gpx), "");
 }
 
 // Killed (SIGKILL) in the middle of a track, --track leaves a GPX file that

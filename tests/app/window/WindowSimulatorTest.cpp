@@ -4,6 +4,7 @@
 #include "position/nmea/Coordinates.h"
 #include "position/nmea/TGPSInfo.h"
 #include "tests/app/window/MainFormFixture.h"
+#include "tests/support/GpxSchema.h"
 #include "tests/support/FreePort.h"
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/ReadFile.h"
@@ -276,6 +277,7 @@ TEST_F(WithSimulator, TheSessionsSentencesGoToTheServerAndTheFile)
     const QByteArray track = readFile(dir.filePath("track.gpx"));
     EXPECT_GE(track.count("<trkpt "), 2) << track.toStdString();
     EXPECT_TRUE(track.endsWith("</gpx>\n"));
+    EXPECT_EQ(GpxSchemaProblem(dir.filePath("track.gpx")), "");
 }
 
 // A modem that resets while the window tracks: the status line says that it

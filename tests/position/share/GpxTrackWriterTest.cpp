@@ -1,6 +1,7 @@
 #include "position/SentenceSplitter.h"
 #include "position/share/GpxTrackWriter.h"
 #include "position/PositionFeed.h"
+#include "tests/support/GpxSchema.h"
 #include "tests/support/RecordedLog.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/Gpsbabel.h"
@@ -49,7 +50,7 @@ std::string XmlProblem(const QString &path)
         return "no gpx element";
     while (!xml.atEnd())
         xml.readNext();
-    return xml.hasError() ? xml.errorString().toStdString() : std::string();
+    return xml.hasError() ? xml.errorString().toStdString() : GpxSchemaProblem(path);
 }
 
 std::vector<std::string> Sentences(const char *file)
