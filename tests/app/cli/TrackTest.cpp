@@ -9,7 +9,7 @@
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ReadFile.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QFile>

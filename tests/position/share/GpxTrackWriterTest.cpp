@@ -7,7 +7,7 @@
 #include "tests/support/Gpsbabel.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/SmallDisk.h"
-#include "tests/support/SpecialFiles.h"
+#include "tests/support/NotRegularFiles.h"
 #include "tests/support/WithChecksum.h"
 
 #include <QCoreApplication>
