@@ -94,6 +94,6 @@ int main(int argc, char *argv[])
     // the ports are closed and the NMEA socket file is removed.
     SignalPipe endings({SIGINT, SIGTERM, SIGHUP});
     QObject::connect(&endings, &SignalPipe::caught, &app, &QApplication::closeAllWindows);
-    return RunWindowProgram(commandLine.sharingOptions(), commandLine.controlPort(), commandLine.dataPort(),
+    return RunWindowProgram(ProgramName(), commandLine.sharingOptions(), commandLine.controlPort(), commandLine.dataPort(),
                             commandLine.reconnectWaitSeconds());
 }

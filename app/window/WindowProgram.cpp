@@ -11,16 +11,13 @@
 #include <QIcon>
 #include <QTextStream>
 
-int RunWindowProgram(const SharingOptions &sharingOptions, const QString &controlPort, const QString &dataPort,
-                     int reconnectWaitSeconds)
+int RunWindowProgram(const QString &program, const SharingOptions &sharingOptions, const QString &controlPort,
+                     const QString &dataPort, int reconnectWaitSeconds)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
     // The desktop knows the window by its entry, named after the AppStream id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quarlen.QuarlenGPS"));
     // The server listens while the window is open; the files get the sessions' data.
-    const QString program = QCoreApplication::arguments().isEmpty()
-        ? QStringLiteral("quarlen-gps")
-        : QCoreApplication::arguments().first().section(u'/', -1);
     QTextStream err(stderr);
     Sharing sharing;
     if (!sharing.open(sharingOptions)) {

@@ -6,6 +6,7 @@
 
 // The window as the program runs it: what the sharing options name opened
 // (status 2 with the reason on standard error when one cannot be), the
-// window shown with its ports, the event loop run. A QApplication exists.
-int RunWindowProgram(const SharingOptions &sharing, const QString &controlPort, const QString &dataPort,
-                     int reconnectWaitSeconds);
+// window shown with its ports, the event loop run. A QApplication exists;
+// `program` starts the lines on standard error.
+int RunWindowProgram(const QString &program, const SharingOptions &sharing, const QString &controlPort,
+                     const QString &dataPort, int reconnectWaitSeconds);

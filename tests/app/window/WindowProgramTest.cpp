@@ -66,7 +66,7 @@ TEST(WindowProgram, ItsSessionsReachTheServerTheFileAndTheTrack)
     watch.start(100);
     QTimer::singleShot(60000, [] { QApplication::closeAllWindows(); }); // a failing test ends too
 
-    EXPECT_EQ(RunWindowProgram(options, sim.control(), sim.data(), 0), 0);
+    EXPECT_EQ(RunWindowProgram(QStringLiteral("quarlen-gps"), options, sim.control(), sim.data(), 0), 0);
     EXPECT_FALSE(latitude.isEmpty()) << "no fix in the window";
     EXPECT_TRUE(received.contains("$GPGGA")) << "the server's client got no GGA";
     EXPECT_TRUE(readFile(nmea).contains("$GPGGA")) << "the NMEA file holds no GGA";
