@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a data log of 100,000 entries (about 8 MB) with ExportLog, against
 // writing the same bytes to the same folder with one plain write() call.
 // BM_ExportLog reports its time as a multiple of BM_PlainWrite's in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position feed at the data port's full line rate, and the time from the
 // last byte of a fix to the fix on screen. Run with the real window, offscreen,
 // and a pseudo-terminal in place of the modem.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to decode one GGA sentence into a fresh record, as the position feed
 // does for each chunk (the reported time per iteration is per sentence), and
 // the position feed's cost per line and byte of a recorded stream.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the satellites window costs: the UI thread's CPU time with the data
 // port at its full line rate (11,520 bytes a second of GSV and GSA for GPS,
 // GLONASS and Galileo, every cycle different), with the window closed and

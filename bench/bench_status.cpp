@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line's cost: recording a data-port chunk happens for every
 // chunk, taking the state and wording it once a second while a session runs.
 #include "modem/session/SearchStatus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracking for a simulated day: one burst of receiver output (GGA with a
 // fix, GSA, GSV, RMC) per simulated second, through the Locator (tracking)
 // and the sharing (an NMEA server with 10 clients that read, an NMEA file, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracking as a user runs it, measured from outside the program: the modem
 // simulator at one burst a second, "quarlen-gps --track --serve-nmea --nmea
 // --gpx" against it with one TCP client reading the served NMEA, then ten.

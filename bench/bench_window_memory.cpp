@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory the window's whole process takes for what the data port brings:
 // the real window (TMainForm, offscreen unless a platform is set), tracking,
 // fed through a pseudo-terminal with the simulator's own sentences (GGA,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The hardening flags a Debian build takes (fortified functions, stack
 # protector, full RELRO with immediate binding), from dpkg-buildflags when it
 # is there. The build type keeps its own -O and -g.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A Debian package of both programs, their manual pages and bash completion,
 # the desktop entry, the icon and the AppStream metadata:
 #   cd build && cpack -G DEB

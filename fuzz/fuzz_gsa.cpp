@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as lines of the data port, through the GSA and
 // GSV decoders and the sky state. None may crash nor read outside the line,
 // and what they report must stay within what the sentences can say.

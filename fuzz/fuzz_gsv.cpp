@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as chunks of the data port, through the
 // position feed (the framer, every decoder, the receiver cycles) and, line
 // by line, through the GSV decoder. Nothing may crash or read outside its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a data-port chunk. ParseNMEA must neither
 // crash nor read outside the chunk, and a decoded record must hold what a
 // fix always holds.

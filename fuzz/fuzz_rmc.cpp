@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as the data port's stream, cut into sentences
 // by the splitter (in two chunks, split where the first byte says) and read
 // by the RMC decoder and the GGA time reader. None may crash nor read

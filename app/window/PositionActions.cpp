@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/PositionActions.h"
 
 #include "position/nmea/Coordinates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/SignalBars.h"
 
 #include "app/window/SkyPalette.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/WindowStatus.h"
 
 #include "modem/session/StatusWords.h"

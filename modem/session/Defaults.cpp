@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modem/session/Defaults.h"
 
 PortNames SessionPorts(const PortNames &given, const QString &settingsFile)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modem/session/ModemReconnect.h"
 
 #include "modem/link/CommandChannel.h"

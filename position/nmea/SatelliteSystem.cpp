@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "position/nmea/SatelliteSystem.h"
 
 SatelliteSystem SystemOfTalker(const std::array<char, 2> &talker)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every folder of the program includes only the folders its row
 # of the Layout table in README.md says it may use. The table is the one list
 # of what may use what: this script reads it from there.

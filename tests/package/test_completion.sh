@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the bash completion functions as bash does on Tab, against the programs
 # of a build tree, and checks what they offer.
 #

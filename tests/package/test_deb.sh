@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from a build tree, as `cpack -G DEB` does there,
 # checks what it holds and depends on, has lintian, appstreamcli and
 # desktop-file-validate check it, unpacks it into a scratch folder and runs

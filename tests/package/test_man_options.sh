@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that a manual page describes every long option the program's --help
 # lists, and that man renders the page without a warning.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gpsd's own decoder and the project's epochs read every recorded capture
 // alike, cycle by cycle: position, altitude, fix mode, satellites used and in
 // view. A difference that the table of known differences below does not

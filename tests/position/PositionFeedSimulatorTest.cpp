@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The feed against the modem simulator's data port, with the simulator's
 // line noise switched on: junk runs straight into the sentences.
 #include "position/PositionFeed.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarlen-modem-sim: a 3G modem with a GPS receiver, played on two
 // pseudo-terminals. See usageText() in Options.cpp for what it does.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LocateCommand in this process, where a test can act at the exact moment a
 // fix is found: between the fix and the switch-off.
 

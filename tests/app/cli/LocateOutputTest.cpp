@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of --locate: its options, the fix it prints, the log lines of
 // --verbose, the progress line and its words.
 

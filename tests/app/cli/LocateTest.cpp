@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarlen-gps --locate, run as a script would run it on a machine without a
 // display, against the modem simulator or a scripted modem on pseudo-terminals.
 

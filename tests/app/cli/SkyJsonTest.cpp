@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The satellites' part of the --locate JSON.
 
 #include "app/cli/SkyJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quarlen-gps --track and --receiver, run as a script or a service manager
 // would run them, against a scripted modem or the modem simulator.
 

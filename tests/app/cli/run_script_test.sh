@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/run when the simulator ends before the program does (a session
 # ended with Abort, a simulator that stopped): the script ends with the
 # program's status, without "unbound variable".

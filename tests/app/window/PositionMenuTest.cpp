@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/PositionMenu.h"
 #include "position/nmea/Coordinates.h"
 #include "tests/app/window/FieldMenu.h"

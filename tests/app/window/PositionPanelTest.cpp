@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/PositionPanel.h"
 #include "app/window/SkyForm.h"
 #include "position/PositionFeed.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the program runs it: its sessions reach what the sharing
 // options name (the server's client, the NMEA file, the track), wired by
 // the program itself.

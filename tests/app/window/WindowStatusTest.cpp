@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/WindowStatus.h"
 #include "tests/support/SearchStates.h"
 #include "tests/support/QtPrinters.h"

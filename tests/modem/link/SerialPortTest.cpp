@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modem/link/DevicePath.h"
 #include "modem/link/SerialPort.h"
 #include "tests/support/FakeDevice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modem/ports/PortProbe.h"
 #include "modem/link/SerialPort.h"
 #include "tests/support/FakeDevice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing a tracking session's modem back: the wait, its end, a cancel,
 // and the session switched on again as it was.
 #include "modem/link/ModemLink.h"

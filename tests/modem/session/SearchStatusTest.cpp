@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "modem/session/SearchStatus.h"
 #include "tests/support/SearchStates.h"
 #include "modem/session/StatusWords.h"

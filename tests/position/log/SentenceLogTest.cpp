@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences kept for "Save NMEA sentences…": found in the data log
 // where they lie, whole or cut in two by a chunk's end, and written out
 // byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every line of the recorded receiver captures, decoded by ParseNMEA and
 // compared with a plain reading of the same line.
 #include "position/nmea/TGPSInfo.h"

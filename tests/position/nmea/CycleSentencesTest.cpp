@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences a receiver cycle takes its time, speed and stated accuracy
 // from, besides GGA and RMC: GLL, GNS, VTG and GST.
 #include "position/nmea/GllSentence.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "position/nmea/GgaTime.h"
 #include "position/nmea/TGPSInfo.h"
 #include "tests/support/RecordedLog.h"

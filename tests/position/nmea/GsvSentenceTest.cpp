@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "position/PositionFeed.h"
 #include "position/SkyState.h"
 #include "position/nmea/GsaSentence.h"

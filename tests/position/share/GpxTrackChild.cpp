@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a GPX track at the path given, one point after the other, and says
 // on standard output how many points the file holds after each, until it is
 // killed (or after a million points). A new segment starts at point 50.

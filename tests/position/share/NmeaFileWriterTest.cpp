@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "position/SentenceSplitter.h"
 #include "position/share/NmeaFileWriter.h"
 #include "tests/support/RecordedLog.h"

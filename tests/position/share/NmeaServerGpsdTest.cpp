@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gpsd itself reads the server: it must report a 3D fix and the satellites
 // from a recorded receiver served the way the program serves the data port.
 #include "position/SentenceSplitter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one object that hands the data port's stream on: whole sentences to
 // the NMEA file and the server's clients, fixes to the GPX track.
 #include "position/share/NmeaServer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real quarlen-modem-sim through its pseudo-terminals, as the
 // program does: raw, non-blocking devices, commands ended by CR LF.
 
