@@ -9,8 +9,9 @@
 # /etc/geoclue/geoclue.conf (the only file GeoClue reads), and no network at
 # all (GeoClue looks its position up on the web even with wifi off).
 # GeoClue runs as its user geoclue, so it reaches the socket only through
-# the group --serve-group gives it; the program serves as the example
-# service does: --track --serve-nmea unix:PATH --serve-group geoclue.
+# the group --serve-group gives it; the program runs as the example service
+# runs it: --track --serve-nmea unix:PATH --serve-group geoclue, as a user
+# in the groups dialout and geoclue.
 #
 #   test_geoclue.sh PROGRAM SIMULATOR EXAMPLE_CONF
 # Status 77 (skipped) with the reason when this machine cannot run it.
@@ -80,9 +81,13 @@ if [ -d /run/dbus ]; then
     mount -t tmpfs tmpfs /run/dbus
 fi
 
-# The simulator's modem, and the program tracking it with the socket served
-# to the group geoclue.
-socket=$scratch/nmea.sock
+# The simulator's modem, with ports of the group dialout as a modem's are,
+# and the program tracking it with the socket served to the group geoclue.
+# It runs as the example service runs it: a user of its own (nobody here),
+# in the groups dialout and geoclue, with a folder of its own for the socket.
+# (As root when nobody cannot reach the program, in a build under /root.)
+mkdir "$scratch/run" "$scratch/config"
+socket=$scratch/run/nmea.sock
 # The simulator runs while its standard input is open: this script holds it.
 mkfifo "$scratch/sim.in"
 "$simulator" --interval 0.25 --ttff 0.5 --position 52.52001,13.40495,34 \
@@ -92,10 +97,22 @@ exec 3>"$scratch/sim.in"
 wait_for "$scratch/sim.log" '^data ' 10 || fail "the simulator did not name its ports"
 control=$(sed -n 's/^control //p' "$scratch/sim.log")
 data=$(sed -n 's/^data //p' "$scratch/sim.log")
-"$program" --track --control-port "$control" --data-port "$data" \
+as_service="setpriv --reuid=nobody --regid=nogroup --groups=dialout,geoclue"
+if $as_service "$program" --version >/dev/null 2>&1; then
+    chgrp dialout "$control" "$data"
+    chmod 0660 "$control" "$data"
+    chown nobody "$scratch/run"
+else
+    echo "The user nobody cannot run $program: the program runs as root."
+    as_service=
+fi
+XDG_CONFIG_HOME=$scratch/config $as_service "$program" --track --control-port "$control" --data-port "$data" \
     --serve-nmea "unix:$socket" --serve-group geoclue >"$scratch/fixes.log" 2>"$scratch/program.log" &
-pids="$pids $!"
+program_pid=$!
+pids="$pids $program_pid"
 wait_for "$scratch/program.log" "Serving NMEA on unix:$socket" 30 || fail "the program does not serve the socket"
+[ -z "$as_service" ] || [ "$(ps -o user= -p "$program_pid")" = nobody ] || fail "the program does not run as nobody"
+[ "$(stat -c '%a %G' "$socket")" = "660 geoclue" ] || fail "the socket is not 0660 of the group geoclue: $(stat -c '%a %U:%G' "$socket")"
 
 # GeoClue's configuration: the example's lines, the demo agent, the demo
 # client, and no other source.
@@ -188,13 +205,14 @@ wait_for "$scratch/geoclue.log" "New agent for user ID '0'" 10 || fail "the agen
 
 wait_for "$scratch/fixes.log" '.' 30 || fail "the program printed no fix"
 first_fix=$(date +%s.%N)
-"$where_am_i" -a 8 -t 20 >"$scratch/where-am-i.log" 2>&1 &
+# (In the C locale: a decimal point, whatever the machine's language.)
+LC_ALL=C "$where_am_i" -a 8 -t 20 >"$scratch/where-am-i.log" 2>&1 &
 pids="$pids $!"
 wait_for "$scratch/where-am-i.log" '^Longitude:' 10 || fail "where-am-i printed no position within 10 s of the first fix"
 seen=$(date +%s.%N)
 cat "$scratch/where-am-i.log"
-latitude=$(sed -n 's/^Latitude: *\([-0-9.]*\)°.*/\1/p' "$scratch/where-am-i.log" | head -n 1)
-longitude=$(sed -n 's/^Longitude: *\([-0-9.]*\)°.*/\1/p' "$scratch/where-am-i.log" | head -n 1)
+latitude=$(sed -n 's/^Latitude: *\([-0-9.]*\).*/\1/p' "$scratch/where-am-i.log" | head -n 1)
+longitude=$(sed -n 's/^Longitude: *\([-0-9.]*\).*/\1/p' "$scratch/where-am-i.log" | head -n 1)
 [ -n "$latitude" ] && [ -n "$longitude" ] || fail "where-am-i's position is not readable"
 echo "where-am-i printed $latitude $longitude $(awk -v a="$first_fix" -v b="$seen" 'BEGIN { printf "%.2f", b - a }') s after the first fix"
 awk -v a="$first_fix" -v b="$seen" 'BEGIN { exit !(b - a <= 10) }' || fail "where-am-i took more than 10 s"
