@@ -80,6 +80,12 @@ wait_for() {
 if [ -d /run/dbus ]; then
     mount -t tmpfs tmpfs /run/dbus
 fi
+# Serial ports' lock files of their own: one that a program of the machine
+# left for a pseudo-terminal of the same name would hold the ports, and
+# only root may remove it.
+if [ -d /run/lock ]; then
+    mount -t tmpfs -o mode=1777 tmpfs /run/lock
+fi
 
 # The simulator's modem, with ports of the group dialout as a modem's are,
 # and the program tracking it with the socket served to the group geoclue.
