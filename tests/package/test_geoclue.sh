@@ -117,7 +117,7 @@ XDG_CONFIG_HOME=$scratch/config $as_service "$program" --track --control-port "$
 program_pid=$!
 pids="$pids $program_pid"
 wait_for "$scratch/program.log" "Serving NMEA on unix:$socket" 30 || fail "the program does not serve the socket"
-[ -z "$as_service" ] || [ "$(ps -o user= -p "$program_pid")" = nobody ] || fail "the program does not run as nobody"
+[ -z "$as_service" ] || [ "$(stat -c %U "/proc/$program_pid")" = nobody ] || fail "the program does not run as nobody"
 [ "$(stat -c '%a %G' "$socket")" = "660 geoclue" ] || fail "the socket is not 0660 of the group geoclue: $(stat -c '%a %U:%G' "$socket")"
 
 # GeoClue's configuration: the example's lines, the demo agent, the demo
@@ -204,7 +204,7 @@ until owned; do
     [ "$(date +%s)" -lt "$deadline" ] || fail "GeoClue did not take its name on the bus"
     sleep 0.05
 done
-[ "$(ps -o user= -p "$geoclue_pid")" = geoclue ] || fail "GeoClue does not run as the user geoclue"
+[ "$(stat -c %U "/proc/$geoclue_pid")" = geoclue ] || fail "GeoClue does not run as the user geoclue"
 "$agent" >"$scratch/agent.log" 2>&1 &
 pids="$pids $!"
 wait_for "$scratch/geoclue.log" "New agent for user ID '0'" 10 || fail "the agent did not register with GeoClue"
