@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GeoClue, Debian's own daemon, reads the position from the program's Unix
 # socket: the simulator's fixes reach GeoClue's where-am-i demo client.
 #

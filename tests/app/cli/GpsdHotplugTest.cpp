@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gpsd's hotplug route, as the README gives it: "quarlen-gps --receiver on",
 // then "gpsdctl add" hands the data port to a running gpsd, which reads it
 // itself; "gpsdctl remove", then "quarlen-gps --receiver off". Against the
