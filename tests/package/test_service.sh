@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Checks the example tracking service: systemd's own checker takes it, with
+# Checks an example service: systemd's own checker takes it, with
 # the program's path from the build, and its exposure is "OK" (2.0 or less).
 #
 #   test_service.sh UNIT PROGRAM
