@@ -80,6 +80,8 @@ TEST(Sharing, HandsWholeSentencesOnWhateverTheChunks)
         return received.size() >= 2 * Sentences.size();
     }));
     EXPECT_EQ(received, Sentences + Sentences);
+    // In place once the disk has the first point.
+    EXPECT_TRUE(WaitUntil([&] { return readFile(dir.filePath("t.gpx")).count("<trkpt") == 4; }));
     const QByteArray gpx = readFile(dir.filePath("t.gpx"));
     EXPECT_EQ(gpx.count("<trkpt"), 4);
     EXPECT_EQ(gpx.count("<trkseg>"), 2) << gpx.toStdString();
@@ -147,6 +149,7 @@ TEST(Sharing, ATimeThatGoesBackStartsANewSegment)
         feed.endCycle();
     }
     EXPECT_EQ(notices.count(), 2);
+    EXPECT_TRUE(WaitUntil([&] { return readFile(dir.filePath("t.gpx")).count("<trkpt") == 5; }));
     const QByteArray gpx = readFile(dir.filePath("t.gpx"));
     EXPECT_EQ(gpx.count("<trkpt"), 5);
     EXPECT_EQ(gpx.count("<trkseg>"), 3) << gpx.toStdString();
