@@ -96,7 +96,7 @@ TEST(Track, OptionsOutOfPlaceAreUsageErrors)
 }
 
 // Two outputs under two names of one file are refused, however the names
-// reach it: "." and "..", a link, a file not made yet.
+// reach it: "." and "..", a link, a second hard link, a file not made yet.
 TEST(Track, OutputsThatAreOneFileAreRefused)
 {
     QTemporaryDir dir;
@@ -107,6 +107,8 @@ TEST(Track, OutputsThatAreOneFileAreRefused)
     }
     const QString link = dir.filePath("link.gpx");
     ASSERT_TRUE(QFile::link(real, link));
+    const QString hardLink = dir.filePath("hard.gpx");
+    ASSERT_EQ(::link(QFile::encodeName(real).constData(), QFile::encodeName(hardLink).constData()), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     const QString d = dir.path();
     struct Case { QStringList arguments; const char *said; };
@@ -114,6 +116,7 @@ TEST(Track, OutputsThatAreOneFileAreRefused)
         {{"--gpx", d + "/t.x", "--nmea", d + "/./t.x"}, "--nmea and --gpx name the same file."},
         {{"--nmea", d + "/t.x", "--gpx", d + "/sub/../t.x"}, "--nmea and --gpx name the same file."},
         {{"--nmea", real, "--gpx", link}, "--nmea and --gpx name the same file."},
+        {{"--nmea", hardLink, "--gpx", real}, "--nmea and --gpx name the same file."},
         {{"--serve-nmea", "unix:" + d + "/t.sock", "--gpx", d + "/./t.sock"},
          "--gpx and --serve-nmea unix: name the same file."},
     };
