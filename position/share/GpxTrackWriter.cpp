@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "position/share/GpxTrackWriter.h"
 
+#include "position/share/DiskWorker.h"
 #include "position/share/FileKind.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +16,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
+// The system's words for `error`; also on the disk's thread.
 QString Reason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return qt_error_string(error);
+}
+
+int Fsync(int fd)
+{
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// A sync that went well, or one the file system does not do (EINVAL: some
+// cannot sync a folder).
+bool Synced(int error)
+{
+    return error == 0 || error == EINVAL;
 }
 
 // Writes all of `bytes` at `offset`: 0, or the error that stopped it.
@@ -97,16 +114,41 @@ QByteArray PointXml(const TrackPoint &p)
 
 } // namespace
 
-GpxTrackWriter::GpxTrackWriter(QObject *parent) : QObject(parent)
+GpxTrackWriter::GpxTrackWriter(QObject *parent)
+    : QObject(parent), m_disk(new DiskWorker(this)), m_syncFunction(Fsync)
 {
     m_syncTimer.setInterval(kSyncInterval);
     connect(&m_syncTimer, &QTimer::timeout, this, &GpxTrackWriter::sync);
+    connect(m_disk, &DiskWorker::done, this, &GpxTrackWriter::diskJobDone);
 }
 
 GpxTrackWriter::~GpxTrackWriter()
 {
-    sync();
+    // What waits for the disk is done before the program ends: the first
+    // point's rename, the folder's sync, the last points' sync. A disk that
+    // holds on longer keeps what it has, and the file is a whole document
+    // all the same.
+    if (m_unsynced)
+        m_syncWanted = true;
+    startDiskJob();
+    const QDeadlineTimer deadline(kMostWaitAtEnd);
+    while (m_disk->busy()) {
+        const std::optional<QString> failure = m_disk->finish(deadline.remainingTime());
+        if (!failure)
+            break;
+        diskJobDone(*failure); // starts the next one
+    }
     closeFile();
+}
+
+void GpxTrackWriter::setSyncFunction(SyncFunction sync)
+{
+    m_syncFunction = std::move(sync);
+}
+
+bool GpxTrackWriter::syncing() const
+{
+    return m_disk->busy();
 }
 
 bool GpxTrackWriter::open(const QString &path)
@@ -196,19 +238,11 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
     ++m_points;
     m_unsynced = true;
     if (first) {
-        // On disk before it takes the old file's place, which is still one
-        // a track may take.
-        sync();
-        QString reason = NotReplaceable(m_target);
-        if (reason.isEmpty()
-            && std::rename(QFile::encodeName(m_filePath).constData(), QFile::encodeName(m_target).constData()) != 0)
-            reason = Reason(errno);
-        if (!reason.isEmpty()) {
-            QFile::remove(m_filePath);
-            return fail(reason);
-        }
-        m_filePath = m_target;
-        m_syncTimer.start();
+        // On disk before it takes the old file's place; the points that
+        // come meanwhile go into it all the same.
+        m_commitWanted = true;
+        m_unsynced = false;
+        startDiskJob();
     }
 }
 
@@ -242,6 +276,7 @@ int GpxTrackWriter::createTemporary()
 
 bool GpxTrackWriter::createTrack()
 {
+    ++m_track;
     m_fd = createTemporary();
     if (m_fd < 0) {
         fail(Reason(errno));
@@ -278,6 +313,95 @@ void GpxTrackWriter::sync()
 {
     if (!m_unsynced || m_fd < 0)
         return;
-    ::fsync(m_fd);
     m_unsynced = false;
+    m_syncWanted = true;
+    startDiskJob();
+}
+
+// Starts what waits for the disk, one job at a time, the first point's
+// rename first. Each job holds its own copy of the descriptor: the file may
+// be closed before the disk is done.
+void GpxTrackWriter::startDiskJob()
+{
+    if (m_fd < 0 || m_disk->busy())
+        return;
+    const SyncFunction syncIt = m_syncFunction;
+    DiskWorker::Job job;
+    if (m_commitWanted) {
+        m_commitWanted = false;
+        const int fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+        if (fd < 0) {
+            QFile::remove(m_filePath);
+            return fail(Reason(errno));
+        }
+        m_running = DiskJob::Commit;
+        job = [fd, from = QFile::encodeName(m_filePath), target = m_target, syncIt]() -> QString {
+            const int error = syncIt(fd);
+            ::close(fd);
+            if (!Synced(error))
+                return Reason(error);
+            // Still a file a track may take the place of?
+            QString reason = NotReplaceable(target);
+            if (reason.isEmpty() && std::rename(from.constData(), QFile::encodeName(target).constData()) != 0)
+                reason = Reason(errno);
+            return reason;
+        };
+    } else if (m_folderWanted) {
+        m_folderWanted = false;
+        m_running = DiskJob::SyncFolder;
+        job = [folder = QFile::encodeName(QFileInfo(m_target).absolutePath()), syncIt]() -> QString {
+            const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd < 0)
+                return Reason(errno);
+            const int error = syncIt(fd);
+            ::close(fd);
+            return Synced(error) ? QString() : Reason(error);
+        };
+    } else if (m_syncWanted) {
+        m_syncWanted = false;
+        const int fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+        const int dupError = errno;
+        m_running = DiskJob::SyncFile;
+        job = [fd, dupError, syncIt]() -> QString {
+            if (fd < 0)
+                return Reason(dupError);
+            const int error = syncIt(fd);
+            ::close(fd);
+            return Synced(error) ? QString() : Reason(error);
+        };
+    } else {
+        return;
+    }
+    m_runningTrack = m_track;
+    m_disk->start(std::move(job));
+}
+
+void GpxTrackWriter::diskJobDone(const QString &failure)
+{
+    const DiskJob job = std::exchange(m_running, DiskJob::None);
+    // A result for a track deleted since is of no use.
+    if (m_runningTrack != m_track)
+        return startDiskJob();
+    if (job == DiskJob::Commit) {
+        if (!failure.isEmpty()) {
+            // The old file stays as it was.
+            QFile::remove(m_filePath);
+            if (!m_failed)
+                fail(failure);
+            return;
+        }
+        m_filePath = m_target;
+        if (m_failed)
+            return;
+        m_syncTimer.start();
+        m_folderWanted = true; // the rename itself on disk
+    } else if (m_failed) {
+        return;
+    } else if (!failure.isEmpty() && !m_syncFailureSaid) {
+        m_syncFailureSaid = true;
+        emit notice(tr("The GPX track \"%1\" could not be synced to disk: %2. It is still written, but a power "
+                       "cut or a crash of the system may lose its latest points; check the disk.")
+                        .arg(m_path, failure));
+    }
+    startDiskJob();
 }

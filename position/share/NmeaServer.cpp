@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "position/share/NmeaServer.h"
 
+#include "position/share/NmeaClient.h"
 #include "position/share/ServeAddress.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QSocketNotifier>
-#include <QTcpSocket>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include <arpa/inet.h>
 #include <grp.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -28,24 +29,23 @@ namespace {
 // holds up, beyond kMostWaiting, small.
 constexpr int kSystemSendBuffer = 32 * 1024;
 
-QString PeerOf(const QTcpSocket *client)
+// "192.168.1.20:40112" or "[::1]:40112".
+QString TcpPeerOf(int descriptor)
 {
-    const QHostAddress address = client->peerAddress();
+    sockaddr_storage peer{};
+    socklen_t size = sizeof peer;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr *>(&peer), &size) != 0)
+        return QStringLiteral("?");
+    const QHostAddress address(reinterpret_cast<const sockaddr *>(&peer));
+    const quint16 port = ntohs(peer.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6 *>(&peer)->sin6_port
+                                                          : reinterpret_cast<const sockaddr_in *>(&peer)->sin_port);
     const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
         ? u'[' + address.toString() + u']'
         : address.toString();
-    return host + u':' + QString::number(client->peerPort());
+    return host + u':' + QString::number(port);
 }
 
 const QLatin1String kUnixPrefix("unix:");
-
-void Abort(QIODevice *client)
-{
-    if (auto *tcp = qobject_cast<QTcpSocket *>(client))
-        tcp->abort();
-    else if (auto *local = qobject_cast<QLocalSocket *>(client))
-        local->abort();
-}
 
 QString SystemError(int error)
 {
@@ -54,9 +54,9 @@ QString SystemError(int error)
 
 } // namespace
 
-NmeaServer::NmeaServer(QObject *parent) : QObject(parent), m_resume(new QTimer(this))
+NmeaServer::NmeaServer(QObject *parent)
+    : QObject(parent), m_server([this](int descriptor) { acceptClient(descriptor); }), m_resume(new QTimer(this))
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &NmeaServer::acceptClients);
     connect(&m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) { outOfDescriptors(); });
     m_resume->setSingleShot(true);
     m_resume->setInterval(1000);
@@ -69,9 +69,9 @@ NmeaServer::NmeaServer(QObject *parent) : QObject(parent), m_resume(new QTimer(t
 
 NmeaServer::~NmeaServer()
 {
-    for (const Client &client : m_clients) {
-        client.socket->disconnect(this);
-        Abort(client.socket);
+    for (NmeaClient *client : m_clients) {
+        client->disconnect(this);
+        delete client;
     }
     closeLocal();
 }
@@ -238,29 +238,10 @@ int NmeaServer::clientCount() const
 
 void NmeaServer::send(std::string_view sentences)
 {
-    if (m_clients.empty())
-        return;
-    // A copy: dropping a client changes the list.
-    const std::vector<Client> clients = m_clients;
-    for (const Client &entry : clients) {
-        QIODevice *client = entry.socket;
-        std::string_view rest = sentences;
-        // While nothing waits in the socket object, the bytes go straight to
-        // the system: the event loop is not woken to send them later.
-        if (client->bytesToWrite() == 0) {
-            const ssize_t sent = ::send(entry.descriptor, rest.data(), rest.size(),
-                                        MSG_DONTWAIT | MSG_NOSIGNAL);
-            if (sent > 0)
-                rest.remove_prefix(std::size_t(sent));
-            if (rest.empty())
-                continue;
-        }
-        if (client->bytesToWrite() + qint64(rest.size()) > kMostWaiting) {
-            forget(client, false);
-            continue;
-        }
-        client->write(rest.data(), qint64(rest.size())); // sent as the client reads
-    }
+    // A copy: a client that leaves is taken off the list.
+    const std::vector<NmeaClient *> clients = m_clients;
+    for (NmeaClient *client : clients)
+        client->send(sentences);
 }
 
 void NmeaServer::setMostClients(int most)
@@ -279,12 +260,11 @@ int NmeaServer::mostClients() const
 }
 
 // Closes a client beyond the limit at once, nothing sent to it.
-bool NmeaServer::roomFor(QIODevice *client)
+bool NmeaServer::roomFor(int descriptor)
 {
     if (int(m_clients.size()) < mostClients())
         return true;
-    Abort(client);
-    client->deleteLater();
+    ::close(descriptor);
     return false;
 }
 
@@ -299,54 +279,44 @@ void NmeaServer::outOfDescriptors()
     m_resume->start();
 }
 
-void NmeaServer::acceptClients()
+void NmeaServer::acceptClient(int descriptor)
 {
-    while (QTcpSocket *client = m_server.nextPendingConnection()) {
-        if (!roomFor(client))
-            continue;
-        adopt(client, client->socketDescriptor(), PeerOf(client));
-        connect(client, &QTcpSocket::disconnected, this, [this, client] { forget(client, true); });
-        connect(client, &QTcpSocket::errorOccurred, this, [this, client] { forget(client, true); });
-    }
+    if (roomFor(descriptor))
+        adopt(descriptor, TcpPeerOf(descriptor));
 }
 
 void NmeaServer::acceptLocalClients()
 {
     int fd;
     while ((fd = ::accept4(m_localFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
-        auto *client = new QLocalSocket(this);
-        client->setSocketDescriptor(fd);
-        if (!roomFor(client))
-            continue;
-        adopt(client, fd, kUnixPrefix + m_socketPath);
-        connect(client, &QLocalSocket::disconnected, this, [this, client] { forget(client, true); });
-        connect(client, &QLocalSocket::errorOccurred, this, [this, client] { forget(client, true); });
+        if (roomFor(fd))
+            adopt(fd, kUnixPrefix + m_socketPath);
     }
     if (errno == EMFILE || errno == ENFILE)
         outOfDescriptors();
 }
 
-void NmeaServer::adopt(QIODevice *client, qintptr descriptor, const QString &peer)
+void NmeaServer::adopt(int descriptor, const QString &peer)
 {
-    ::setsockopt(int(descriptor), SOL_SOCKET, SO_SNDBUF, &kSystemSendBuffer, sizeof kSystemSendBuffer);
-    m_clients.push_back({client, int(descriptor), peer});
-    connect(client, &QIODevice::readyRead, client, [client] { client->readAll(); });
+    ::setsockopt(descriptor, SOL_SOCKET, SO_SNDBUF, &kSystemSendBuffer, sizeof kSystemSendBuffer);
+    auto *client = new NmeaClient(descriptor, peer, kMostWaiting, this);
+    m_clients.push_back(client);
+    connect(client, &NmeaClient::left, this, [this, client] { forget(client, true); });
+    connect(client, &NmeaClient::stalled, this, [this, client] { forget(client, false); });
     emit clientConnected(peer);
 }
 
 // Takes the client off the list and closes it without sending what waits;
 // says that it left, or (it did not read) that it was dropped.
-void NmeaServer::forget(QIODevice *client, bool left)
+void NmeaServer::forget(NmeaClient *client, bool left)
 {
-    const auto found = std::find_if(m_clients.begin(), m_clients.end(),
-                                    [client](const Client &c) { return c.socket == client; });
+    const auto found = std::find(m_clients.begin(), m_clients.end(), client);
     if (found == m_clients.end())
         return;
-    const QString peer = found->peer;
+    const QString peer = client->peer();
     m_clients.erase(found);
     client->disconnect(this);
-    Abort(client);
-    client->deleteLater();
+    client->deleteLater(); // closes it
     if (left)
         emit clientLeft(peer);
     else

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "position/share/TcpListener.h"
+
 #include <QHostAddress>
 #include <QObject>
-#include <QTcpServer>
 #include <QTimer>
 
 #include <sys/types.h>
@@ -10,16 +11,17 @@
 #include <string_view>
 #include <vector>
 
-class QIODevice;
+class NmeaClient;
 class QSocketNotifier;
 
 // A TCP server, and a Unix socket, that hand every NMEA sentence to every
 // connected client, the way navigation programs and gpsd read a receiver over
 // the network ("gpsd -N tcp://127.0.0.1:10110") and GeoClue from a socket
 // file. Clients come and go at any time; what
-// they send is read and thrown away. A client that stops reading is dropped
-// once kMostWaiting bytes wait for it, so it neither holds memory nor slows
-// the others; writing never blocks.
+// they send is read and thrown away, and one that has shut down its sending
+// side is served on until a write fails. A client that stops reading is
+// dropped once kMostWaiting bytes wait for it, so it neither holds memory
+// nor slows the others; writing never blocks.
 class NmeaServer : public QObject {
     Q_OBJECT
 public:
@@ -69,26 +71,20 @@ signals:
     void clientDropped(const QString &peer); // it did not read
 
 private:
-    void acceptClients();
+    void acceptClient(int descriptor);
     void acceptLocalClients();
-    void adopt(QIODevice *client, qintptr descriptor, const QString &peer);
-    void forget(QIODevice *client, bool left);
+    void adopt(int descriptor, const QString &peer);
+    void forget(NmeaClient *client, bool left);
     void closeLocal();
-    bool roomFor(QIODevice *client);
+    bool roomFor(int descriptor);
     void outOfDescriptors();
 
-    struct Client {
-        QIODevice *socket;
-        int descriptor;
-        QString peer;
-    };
-
-    QTcpServer m_server;
+    TcpListener m_server;
     int m_localFd = -1;
     QSocketNotifier *m_localNotifier = nullptr;
     QString m_socketPath;
     ino_t m_socketInode = 0; // removed at the end only while it is still ours
-    std::vector<Client> m_clients;
+    std::vector<NmeaClient *> m_clients;
     int m_mostClients = kDefaultMostClients;
     QTimer *m_resume; // accepting again after the process ran out of descriptors
     QString m_error;

@@ -29,18 +29,21 @@ bool Sharing::open(const SharingOptions &options)
         if (!m_server->listen(address, options.serveGroup))
             m_error = m_server->errorString();
     }
-    if (m_error.isEmpty() && !options.nmeaFile.isEmpty()) {
-        m_nmeaFile = new NmeaFileWriter(this);
-        connect(m_nmeaFile, &NmeaFileWriter::failed, this, &Sharing::failed);
-        if (!m_nmeaFile->open(options.nmeaFile))
-            m_error = m_nmeaFile->errorString();
-    }
     if (m_error.isEmpty() && !options.gpxFile.isEmpty()) {
         m_gpx = new GpxTrackWriter(this);
         connect(m_gpx, &GpxTrackWriter::failed, this, &Sharing::failed);
         connect(m_gpx, &GpxTrackWriter::notice, this, &Sharing::notice);
         if (!m_gpx->open(options.gpxFile))
             m_error = m_gpx->errorString();
+    }
+    // Last: opening the NMEA file may create it, and nothing after it may
+    // fail and leave that file behind. (The server's socket file goes with
+    // the server, and the track writes nothing until its first point.)
+    if (m_error.isEmpty() && !options.nmeaFile.isEmpty()) {
+        m_nmeaFile = new NmeaFileWriter(this);
+        connect(m_nmeaFile, &NmeaFileWriter::failed, this, &Sharing::failed);
+        if (!m_nmeaFile->open(options.nmeaFile))
+            m_error = m_nmeaFile->errorString();
     }
     if (m_error.isEmpty())
         return true;

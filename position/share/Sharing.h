@@ -26,9 +26,10 @@ public:
     explicit Sharing(QObject *parent = nullptr);
     ~Sharing() override;
 
-    // Starts the server, opens the NMEA file and checks the GPX file's
-    // folder. False, with errorString() saying what to do, when one of them
-    // cannot be; then nothing is left open.
+    // Starts the server, checks the GPX file's folder and opens the NMEA
+    // file. False, with errorString() saying what to do, when one of them
+    // cannot be; then nothing is left open, and no file or socket file the
+    // call made is left behind.
     bool open(const SharingOptions &options);
     QString errorString() const { return m_error; }
 

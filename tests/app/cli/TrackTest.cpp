@@ -30,9 +30,13 @@
 
 #include <csignal>
 #include <unistd.h>
+#include <algorithm>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,7 +97,7 @@ TEST(Track, OptionsOutOfPlaceAreUsageErrors)
 }
 
 // Two outputs under two names of one file are refused, however the names
-// reach it: "." and "..", a link, a file not made yet.
+// reach it: "." and "..", a link, a second hard link, a file not made yet.
 TEST(Track, OutputsThatAreOneFileAreRefused)
 {
     QTemporaryDir dir;
@@ -104,6 +108,8 @@ TEST(Track, OutputsThatAreOneFileAreRefused)
     }
     const QString link = dir.filePath("link.gpx");
     ASSERT_TRUE(QFile::link(real, link));
+    const QString hardLink = dir.filePath("hard.gpx");
+    ASSERT_EQ(::link(QFile::encodeName(real).constData(), QFile::encodeName(hardLink).constData()), 0);
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
     const QString d = dir.path();
     struct Case { QStringList arguments; const char *said; };
@@ -111,6 +117,7 @@ TEST(Track, OutputsThatAreOneFileAreRefused)
         {{"--gpx", d + "/t.x", "--nmea", d + "/./t.x"}, "--nmea and --gpx name the same file."},
         {{"--nmea", d + "/t.x", "--gpx", d + "/sub/../t.x"}, "--nmea and --gpx name the same file."},
         {{"--nmea", real, "--gpx", link}, "--nmea and --gpx name the same file."},
+        {{"--nmea", hardLink, "--gpx", real}, "--nmea and --gpx name the same file."},
         {{"--serve-nmea", "unix:" + d + "/t.sock", "--gpx", d + "/./t.sock"},
          "--gpx and --serve-nmea unix: name the same file."},
     };
@@ -413,6 +420,47 @@ TEST(Track, ASocketClientGetsTheSentences)
         modem.data.send(Gga + Rmc);
         return received.contains(Gga + Rmc);
     })) << received.toStdString();
+}
+
+// Under a descriptor limit of 64, a hundred clients take no descriptor the
+// track needs: the clients beyond what the limit leaves room for are closed,
+// and every fix still becomes a point.
+TEST(Track, ClientsLeaveTheTrackItsDescriptors)
+{
+    QTemporaryDir dir;
+    const QString gpx = dir.filePath("t.gpx");
+    const quint16 servePort = FreePort();
+    Modem modem;
+    Program track(QStringList{"--track", "--serve-nmea", QString::number(servePort), "--gpx", gpx} + modem.ports(),
+                  {{}, {}, [] {
+                       const rlimit tight{64, 64};
+                       if (::setrlimit(RLIMIT_NOFILE, &tight) != 0)
+                           ::_exit(99);
+                   }});
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains(QString("Serving NMEA on 127.0.0.1:%1").arg(servePort)); }))
+        << track.err().toStdString();
+    ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < 100; ++i) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        clients.back()->connectToHost(QHostAddress::LocalHost, servePort);
+    }
+    // Served, or closed at once: none waits any more.
+    ASSERT_TRUE(WaitUntil([&] {
+        modem.data.send(Gga + Rmc);
+        return std::all_of(clients.begin(), clients.end(), [](const auto &c) {
+            return c->state() == QAbstractSocket::UnconnectedState || c->bytesAvailable() > 0;
+        });
+    }, 30000));
+    const auto served = std::count_if(clients.begin(), clients.end(),
+                                      [](const auto &c) { return c->state() == QAbstractSocket::ConnectedState; });
+    EXPECT_GT(served, 0);
+    EXPECT_LT(served, 64) << "the limit leaves room for the program's own files";
+    ASSERT_TRUE(WaitUntil([&] {
+        modem.data.send(Gga + Rmc);
+        return readFile(gpx).count("<trkpt ") >= 3;
+    }, 30000)) << track.err().toStdString();
+    EXPECT_FALSE(track.err().contains("Too many open files")) << track.err().toStdString();
 }
 
 // The window's server listens from the start, before any session; the files

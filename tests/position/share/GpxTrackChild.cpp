@@ -2,9 +2,11 @@
 // Writes a GPX track at the path given, one point after the other, and says
 // on standard output how many points the file holds after each, until it is
 // killed (or after a million points). A new segment starts at point 50.
+// The events are handled between points, as a program does.
 #include "position/share/GpxTrackWriter.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QTimeZone>
 
 #include <cstdio>
@@ -34,6 +36,10 @@ int main(int argc, char **argv)
         point.hdop = 0.9;
         point.fix = QStringLiteral("3d");
         writer.addPoint(point);
+        // The first point's file takes the track's name once it is on disk.
+        while (i == 0 && writer.syncing())
+            app.processEvents(QEventLoop::WaitForMoreEvents);
+        app.processEvents();
         std::printf("%d\n", writer.pointCount());
         std::fflush(stdout);
     }

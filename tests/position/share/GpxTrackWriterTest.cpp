@@ -16,10 +16,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -30,9 +32,13 @@
 
 #include <grp.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -81,6 +87,13 @@ std::vector<Epoch> EpochsOf(const std::vector<std::string> &sentences)
         feed.feed(sentence + "\r\n");
     feed.endCycle();
     return epochs;
+}
+
+// Once the disk has taken what the writer asked of it (the first point's
+// file in place): the syncs and the rename run beside the event loop.
+bool Settled(const GpxTrackWriter &writer)
+{
+    return WaitUntil([&] { return !writer.syncing(); });
 }
 
 // A value the receiver gave as something else than a number (inf, nan, an
@@ -179,6 +192,7 @@ TEST(GpxTrackWriter, CaptureAsATrackThatGpsbabelReads)
         if (++points == 100)
             writer.newSegment();
         writer.addPoint(point);
+        ASSERT_TRUE(Settled(writer));
         ASSERT_EQ(XmlProblem(path), "") << "after point " << points;
     }
     ASSERT_EQ(points, 187);
@@ -219,6 +233,7 @@ TEST(GpxTrackWriter, ReplacesAnExistingFileOnlyAtTheFirstPoint)
     point.latitude = -33.5L;
     point.longitude = 151.25L;
     writer.addPoint(point);
+    ASSERT_TRUE(Settled(writer));
     EXPECT_EQ(XmlProblem(path), "");
     EXPECT_TRUE(Contents(path).contains("<trkpt lat=\"-33.5000000\" lon=\"151.2500000\"></trkpt>"));
     EXPECT_EQ(Contents(path).count("<trkseg>"), 1);
@@ -247,6 +262,7 @@ TEST(GpxTrackWriter, AReplacedTrackKeepsItsModeAndGroup)
         GpxTrackWriter writer;
         ASSERT_TRUE(writer.open(path));
         writer.addPoint(TrackPoint());
+        ASSERT_TRUE(Settled(writer));
         struct stat after;
         ASSERT_EQ(::stat(name.constData(), &after), 0);
         EXPECT_NE(after.st_ino, before.st_ino) << "replaced";
@@ -268,11 +284,13 @@ TEST(GpxTrackWriter, ADeletedTrackStartsAgain)
     ASSERT_TRUE(writer.open(path));
     writer.addPoint(TrackPoint());
     writer.addPoint(TrackPoint());
+    ASSERT_TRUE(Settled(writer));
     ASSERT_TRUE(QFile::remove(path));
     TrackPoint later;
     later.latitude = 10;
     writer.addPoint(later);
     writer.addPoint(later);
+    ASSERT_TRUE(Settled(writer));
     EXPECT_EQ(notices.count(), 1);
     EXPECT_EQ(failures.count(), 0);
     ASSERT_TRUE(QFile::exists(path));
@@ -305,6 +323,7 @@ TEST(GpxTrackWriter, ALinkPutInTheWayOfTheHiddenFileIsNotFollowed)
     point.longitude = 11.5L;
     writer.addPoint(point);
     writer.addPoint(point);
+    ASSERT_TRUE(Settled(writer));
     EXPECT_EQ(Contents(victim), "not to be touched");
     EXPECT_EQ(QFileInfo(planted).symLinkTarget(), victim) << "left where it was";
     EXPECT_EQ(XmlProblem(path), "");
@@ -386,6 +405,7 @@ TEST(GpxTrackWriter, ThroughASymbolicLinkTheFileItNamesGetsTheTrack)
     point.longitude = 151.25L;
     writer.addPoint(point);
     writer.addPoint(point);
+    ASSERT_TRUE(Settled(writer));
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
     EXPECT_EQ(XmlProblem(real), "");
     EXPECT_EQ(Contents(real).count("<trkpt "), 2);
@@ -422,6 +442,7 @@ TEST(GpxTrackWriter, AFullDiskLeavesAWholeTrack)
         writer.addPoint(point);
     }
     ASSERT_EQ(messages.size(), 1) << "the disk never filled";
+    ASSERT_TRUE(Settled(writer));
     EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
     EXPECT_EQ(XmlProblem(path), "");
     const QByteArray gpx = Contents(path);
@@ -497,6 +518,218 @@ TEST(GpxTrackWriter, ReadableAfterSigkill)
     EXPECT_EQ(rows.size(), gpx.count("<trkpt "));
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.first(), QStringLiteral("48.100000,11.500000,500.0,\"3d\",0.90,8,2024/05/01,12:00:00"));
+}
+
+} // namespace
+
+namespace {
+
+// A disk for the writer's syncs: each call is noted (a folder or a file,
+// and whether the track's name held a point then); a closed gate holds the
+// syncs until the test opens it, and `failing` gives an error instead.
+class TestDisk {
+public:
+    struct Call {
+        bool folder;
+        bool trackInPlace;
+    };
+
+    explicit TestDisk(QString target) : m_target(std::move(target)) {}
+
+    GpxTrackWriter::SyncFunction function()
+    {
+        return [this](int fd) {
+            struct stat status {};
+            ::fstat(fd, &status);
+            const bool folder = S_ISDIR(status.st_mode);
+            {
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                m_calls.push_back({folder, Contents(m_target).contains("<trkpt")});
+            }
+            m_entered.release();
+            if (m_closed && !m_gate.tryAcquire(1, 5000))
+                m_heldTooLong = true; // the caller waited for the disk
+            if (folder ? m_failFolder : m_failFile)
+                return EIO;
+            return ::fsync(fd) == 0 ? 0 : errno;
+        };
+    }
+    void close() { m_closed = true; }
+    void open()
+    {
+        m_closed = false;
+        m_gate.release(100);
+    }
+    void failFile() { m_failFile = true; }
+    void failFolder() { m_failFolder = true; }
+    bool entered() { return m_entered.tryAcquire(1, 10000); }
+    bool heldTooLong() const { return m_heldTooLong; }
+    std::vector<Call> calls()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls;
+    }
+
+private:
+    QString m_target;
+    std::mutex m_mutex;
+    std::vector<Call> m_calls;
+    QSemaphore m_entered;
+    QSemaphore m_gate;
+    std::atomic<bool> m_closed{false};
+    std::atomic<bool> m_heldTooLong{false};
+    std::atomic<bool> m_failFile{false};
+    std::atomic<bool> m_failFolder{false};
+};
+
+TrackPoint PointAt(long double latitude)
+{
+    TrackPoint point;
+    point.latitude = latitude;
+    point.longitude = 11.5L;
+    return point;
+}
+
+// The disk takes its time (a slow card, NFS): the points, and whatever else
+// the event loop has to do, go on meanwhile. The old track stays until the
+// first point is on disk; then the file takes its name with every point.
+TEST(GpxTrackWriter, ASlowDiskHoldsUpNoPoint)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("track.gpx"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the track of yesterday");
+    }
+    TestDisk disk(path);
+    disk.close();
+    GpxTrackWriter writer;
+    writer.setSyncFunction(disk.function());
+    ASSERT_TRUE(writer.open(path));
+    writer.addPoint(PointAt(48.1L));
+    ASSERT_TRUE(disk.entered()) << "the first point is synced";
+    writer.addPoint(PointAt(48.2L));
+    writer.addPoint(PointAt(48.3L));
+    bool served = false;
+    QTimer::singleShot(0, [&] { served = true; });
+    EXPECT_TRUE(WaitUntil([&] { return served; }));
+    EXPECT_TRUE(writer.syncing());
+    EXPECT_EQ(writer.pointCount(), 3);
+    EXPECT_EQ(Contents(path), "the track of yesterday") << "replaced before its file was on disk";
+
+    disk.open();
+    ASSERT_TRUE(Settled(writer));
+    EXPECT_FALSE(disk.heldTooLong()) << "a point waited for the disk";
+    EXPECT_EQ(XmlProblem(path), "");
+    EXPECT_EQ(Contents(path).count("<trkpt "), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+}
+
+// The file is synced before it takes the track's name, the folder after, so
+// that the rename is on disk too; at the end the last points are synced.
+TEST(GpxTrackWriter, SyncsTheFileThenTheFolderAndTheLastPointsAtTheEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("track.gpx"));
+    TestDisk disk(path);
+    {
+        GpxTrackWriter writer;
+        writer.setSyncFunction(disk.function());
+        ASSERT_TRUE(writer.open(path));
+        writer.addPoint(PointAt(48.1L));
+        ASSERT_TRUE(Settled(writer));
+        const std::vector<TestDisk::Call> calls = disk.calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_FALSE(calls[0].folder);
+        EXPECT_FALSE(calls[0].trackInPlace);
+        EXPECT_TRUE(calls[1].folder);
+        EXPECT_TRUE(calls[1].trackInPlace);
+        writer.addPoint(PointAt(48.2L));
+    }
+    const std::vector<TestDisk::Call> calls = disk.calls();
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_FALSE(calls[2].folder) << "the last point, synced at the end";
+}
+
+// The end waits for a slow disk (within GpxTrackWriter::kMostWaitAtEnd): the
+// first point's file takes the track's name before the program ends, and the
+// track is a whole document.
+TEST(GpxTrackWriter, TheEndWaitsForTheDisk)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("track.gpx"));
+    TestDisk disk(path);
+    disk.close();
+    std::thread slow;
+    {
+        GpxTrackWriter writer;
+        writer.setSyncFunction(disk.function());
+        ASSERT_TRUE(writer.open(path));
+        writer.addPoint(PointAt(48.1L));
+        writer.addPoint(PointAt(48.2L));
+        ASSERT_TRUE(disk.entered());
+        // The disk is done a moment after the end began.
+        slow = std::thread([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            disk.open();
+        });
+    }
+    slow.join();
+    EXPECT_EQ(XmlProblem(path), "");
+    EXPECT_EQ(Contents(path).count("<trkpt "), 2);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+    const std::vector<TestDisk::Call> calls = disk.calls();
+    ASSERT_EQ(calls.size(), 3u) << "the file, the folder, the last point";
+    EXPECT_TRUE(calls[1].folder);
+}
+
+// A sync that fails is said once, with the system's reason: before the
+// rename the track is given up and the old file kept; after it (the folder)
+// the track goes on.
+TEST(GpxTrackWriter, AFailedSyncIsSaid)
+{
+    struct Case {
+        const char *label;
+        bool file; // the file's sync fails, else the folder's
+    };
+    for (const Case c : {Case{"the file", true}, Case{"the folder", false}}) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("track.gpx"));
+        {
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("the track of yesterday");
+        }
+        TestDisk disk(path);
+        if (c.file)
+            disk.failFile();
+        else
+            disk.failFolder();
+        GpxTrackWriter writer;
+        writer.setSyncFunction(disk.function());
+        QSignalSpy failures(&writer, &GpxTrackWriter::failed);
+        QSignalSpy notices(&writer, &GpxTrackWriter::notice);
+        ASSERT_TRUE(writer.open(path));
+        writer.addPoint(PointAt(48.1L));
+        ASSERT_TRUE(Settled(writer));
+        writer.addPoint(PointAt(48.2L));
+        ASSERT_TRUE(Settled(writer));
+        const QSignalSpy &said = c.file ? failures : notices;
+        ASSERT_EQ(said.count(), 1);
+        EXPECT_EQ((c.file ? notices : failures).count(), 0);
+        const QString message = said.first().first().toString();
+        EXPECT_TRUE(message.contains(QStringLiteral("Input/output error")) && message.contains(path))
+            << message.toStdString();
+        if (c.file) {
+            EXPECT_EQ(Contents(path), "the track of yesterday");
+        } else {
+            EXPECT_EQ(XmlProblem(path), "");
+            EXPECT_EQ(Contents(path).count("<trkpt "), 2);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+    }
 }
 
 } // namespace

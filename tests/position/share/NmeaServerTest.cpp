@@ -23,6 +23,7 @@
 #include <ctime>
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -30,6 +31,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -230,10 +232,13 @@ TEST(NmeaServer, DropsAClientThatDoesNotReadAndServesTheOthers)
             ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == 3; }));
             sentAtVisit = sent.size();
         }
-        if (second == 8) {
+        if (second == 8)
             visitor.disconnectFromHost();
+        // A TCP client that has gone looks, until something is written to
+        // it, like one that has only shut its sending side: it is known to
+        // have left at the latest by the writes of the next second.
+        if (second == 10)
             ASSERT_TRUE(WaitUntil([&] { return left.size() == 1; }));
-        }
     }
     ASSERT_EQ(dropped.size(), 1) << "still connected after " << sent.size() << " bytes";
     RecordProperty("bytesSentBeforeTheDrop", static_cast<int>(sent.size()));
@@ -428,6 +433,64 @@ TEST(NmeaServerSocket, ServesManyClientsBesideTheTcpOnes)
     }));
     for (int i = 0; i <= kClients; ++i)
         EXPECT_EQ(received[i], sent) << "client " << i;
+}
+
+// A client that has shut down its sending side (as "socat TCP:... - </dev/null"
+// does) still reads: it is served until a write to it fails, by TCP and by
+// the socket file alike.
+TEST(NmeaServer, AClientThatOnlyListensIsServedUntilItGoes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("nmea.sock"));
+    NmeaServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    ASSERT_TRUE(server.listenLocal(path)) << server.errorString().toStdString();
+    QSignalSpy left(&server, &NmeaServer::clientLeft);
+    const std::string sentence = WithChecksum("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") + "\r\n";
+    sockaddr_in tcp{};
+    tcp.sin_family = AF_INET;
+    tcp.sin_port = htons(server.serverPort());
+    tcp.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const sockaddr_un local = UnixAddress(path);
+    struct Case {
+        const char *label;
+        int family;
+        const sockaddr *to;
+        socklen_t size;
+    };
+    const Case cases[] = {
+        {"tcp", AF_INET, reinterpret_cast<const sockaddr *>(&tcp), sizeof tcp},
+        {"unix", AF_UNIX, reinterpret_cast<const sockaddr *>(&local), sizeof local},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        left.clear();
+        const int fd = ::socket(c.family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_EQ(::connect(fd, c.to, c.size), 0) << std::strerror(errno);
+        ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == 1; }));
+        ASSERT_EQ(::shutdown(fd, SHUT_WR), 0);
+        EXPECT_FALSE(WaitUntil([&] { return server.clientCount() == 0; }, 500)) << "dropped at the end of its input";
+        for (int i = 0; i < 3; ++i)
+            server.send(sentence);
+        std::string received;
+        while (received.size() < 3 * sentence.size()) {
+            pollfd readable{fd, POLLIN, 0};
+            ASSERT_EQ(::poll(&readable, 1, 10000), 1) << "got " << received;
+            char buffer[1024];
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            ASSERT_GT(got, 0) << "got " << received;
+            received.append(buffer, size_t(got));
+        }
+        EXPECT_EQ(received, sentence + sentence + sentence);
+        EXPECT_EQ(left.count(), 0);
+        // Gone for good: the next writes fail, and it is let go.
+        ::close(fd);
+        EXPECT_TRUE(WaitUntil([&] {
+            server.send(sentence);
+            return left.count() == 1;
+        }));
+        EXPECT_EQ(server.clientCount(), 0);
+    }
 }
 
 } // namespace

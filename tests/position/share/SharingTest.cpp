@@ -9,6 +9,8 @@
 #include "tests/support/ReadFile.h"
 #include "tests/support/WithChecksum.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -79,6 +81,8 @@ TEST(Sharing, HandsWholeSentencesOnWhateverTheChunks)
         return received.size() >= 2 * Sentences.size();
     }));
     EXPECT_EQ(received, Sentences + Sentences);
+    // In place once the disk has the first point.
+    EXPECT_TRUE(WaitUntil([&] { return readFile(dir.filePath("t.gpx")).count("<trkpt") == 4; }));
     const QByteArray gpx = readFile(dir.filePath("t.gpx"));
     EXPECT_EQ(gpx.count("<trkpt"), 4);
     EXPECT_EQ(gpx.count("<trkseg>"), 2) << gpx.toStdString();
@@ -146,7 +150,40 @@ TEST(Sharing, ATimeThatGoesBackStartsANewSegment)
         feed.endCycle();
     }
     EXPECT_EQ(notices.count(), 2);
+    EXPECT_TRUE(WaitUntil([&] { return readFile(dir.filePath("t.gpx")).count("<trkpt") == 5; }));
     const QByteArray gpx = readFile(dir.filePath("t.gpx"));
     EXPECT_EQ(gpx.count("<trkpt"), 5);
     EXPECT_EQ(gpx.count("<trkseg>"), 3) << gpx.toStdString();
+}
+
+// When one output is refused, nothing the other ones made is left behind:
+// no NMEA file, no socket file.
+TEST(Sharing, ARefusedOutputLeavesNoFileBehind)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    struct Case {
+        const char *label;
+        QString gpx;
+    };
+    const Case cases[] = {
+        {"the track is a folder", dir.filePath("folder")},
+        {"the track's folder does not exist", dir.filePath("none/t.gpx")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString nmea = dir.filePath("t.nmea");
+        const QString socket = dir.filePath("nmea.sock");
+        Sharing sharing;
+        SharingOptions options;
+        options.nmeaFile = nmea;
+        options.gpxFile = c.gpx;
+        options.serveSocket = "unix:" + socket;
+        EXPECT_FALSE(sharing.open(options));
+        EXPECT_TRUE(sharing.errorString().contains(c.gpx)) << sharing.errorString().toStdString();
+        EXPECT_FALSE(QFile::exists(nmea));
+        EXPECT_FALSE(QFile::exists(socket));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"folder"});
+    }
 }
