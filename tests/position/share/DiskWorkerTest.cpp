@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thread that waits on the disk for the GPX track: one job at a time,
 // results back on the event loop, and never an unbounded wait for it.
 #include "position/share/DiskWorker.h"
