@@ -1,5 +1,6 @@
 #pragma once
 
+#include "modem/session/SearchStatus.h"
 #include "position/Epoch.h"
 #include "position/SkyState.h"
 
@@ -43,6 +44,8 @@ public:
     void showSky(const SkyState &sky);
     void sessionStarted();
     void sessionEnded();
+    // The session's search status: while there is no fix, why and what to try.
+    void showStatus(const SearchState &state);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -78,4 +81,6 @@ private:
     QLabel *m_age;
     QLabel *m_unplaced; // the satellites the plot leaves out
     std::array<QCheckBox *, SatelliteSystemCount> m_filter{};
+
+    QLabel *m_diagnosis; // the status while there is no fix
 };

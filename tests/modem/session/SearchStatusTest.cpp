@@ -45,10 +45,10 @@ TGPSInfo madridFix()
 // What the status says, in the words both front ends share.
 std::string words(const SearchStatus &status, std::int64_t now)
 {
-    return StatusWords(status.state(now));
+    return StatusWords(status.state(now)).toStdString();
 }
 
-const char *const swapped = ": are the two ports swapped?";
+const char *const swapped = ": is it the wrong port, or are the two swapped?";
 const std::string refused = "The modem answered ERROR to AT_OGPS=1";
 const std::string refusedCme = "The modem answered +CME ERROR: 3 to AT_OGPS=1";
 
@@ -63,6 +63,7 @@ TEST(SearchStatus, StateAfterEvents)
         SearchState expected;
     };
     const auto started = [](SearchStatus &s) { s.sessionStarted(t0); };
+    const auto noAnswer = SearchState::Diagnosis::NoAnswer, noNmea = SearchState::Diagnosis::NoNmea;
     const Case cases[] = {
         {"before any session", [](SearchStatus &s) { s.dataReceived(t0); s.skyChanged(9, 38); }, at(0, 30),
          SearchState()},
@@ -74,25 +75,27 @@ TEST(SearchStatus, StateAfterEvents)
          searchState(Phase::Searching, [](SearchState &e) {
              e.searchSeconds = 102; e.dataSeen = true; e.satellitesInView = 9; e.bestSnr = 38; })},
         {"silent since the last chunk", [&](SearchStatus &s) { started(s); s.dataReceived(at(0, 5)); s.skyChanged(3, 9); },
-         at(0, 20), searchState(Phase::Silent, [](SearchState &e) { e.dataSeen = true; e.silentSeconds = 15; e.lastDataSeconds = 5; })},
+         at(0, 20), searchState(Phase::Silent, [](SearchState &e) {
+             e.dataSeen = true; e.silentSeconds = 15; e.lastDataSeconds = 5;
+             e.diagnosis = SearchState::Diagnosis::DataStopped; e.diagnosisSeconds = 15; })},
         {"silent since the start, the control port mute", started, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.diagnosis = noAnswer; e.diagnosisSeconds = 10; })},
         {"silent since the start, the control port answered during Start",
          [&](SearchStatus &s) { s.starting(); s.controlAnswered(); started(s); }, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; e.diagnosis = noNmea; e.diagnosisSeconds = 10; })},
         {"silent since the start, the control port answered after Start",
          [&](SearchStatus &s) { s.starting(); started(s); s.controlAnswered(); }, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; e.diagnosis = noNmea; e.diagnosisSeconds = 10; })},
         {"an answer before the previous Start does not count",
          [&](SearchStatus &s) { s.controlAnswered(); s.starting(); started(s); }, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.diagnosis = noAnswer; e.diagnosisSeconds = 10; })},
         {"refused, with the modem's own words",
          [&](SearchStatus &s) { started(s); s.receiverRefused("+CME ERROR: 3"); }, at(0, 30),
-         searchState(Phase::Refused, [](SearchState &e) { e.refusal = "+CME ERROR: 3"; })},
+         searchState(Phase::Refused, [](SearchState &e) { e.refusal = "+CME ERROR: 3"; e.diagnosis = SearchState::Diagnosis::Refused; })},
         {"refused, but data flows", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 29)); },
          at(0, 30), searchState(Phase::Searching, [](SearchState &e) { e.searchSeconds = 30; e.dataSeen = true; })},
         {"refused, and data stopped", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 1)); },
-         at(0, 30), searchState(Phase::Refused, [](SearchState &e) { e.refusal = "ERROR"; })},
+         at(0, 30), searchState(Phase::Refused, [](SearchState &e) { e.refusal = "ERROR"; e.diagnosis = SearchState::Diagnosis::Refused; })},
         {"fixed", [&](SearchStatus &s) { started(s); s.dataReceived(at(1, 50)); s.skyChanged(9, 38); s.fixFound(madridFix(), at(1, 52, 400)); },
          at(5, 0), searchState(Phase::Fixed, [](SearchState &e) {
              e.timeToFixSeconds = 112; e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude;
@@ -100,7 +103,7 @@ TEST(SearchStatus, StateAfterEvents)
         {"a fix outside a session has no time to first fix", [](SearchStatus &s) { s.fixFound(madridFix(), at(0, 1)); },
          at(0, 2), searchState(Phase::Fixed, [](SearchState &e) {
              e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude; e.satellites = 8; e.hdop = "0.9"; })},
-        {"stopped", [&](SearchStatus &s) { started(s); s.dataReceived(at(3, 0)); s.stopped(at(3, 10, 700)); },
+        {"stopped", [&](SearchStatus &s) { started(s); s.dataReceived(at(3, 5)); s.stopped(at(3, 10, 700)); },
          at(9, 0), searchState(Phase::Stopped, [](SearchState &e) { e.searchSeconds = 190; })},
         {"control port lost", [&](SearchStatus &s) { started(s); s.portLost(ModemPort::Control); s.stopped(at(0, 3)); },
          at(0, 4), searchState(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Control; })},
@@ -178,11 +181,13 @@ TEST(SearchStatus, SearchingShowsTimeAndWhatTheReceiverSaid)
     };
     for (const auto &s : sky) {
         status.skyChanged(s.inView, s.snr);
-        status.dataReceived(at(1, 41));
-        EXPECT_EQ(words(status, at(1, 42)), std::string("Searching 1:42") + s.tail) << s.label;
+        status.dataReceived(at(0, 21));
+        EXPECT_EQ(words(status, at(0, 22)), std::string("Searching 0:22") + s.tail) << s.label;
     }
+    // Half a minute on, what it sees is judged (see SkyDiagnoses).
     status.dataReceived(at(72, 0));
-    EXPECT_EQ(words(status, at(72, 3)), "Searching 1:12:03 · 12 satellites in view · best signal 0 dB-Hz");
+    EXPECT_EQ(words(status, at(72, 3)), "Only weak signals for 1:11:42 (12 satellites in view, best 0 dB-Hz; "
+                                        "searching 1:12:03): a fix needs about 25 dB-Hz; go outside or near a window");
 }
 
 TEST(SearchStatus, SilentDataPortAfterTenSeconds)
@@ -315,9 +320,9 @@ TEST(SearchStatus, StopAndLostDevices)
     SearchStatus status;
     status.sessionStarted(t0);
     status.dataReceived(at(3, 0));
-    status.stopped(at(3, 10, 700));
-    EXPECT_EQ(words(status, at(3, 11)), "Stopped after 3:10 without a fix");
-    EXPECT_EQ(words(status, at(9, 0)), "Stopped after 3:10 without a fix");
+    status.stopped(at(3, 9, 700));
+    EXPECT_EQ(words(status, at(3, 11)), "Stopped after 3:09 without a fix");
+    EXPECT_EQ(words(status, at(9, 0)), "Stopped after 3:09 without a fix");
     EXPECT_EQ(status.msUntilChange(at(9, 0)), -1);
 
     const struct { ModemPort port; const char *text; } lost[] = {
