@@ -98,7 +98,7 @@ QString Words::skyWords(const SearchState &state)
             .arg(held, searching);
     case Diagnosis::WeakSignals:
         return tr("%1 for %2 (%3; %4): a fix needs about %5 dB-Hz; go outside or near a window")
-            .arg(state.bestSnr < 0 ? tr("No signals") : tr("Only weak signals"), held, skyDetail(state), searching)
+            .arg(state.bestSnr < 0 ? tr("No signals") : tr("Signals too weak"), held, skyDetail(state), searching)
             .arg(SearchStatus::strongSnr);
     case Diagnosis::FewStrong:
         return tr("%1 for %2 (%3; %4): a fix needs 4 at %5 dB-Hz or more; go where more of the sky is open")
@@ -150,7 +150,7 @@ QString Words::stoppedReason(const SearchState &state)
         return tr("no satellites were in view");
     case Diagnosis::WeakSignals:
         return state.bestSnr < 0 ? tr("no signal was heard")
-                                 : tr("the signals were weak (best %1 dB-Hz)").arg(state.bestSnr);
+                                 : tr("the signals were too weak (best %1 dB-Hz)").arg(state.bestSnr);
     case Diagnosis::FewStrong:
         return counted(state.strongSatellites, tr("only %1 signal was strong enough"), tr("only %1 signals were strong enough"));
     case Diagnosis::OrbitData:

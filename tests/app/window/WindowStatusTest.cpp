@@ -39,7 +39,7 @@ TEST(WindowStatus, EveryPhaseAsTheLabelSaysIt)
         {"weak: nothing of the window to add", searchState(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 40; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::WeakSignals;
              s.diagnosisSeconds = 40; s.satellitesInView = 6; s.bestSnr = 20; s.strongSatellites = 0; }),
-         "Only weak signals for 0:40 (6 satellites in view, best 20 dB-Hz; searching 0:40): a fix needs about "
+         "Signals too weak for 0:40 (6 satellites in view, best 20 dB-Hz; searching 0:40): a fix needs about "
          "25 dB-Hz; go outside or near a window"},
         {"stopped, nothing on either port: the button is free now", searchState(Phase::Stopped, [](SearchState &s) {
              s.searchSeconds = 48; s.diagnosis = SearchState::Diagnosis::NoAnswer; }),

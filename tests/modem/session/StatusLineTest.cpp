@@ -215,3 +215,24 @@ TEST_F(StatusLineTest, TimerSaysTheTimeAsItPasses)
 }
 
 } // namespace
+
+namespace {
+
+// Without ticks (no one reads the time), the line still says a port's
+// silence when it comes, and only what changes the state.
+TEST_F(StatusLineTest, WithoutTicksTheSilenceIsStillSaid)
+{
+    line.setTicking(false);
+    line.starting();
+    startSession();
+    EXPECT_TRUE(line.ticking()) << "a timer waits for the silence";
+    // The timer, not a refresh, says it: the clock is moved, the timer runs out.
+    now = start + 10'000;
+    ASSERT_TRUE(WaitUntil([&] { return line.state().phase == SearchState::Phase::Silent; }, 15000));
+    EXPECT_EQ(said, QStringList({"Searching 0:00 · waiting for data",
+                                 "The control port does not answer, and no NMEA came from the data port for 0:10"}))
+        << "nothing said in between";
+    EXPECT_FALSE(line.ticking()) << "silent: the next change comes with data";
+}
+
+} // namespace

@@ -99,7 +99,7 @@ TEST(StatusWords, EveryDiagnosis)
         {"no satellites", sky(Diagnosis::NoSatellites, 0, -1, 0, -1),
          "No satellites in view for 1:12 (searching 1:42): the antenna has no view of the sky; go outside or near a window"},
         {"weak", sky(Diagnosis::WeakSignals, 9, 18, 0, 0),
-         "Only weak signals for 1:12 (9 satellites in view, best 18 dB-Hz; searching 1:42): a fix needs about "
+         "Signals too weak for 1:12 (9 satellites in view, best 18 dB-Hz; searching 1:42): a fix needs about "
          "25 dB-Hz; go outside or near a window"},
         {"none heard", sky(Diagnosis::WeakSignals, 1, -1, 0, -1),
          "No signals for 1:12 (1 satellite in view, none heard; searching 1:42): a fix needs about 25 dB-Hz; "
@@ -131,7 +131,7 @@ TEST(StatusWords, EveryDiagnosis)
          "Stopped after 0:48 without a fix: the modem had answered +CME ERROR: 3\\x1b to AT_OGPS=1"},
         {"stopped, no satellites", stopped(Diagnosis::NoSatellites), "Stopped after 0:48 without a fix: no satellites were in view"},
         {"stopped, weak", stopped(Diagnosis::WeakSignals, [](SearchState &s) { s.bestSnr = 19; }),
-         "Stopped after 0:48 without a fix: the signals were weak (best 19 dB-Hz)"},
+         "Stopped after 0:48 without a fix: the signals were too weak (best 19 dB-Hz)"},
         {"stopped, none heard", stopped(Diagnosis::WeakSignals), "Stopped after 0:48 without a fix: no signal was heard"},
         {"stopped, few strong", stopped(Diagnosis::FewStrong, [](SearchState &s) { s.strongSatellites = 3; }),
          "Stopped after 0:48 without a fix: only 3 signals were strong enough"},
