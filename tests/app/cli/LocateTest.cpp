@@ -696,6 +696,7 @@ TEST(Locate, ATerminalKeepsTheDiagnosisAboveTheStatusLine)
     const QByteArray line = "quarlen-gps: No NMEA from the data port for 0:10: is it the wrong port, or are the two "
                             "swapped? Find them with --probe-ports\n";
     EXPECT_EQ(screen.count(line), 1) << screen.toStdString();
+    EXPECT_EQ(screen.count("quarlen-gps: No NMEA"), 1) << "said once, not at every tick: " << screen.toStdString();
     // The status line fits the 60 columns: cut, the line above holds it whole.
     EXPECT_TRUE(screen.contains("\rNo NMEA from the data port for 0:11")) << screen.toStdString();
 }
