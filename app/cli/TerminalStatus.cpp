@@ -20,7 +20,8 @@ QString TerminalStatus(const SearchState &state, bool verbose)
                 + QCoreApplication::translate("TerminalStatus", ": find them with --probe-ports, then name them "
                                                                 "with --control-port and --data-port");
         if (!state.dataSeen)
-            return words + QCoreApplication::translate("TerminalStatus", " Find them with --probe-ports");
+            return words + QCoreApplication::translate("TerminalStatus",
+                                                         ": wrong port, or are the two swapped? Find them with --probe-ports");
         return words;
     case SearchState::Phase::Searching:
         if (state.diagnosis != Diagnosis::OrbitData)

@@ -282,6 +282,7 @@ void SkyForm::remember() const
 
 void SkyForm::refresh()
 {
+    showDiagnosis();
     m_panel->refresh();
     if (!m_running && m_age->text() != ageText())
         m_age->setText(ageText());
@@ -399,14 +400,19 @@ QString SkyForm::ageText() const
 }
 
 // Shown while there is no fix: searching, silent ports, a refusal, a stop or
-// a lost modem; a fix, or a tracking session that holds one, hides it.
+// a lost modem; a fix, or a tracking session that holds one, hides it. Shown
+// with the window's own repaint, once a second.
 void SkyForm::showStatus(const SearchState &state)
 {
     using Phase = SearchState::Phase;
     const bool fixHeld = state.phase == Phase::Idle || state.phase == Phase::Fixed || state.phase == Phase::Tracked
         || (state.phase == Phase::Tracking && state.diagnosis != SearchState::Diagnosis::FixLost);
-    const QString text = fixHeld ? QString() : WindowStatus(state);
-    if (m_diagnosis->text() != text)
-        m_diagnosis->setText(text);
-    m_diagnosis->setVisible(!text.isEmpty());
+    m_diagnosisText = fixHeld ? QString() : WindowStatus(state);
+}
+
+void SkyForm::showDiagnosis()
+{
+    if (m_diagnosis->text() != m_diagnosisText)
+        m_diagnosis->setText(m_diagnosisText);
+    m_diagnosis->setVisible(!m_diagnosisText.isEmpty());
 }

@@ -82,5 +82,7 @@ private:
     QLabel *m_unplaced; // the satellites the plot leaves out
     std::array<QCheckBox *, SatelliteSystemCount> m_filter{};
 
+    void showDiagnosis();
     QLabel *m_diagnosis; // the status while there is no fix
+    QString m_diagnosisText; // shown with the next repaint
 };

@@ -23,12 +23,12 @@ QString WindowStatus(const SearchState &state)
         // A session runs: the Modem ports button waits for Stop.
         if (!state.dataSeen && !state.controlAnswered)
             return words
-                + QCoreApplication::translate("WindowStatus", ": the ports may be swapped or wrong; press Stop, "
-                                                              "then choose them with the Modem ports button");
+                + QCoreApplication::translate("WindowStatus",
+                                              ": swapped or wrong? Press Stop, then use the Modem ports button");
         if (!state.dataSeen)
             return words
-                + QCoreApplication::translate("WindowStatus",
-                                              " Press Stop, then choose the ports with the Modem ports button");
+                + QCoreApplication::translate(
+                      "WindowStatus", ": wrong port, or are the two swapped? Press Stop, then use the Modem ports button");
         return words + QCoreApplication::translate("WindowStatus", ": if the modem was reset, press Stop, then Start");
     case SearchState::Phase::Searching:
         if (state.diagnosis != Diagnosis::OrbitData)

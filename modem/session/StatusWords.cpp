@@ -71,8 +71,8 @@ QString Words::silentWords(const SearchState &state)
         return tr("The data port has been silent since %1").arg(ElapsedText(state.lastDataSeconds));
     const QString silence = ElapsedText(state.silentSeconds);
     if (!state.controlAnswered)
-        return tr("The control port does not answer, and no NMEA came from the data port for %1").arg(silence);
-    return tr("No NMEA from the data port for %1: is it the wrong port, or are the two swapped?").arg(silence);
+        return tr("No answer and no NMEA from the ports for %1").arg(silence);
+    return tr("No NMEA from the data port for %1").arg(silence);
 }
 
 // "9 satellites in view, best 18 dB-Hz", "9 satellites in view, none heard".

@@ -8,9 +8,9 @@
 
 // The search status in the words that every front end shares:
 //   Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz
-//   No NMEA from the data port for 0:10: is it the wrong port, or are the two swapped?
+//   No NMEA from the data port for 0:10
 //   The data port has been silent since 1:42
-//   The control port does not answer, and no NMEA came from the data port for 0:10
+//   No answer and no NMEA from the ports for 0:10
 //   No satellites in view for 0:40 (searching 0:45): the antenna has no view of the sky; go outside or near a window
 //   Signals too weak for 1:12 (9 satellites in view, best 18 dB-Hz; searching 1:42): a fix needs about 25 dB-Hz; go outside or near a window
 //   Collecting orbit data for 1:40 (9 strong signals, 2 used; searching 2:10): a cold start can take up to 15 minutes

@@ -660,11 +660,10 @@ TEST(Locate, ThePortsDiagnosisIsSaidOnceWithoutATerminal)
     struct Case { const char *label; bool answers; QString line; };
     const Case cases[] = {
         {"nothing from either port", false,
-         "quarlen-gps: The control port does not answer, and no NMEA came from the data port for 0:10: find them "
+         "quarlen-gps: No answer and no NMEA from the ports for 0:10: find them "
          "with --probe-ports, then name them with --control-port and --data-port\n"},
         {"answers, but no NMEA", true,
-         "quarlen-gps: No NMEA from the data port for 0:10: is it the wrong port, or are the two swapped? Find "
-         "them with --probe-ports\n"},
+         "quarlen-gps: No NMEA from the data port for 0:10: wrong port, or are the two swapped? Find them with --probe-ports\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -693,7 +692,7 @@ TEST(Locate, ATerminalKeepsTheDiagnosisAboveTheStatusLine)
     Locate run(modem.ports() + QStringList{"--timeout", "12"}, terminal.path());
     ASSERT_EQ(run.wait(), 1);
     const QByteArray screen = terminal.takeReceived();
-    const QByteArray line = "quarlen-gps: No NMEA from the data port for 0:10: is it the wrong port, or are the two "
+    const QByteArray line = "quarlen-gps: No NMEA from the data port for 0:10: wrong port, or are the two "
                             "swapped? Find them with --probe-ports\n";
     EXPECT_EQ(screen.count(line), 1) << screen.toStdString();
     EXPECT_EQ(screen.count("quarlen-gps: No NMEA"), 1) << "said once, not at every tick: " << screen.toStdString();

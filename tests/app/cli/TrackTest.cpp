@@ -577,7 +577,7 @@ TEST(Track, AModemBackWithSwappedPortsIsSaidWithoutATerminal)
     ASSERT_TRUE(WaitUntil([&] { return track.err().contains("The modem went away"); }, 30000)) << track.err().toStdString();
     ASSERT_TRUE(point(control, links + "/data") && point(data, links + "/control")); // back swapped
     ASSERT_TRUE(WaitUntil([&] { return track.err().contains("The modem is back"); }, 30000)) << track.err().toStdString();
-    const QString line = "quarlen-gps: The control port does not answer, and no NMEA came from the data port for 0:10: "
+    const QString line = "quarlen-gps: No answer and no NMEA from the ports for 0:10: "
                          "find them with --probe-ports, then name them with --control-port and --data-port\n";
     ASSERT_TRUE(WaitUntil([&] { return track.err().contains(line); }, 20000)) << track.err().toStdString();
     // Said once: the silence goes on, nothing more is said of it.

@@ -118,8 +118,7 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              click("btnStart");
              setClock(10'000);
          },
-         "The control port does not answer, and no NMEA came from the data port for 0:10: the ports may be "
-         "swapped or wrong; press Stop, then choose them with the Modem ports button"},
+         "No answer and no NMEA from the ports for 0:10: swapped or wrong? Press Stop, then use the Modem ports button"},
         {"answers, but no NMEA",
          [this] {
              click("btnStart");
@@ -127,8 +126,8 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              ASSERT_TRUE(WaitUntil([this] { return debugLog().contains("OK"); }));
              setClock(12'000);
          },
-         "No NMEA from the data port for 0:12: is it the wrong port, or are the two swapped? Press Stop, then "
-         "choose the ports with the Modem ports button"},
+         "No NMEA from the data port for 0:12: wrong port, or are the two swapped? Press Stop, then use the "
+         "Modem ports button"},
         {"no satellites in view",
          [this] {
              click("btnStart");
@@ -177,7 +176,8 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
         now = 0; // each session starts at 0:00
         c.events();
         expectFitted(c.text);
-        EXPECT_EQ(diagnosis()->text(), c.text);
+        // The Satellites window shows it with its next repaint, within a second.
+        EXPECT_TRUE(WaitUntil([&] { return diagnosis()->text() == c.text; }, 2000)) << diagnosis()->text().toStdString();
         EXPECT_TRUE(diagnosis()->isVisible());
         if (qEnvironmentVariableIsSet("QUARLEN_SHOTS")) {
             WaitUntil([] { return false; }, 1100); // the Satellites window repaints once a second
@@ -199,10 +199,10 @@ TEST_F(Diagnosis, AFixHidesIt)
     click("btnStart");
     sendAt(2'000, cycle({}));
     sendAt(40'000, cycle({}));
-    ASSERT_TRUE(diagnosis()->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return diagnosis()->isVisible(); }, 2000));
     sendAt(41'000, Fix);
     ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }));
-    EXPECT_FALSE(diagnosis()->isVisible());
+    EXPECT_TRUE(WaitUntil([&] { return !diagnosis()->isVisible(); }, 2000));
     EXPECT_TRUE(whole().startsWith("Fix after 0:41")) << whole().toStdString();
 }
 
@@ -237,7 +237,7 @@ TEST_F(Diagnosis, TheReasonStaysAfterStop)
         setClock(now + 60'000);
         EXPECT_TRUE(get("btnModemPorts")->isEnabled());
         expectFitted(c.text);
-        EXPECT_EQ(diagnosis()->text(), c.text);
+        EXPECT_TRUE(WaitUntil([&] { return diagnosis()->text() == c.text; }, 2000)) << diagnosis()->text().toStdString();
         control.echo = true;
         control.answers.clear();
     }

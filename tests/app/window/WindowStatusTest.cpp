@@ -18,14 +18,13 @@ TEST(WindowStatus, EveryPhaseAsTheLabelSaysIt)
              s.searchSeconds = 102; s.dataSeen = true; s.satellitesInView = 9; s.bestSnr = 38; }),
          "Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz"},
         {"silent", searchState(Phase::Silent, [](SearchState &s) { s.silentSeconds = 75; s.controlAnswered = true; }),
-         "No NMEA from the data port for 1:15: is it the wrong port, or are the two swapped? "
-         "Press Stop, then choose the ports with the Modem ports button"},
+         "No NMEA from the data port for 1:15: wrong port, or are the two swapped? Press Stop, then use the Modem ports button"},
         {"silent after data", searchState(Phase::Silent, [](SearchState &s) {
              s.dataSeen = true; s.silentSeconds = 20; s.lastDataSeconds = 63; }),
          "The data port has been silent since 1:03: if the modem was reset, press Stop, then Start"},
         {"nothing on either port", searchState(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }),
-         "The control port does not answer, and no NMEA came from the data port for 0:10: "
-         "the ports may be swapped or wrong; press Stop, then choose them with the Modem ports button"},
+         "No answer and no NMEA from the ports for 0:10: "
+         "swapped or wrong? Press Stop, then use the Modem ports button"},
         {"orbit data, standalone", searchState(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData;
              s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; s.satellitesUsed = 2; }),

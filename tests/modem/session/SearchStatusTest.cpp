@@ -48,7 +48,6 @@ std::string words(const SearchStatus &status, std::int64_t now)
     return StatusWords(status.state(now)).toStdString();
 }
 
-const char *const swapped = ": is it the wrong port, or are the two swapped?";
 const std::string refused = "The modem answered ERROR to AT_OGPS=1";
 const std::string refusedCme = "The modem answered +CME ERROR: 3 to AT_OGPS=1";
 
@@ -197,8 +196,8 @@ TEST(SearchStatus, SilentDataPortAfterTenSeconds)
     status.controlAnswered();
     status.sessionStarted(t0);
     EXPECT_EQ(words(status, at(0, 9, 999)), "Searching 0:09 · waiting for data");
-    EXPECT_EQ(words(status, at(0, 10)), std::string("No NMEA from the data port for 0:10") + swapped);
-    EXPECT_EQ(words(status, at(1, 15)), std::string("No NMEA from the data port for 1:15") + swapped);
+    EXPECT_EQ(words(status, at(0, 10)), "No NMEA from the data port for 0:10");
+    EXPECT_EQ(words(status, at(1, 15)), "No NMEA from the data port for 1:15");
 
     // Data comes, then stops: counted from the last chunk.
     status.dataReceived(at(1, 20));
@@ -474,13 +473,13 @@ TEST(SearchStatus, AfterAReconnectThePortsAreJudgedAfresh)
 {
     const struct { const char *label; bool fixBefore; std::function<void(SearchStatus &)> after; std::string words; } cases[] = {
         {"tracking, nothing comes back", true, [](SearchStatus &) {},
-         "The control port does not answer, and no NMEA came from the data port for 0:10"},
+         "No answer and no NMEA from the ports for 0:10"},
         {"tracking, answers but no NMEA", true, [](SearchStatus &s) { s.controlAnswered(); },
-         "No NMEA from the data port for 0:10: is it the wrong port, or are the two swapped?"},
+         "No NMEA from the data port for 0:10"},
         {"tracking, the switch-on refused", true, [](SearchStatus &s) { s.controlAnswered(); s.receiverRefused("ERROR"); },
          "The modem answered ERROR to AT_OGPS=1"},
         {"searching, nothing comes back", false, [](SearchStatus &) {},
-         "The control port does not answer, and no NMEA came from the data port for 0:10"},
+         "No answer and no NMEA from the ports for 0:10"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);

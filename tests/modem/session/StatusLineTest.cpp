@@ -131,13 +131,13 @@ TEST_F(StatusLineTest, SilentDataPortAfterTenSeconds)
     at(9, 999);
     EXPECT_EQ(text(), "Searching 0:09 · waiting for data");
     at(10);
-    EXPECT_EQ(text(), "No NMEA from the data port for 0:10: is it the wrong port, or are the two swapped?");
+    EXPECT_EQ(text(), "No NMEA from the data port for 0:10");
 
     // Nothing on either port.
     line.starting();
     startSession();
     at(10);
-    EXPECT_EQ(text(), "The control port does not answer, and no NMEA came from the data port for 0:10");
+    EXPECT_EQ(text(), "No answer and no NMEA from the ports for 0:10");
 }
 
 // Told that the modem refused "AT_OGPS=1", the line says so instead of
@@ -230,7 +230,7 @@ TEST_F(StatusLineTest, WithoutTicksTheSilenceIsStillSaid)
     now = start + 10'000;
     ASSERT_TRUE(WaitUntil([&] { return line.state().phase == SearchState::Phase::Silent; }, 15000));
     EXPECT_EQ(said, QStringList({"Searching 0:00 · waiting for data",
-                                 "The control port does not answer, and no NMEA came from the data port for 0:10"}))
+                                 "No answer and no NMEA from the ports for 0:10"}))
         << "nothing said in between";
     EXPECT_FALSE(line.ticking()) << "silent: the next change comes with data";
 }

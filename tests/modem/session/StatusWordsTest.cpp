@@ -36,10 +36,10 @@ TEST(StatusWords, EveryPhase)
          "Searching 1:01:40 · 1 satellite in view"},
         {"silent from the start, the control port answered",
          searchState(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; s.controlAnswered = true; }),
-         "No NMEA from the data port for 0:10: is it the wrong port, or are the two swapped?"},
+         "No NMEA from the data port for 0:10"},
         {"silent from the start, nothing on the control port either",
          searchState(Phase::Silent, [](SearchState &s) { s.silentSeconds = 12; }),
-         "The control port does not answer, and no NMEA came from the data port for 0:12"},
+         "No answer and no NMEA from the ports for 0:12"},
         {"silent after data: the ports are not swapped", searchState(Phase::Silent, [](SearchState &s) {
              s.dataSeen = true; s.silentSeconds = 15; s.lastDataSeconds = 102; s.controlAnswered = false; }),
          "The data port has been silent since 1:42"},
