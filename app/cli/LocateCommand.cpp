@@ -53,7 +53,12 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
     connect(m_locator, &Locator::debugEntry, this, &LocateCommand::onDebugEntry);
     connect(m_locator, &Locator::dataReceived, this, [this] { m_dataArrived = true; });
     connect(m_locator, &Locator::sentencesRead, this, &LocateCommand::onSentences);
-    connect(m_locator, &Locator::sessionStarted, this, [this] { m_search.start(); });
+    connect(m_locator, &Locator::sessionStarted, this, [this] {
+        m_search.start();
+        m_diagnosesSaid.clear();
+    });
+    // The devices opened again are judged afresh, and said again.
+    connect(m_locator, &Locator::reconnected, this, [this] { m_diagnosesSaid.clear(); });
     connect(m_locator, &Locator::epochEnded, this, &LocateCommand::onEpoch);
     connect(m_locator, &Locator::receiverRefused, this, &LocateCommand::onReceiverRefused);
     connect(m_locator, &Locator::receiverOff, this,
@@ -63,7 +68,8 @@ LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd,
             });
     connect(m_locator, &Locator::sessionEnded, this, &LocateCommand::onSessionEnded);
     connect(m_locator->status(), &StatusLine::stateChanged, this, &LocateCommand::showStatus);
-    // Only a terminal shows the status line, and only it needs the clock's ticks.
+    // Only a terminal shows the status line, and only it needs the clock's
+    // ticks; without them the clock still brings a port's silence.
     m_locator->status()->setTicking(m_progress->isTerminal());
     // The loss line has just been logged.
     connect(m_locator, &Locator::portLost, this,
@@ -97,6 +103,24 @@ int LocateCommand::run()
 void LocateCommand::showStatus(const SearchState &state)
 {
     m_progress->show(TerminalStatus(state, m_options.verbose));
+    sayDiagnosis(state);
+}
+
+// Why there is no fix, said once as a whole line when it first appears, on
+// a terminal (whose status line is cut to its width) and elsewhere (a
+// service's journal, where there is no status line). A refusal has its own
+// line; a lost fix comes and goes while tracking and stays on the status
+// line.
+void LocateCommand::sayDiagnosis(const SearchState &state)
+{
+    using Diagnosis = SearchState::Diagnosis;
+    if (state.diagnosis == Diagnosis::None || state.diagnosis == Diagnosis::Refused
+        || state.diagnosis == Diagnosis::FixLost || state.phase == SearchState::Phase::Stopped)
+        return;
+    if (m_diagnosesSaid.contains(int(state.diagnosis)))
+        return;
+    m_diagnosesSaid.insert(int(state.diagnosis));
+    say(TerminalStatus(state, m_options.verbose));
 }
 
 void LocateCommand::start()

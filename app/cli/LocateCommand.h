@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 
@@ -71,6 +72,7 @@ protected:
     void decide(Status status, const QString &message = QString());
     void finish();
     void say(const QString &message);
+    void sayDiagnosis(const SearchState &state);
     // Why the receiver may still be on after the session's "AT_OGPS=0", as
     // a sentence; empty after the modem's OK.
     QString switchOffDoubt() const;
@@ -95,4 +97,5 @@ protected:
     bool m_finished = false;
     std::optional<Status> m_status;
     QString m_message; // for standard error, with the outcome
+    QSet<int> m_diagnosesSaid; // SearchState::Diagnosis, since the ports opened
 };

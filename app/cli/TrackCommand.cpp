@@ -34,8 +34,17 @@ TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QO
         say(QStringLiteral("The modem went away; waiting up to %1 seconds for it to come back "
                            "(--reconnect-wait).").arg(seconds));
     });
+    // Back is not yet working: the receiver must answer and send again.
+    // What goes wrong is said as after a first start (sayDiagnosis()).
     connect(m_locator, &Locator::reconnected, this, [this] {
-        say(QStringLiteral("The modem is back: tracking goes on."));
+        say(tr("The modem is back; its receiver is being switched on again."));
+        m_backWithoutData = true;
+    });
+    connect(m_locator, &Locator::dataReceived, this, [this] {
+        if (!m_backWithoutData)
+            return;
+        m_backWithoutData = false;
+        say(tr("NMEA comes in again from the modem: tracking goes on."));
     });
 }
 

@@ -37,5 +37,6 @@ private:
     TrackOptions m_trackOptions;
     Sharing *m_sharing;
     int m_fixes = 0;
+    bool m_backWithoutData = false; // reconnected, and no NMEA since
     NonBlockingOutput *m_out; // the fixes, one line each, never waiting for the reader
 };

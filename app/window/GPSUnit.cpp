@@ -8,6 +8,7 @@
 #include "app/window/PositionMenu.h"
 #include "app/window/WindowStatus.h"
 #include "app/window/SkyForm.h"
+#include "app/window/StatusLabel.h"
 #include "modem/link/SerialPort.h"
 #include "modem/ports/PortSettings.h"
 #include "modem/session/Defaults.h"
@@ -99,8 +100,12 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     connect(m_locator, &Locator::startedChanged, fixFields, &FixFields::sessionChanged);
     connect(m_locator, &Locator::startedChanged, this, &TMainForm::showSessionState);
     connect(m_locator, &Locator::queryRunningChanged, this, &TMainForm::showQueryState);
+    // The status line is never clipped (see StatusLabel); the Satellites
+    // window says the same at full length.
+    m_status = new StatusLabel(m_ui->lblStatus);
     connect(m_locator->status(), &StatusLine::stateChanged, m_ui->lblStatus,
-            [this](const SearchState &state) { m_ui->lblStatus->setText(WindowStatus(state)); });
+            [this](const SearchState &state) { m_status->setText(WindowStatus(state)); });
+    connect(m_locator->status(), &StatusLine::stateChanged, m_sky, &SkyForm::showStatus);
     auto *positionMenu = new PositionMenu({m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt}, this);
     positionMenu->setObjectName(QStringLiteral("positionMenu"));
     connect(m_locator, &Locator::fixFound, positionMenu, &PositionMenu::setFix);
@@ -215,7 +220,7 @@ void TMainForm::saveLog(QFileDialog &dialog, const std::function<std::size_t(con
     const QString path = dialog.selectedFiles().value(0);
     const std::size_t lines = save(path);
     m_saveFolder.remember(path);
-    m_ui->lblStatus->setText(QStringLiteral("Saved %1 %2 to %3")
+    m_status->setText(QStringLiteral("Saved %1 %2 to %3")
                                  .arg(lines)
                                  .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
                                       QDir::toNativeSeparators(path)));

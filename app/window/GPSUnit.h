@@ -16,6 +16,7 @@ class QAction;
 class QFileDialog;
 class SentenceLog;
 class SkyForm;
+class StatusLabel;
 
 // The one window: the mode choice, Start and Stop, the fix, the two logs.
 // Its handlers are thin: the session, the queries and the feed are one
@@ -67,6 +68,7 @@ private:
     QFileDialog *dlgSave;
     QString m_settingsFile;
     SkyForm *m_sky;
+    StatusLabel *m_status; // lblStatus's text
     std::unique_ptr<SentenceLog> m_sentences; // the data port's whole sentences, for saving
     QAction *m_saveSentences;
     SaveFolder m_saveFolder;

@@ -7,6 +7,7 @@
 #include "app/window/SkyHistory.h"
 #include "app/window/SkyPalette.h"
 #include "app/window/SkyPlot.h"
+#include "app/window/WindowStatus.h"
 #include "modem/ports/PortSettings.h"
 
 #include <QCheckBox>
@@ -172,6 +173,17 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     layout->addLayout(filters);
     layout->addWidget(legend);
 
+    // Why there is no fix yet, and what to try, above the pictures: the
+    // main window's status line at full length.
+    m_diagnosis = new QLabel(this);
+    m_diagnosis->setObjectName(QStringLiteral("lblDiagnosis"));
+    m_diagnosis->setTextFormat(Qt::PlainText);
+    m_diagnosis->setWordWrap(true);
+    m_diagnosis->setFrameShape(QFrame::StyledPanel);
+    m_diagnosis->setMargin(4);
+    m_diagnosis->hide();
+    layout->insertWidget(layout->indexOf(m_summary), m_diagnosis);
+
     resize(760, 640);
     if (settings)
         restoreGeometry(settings->value(GeometryKey).toByteArray());
@@ -271,6 +283,7 @@ void SkyForm::remember() const
 
 void SkyForm::refresh()
 {
+    showDiagnosis();
     m_panel->refresh();
     if (!m_running && m_age->text() != ageText())
         m_age->setText(ageText());
@@ -385,4 +398,22 @@ QString SkyForm::ageText() const
         return QString();
     const qint64 seconds = m_sinceSeen.elapsed() / 1000;
     return QStringLiteral("last seen %1:%2 ago").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+// Shown while there is no fix: searching, silent ports, a refusal, a stop or
+// a lost modem; a fix, or a tracking session that holds one, hides it. Shown
+// with the window's own repaint, once a second.
+void SkyForm::showStatus(const SearchState &state)
+{
+    using Phase = SearchState::Phase;
+    const bool fixHeld = state.phase == Phase::Idle || state.phase == Phase::Fixed || state.phase == Phase::Tracked
+        || (state.phase == Phase::Tracking && state.diagnosis != SearchState::Diagnosis::FixLost);
+    m_diagnosisText = fixHeld ? QString() : WindowStatus(state);
+}
+
+void SkyForm::showDiagnosis()
+{
+    if (m_diagnosis->text() != m_diagnosisText)
+        m_diagnosis->setText(m_diagnosisText);
+    m_diagnosis->setVisible(!m_diagnosisText.isEmpty());
 }

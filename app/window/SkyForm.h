@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "modem/session/SearchStatus.h"
 #include "position/Epoch.h"
 #include "position/SkyState.h"
 
@@ -44,6 +45,8 @@ public:
     void showSky(const SkyState &sky);
     void sessionStarted();
     void sessionEnded();
+    // The session's search status: while there is no fix, why and what to try.
+    void showStatus(const SearchState &state);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -79,4 +82,8 @@ private:
     QLabel *m_age;
     QLabel *m_unplaced; // the satellites the plot leaves out
     std::array<QCheckBox *, SatelliteSystemCount> m_filter{};
+
+    void showDiagnosis();
+    QLabel *m_diagnosis; // the status while there is no fix
+    QString m_diagnosisText; // shown with the next repaint
 };

@@ -100,6 +100,8 @@ public:
     StatusLine *status() const { return m_status; }
     // The command channel of both ports' link (its answers, its log).
     CommandChannel *commandChannel() const;
+    // The settings of the running (or last) session.
+    const SessionSettings &sessionSettings() const { return m_settings; }
     // The port whose device went away last.
     ModemPort lostPort() const { return m_lostPort; }
 

@@ -24,7 +24,9 @@ StatusLine::StatusLine(QObject *parent)
 void StatusLine::follow(Locator *locator)
 {
     connect(locator->commandChannel(), &CommandChannel::answerReceived, this, &StatusLine::controlAnswered);
-    connect(locator, &Locator::sessionStarted, this, &StatusLine::sessionStarted);
+    connect(locator, &Locator::sessionStarted, this, [this, locator] {
+        sessionStarted(locator->sessionSettings().mode == SessionSettings::Mode::Assisted);
+    });
     connect(locator, &Locator::dataReceived, this, &StatusLine::dataReceived);
     connect(locator, &Locator::epochEnded, this, &StatusLine::epochEnded);
     connect(locator, &Locator::receiverRefused, this, &StatusLine::receiverRefused);
@@ -45,8 +47,7 @@ void StatusLine::follow(Locator *locator)
 void StatusLine::setTicking(bool on)
 {
     m_ticking = on;
-    if (!on)
-        m_timer.stop();
+    refresh();
 }
 
 void StatusLine::setClock(Clock clock)
@@ -64,10 +65,10 @@ void StatusLine::controlAnswered()
     m_status.controlAnswered();
 }
 
-void StatusLine::sessionStarted()
+void StatusLine::sessionStarted(bool assisted)
 {
     const qint64 now = m_clock();
-    m_status.sessionStarted(now, m_tracking);
+    m_status.sessionStarted(now, m_tracking, assisted);
     refresh();
 }
 
@@ -77,9 +78,9 @@ void StatusLine::dataReceived()
         refresh();
 }
 
-void StatusLine::skyChanged(int satellitesInView, int bestSnr)
+void StatusLine::skyChanged(int satellitesInView, int bestSnr, int strongSatellites, int satellitesUsed)
 {
-    m_status.skyChanged(satellitesInView, bestSnr);
+    m_status.skyChanged(satellitesInView, bestSnr, strongSatellites, satellitesUsed);
     refresh();
 }
 
@@ -91,8 +92,17 @@ void StatusLine::fixFound(const TGPSInfo &fix, bool gpsTalker)
 
 void StatusLine::epochEnded(const Epoch &epoch)
 {
-    if (epoch.sky.viewKnown())
-        m_status.skyChanged(int(epoch.sky.satellites().size()), epoch.sky.bestSnr());
+    if (epoch.sky.viewKnown()) {
+        const std::vector<SkySatellite> &satellites = epoch.sky.satellites();
+        const auto strong = std::count_if(satellites.begin(), satellites.end(), [](const SkySatellite &s) {
+            return s.snr >= SearchStatus::strongSnr;
+        });
+        // Which satellites are used is known once the receiver sent a GSA.
+        m_status.skyChanged(int(satellites.size()), epoch.sky.bestSnr(), int(strong),
+                            epoch.sky.fixType() > 0 ? epoch.sky.usedCount() : -1);
+    }
+    if (!epoch.fix)
+        m_status.cycleWithoutFix();
     if (epoch.fix)
         m_status.fixFound(*epoch.fix, m_clock(), epoch.fixTalker == std::array<char, 2>{'G', 'P'});
     refresh();
@@ -132,9 +142,10 @@ void StatusLine::refresh()
 {
     const qint64 now = m_clock();
     const SearchState state = m_status.state(now);
-    const qint64 wait = m_status.msUntilChange(now);
-    if (wait >= 0 && m_ticking)
-        m_timer.start(int(std::clamp<qint64>(wait, 1, 1000)));
+    // Without the ticks, the clock still brings what changes the diagnosis.
+    const qint64 wait = m_ticking ? m_status.msUntilChange(now) : m_status.msUntilDiagnosisChange(now);
+    if (wait >= 0)
+        m_timer.start(int(std::clamp<qint64>(wait, 1, m_ticking ? 1000 : SearchStatus::skyDiagnosisMs)));
     else
         m_timer.stop();
     if (state != m_state) {

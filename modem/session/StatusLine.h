@@ -35,7 +35,9 @@ public:
 
     // Whether the state is said again as time alone changes it (the search
     // time, a silence growing); on by default. Off for a front end that
-    // shows the state to nobody: the events still change it.
+    // does not show the time (standard error that is no terminal): the
+    // events still change it, and the clock only where it changes the
+    // diagnosis (a port that stays silent).
     void setTicking(bool on);
 
     // Replaces the clock (tests). Call refresh() after moving a fake clock.
@@ -52,11 +54,13 @@ public slots:
     // Something came from the control port.
     void controlAnswered();
     // "AT_OGPS=1" has just been sent: the search time starts at 0:00.
-    void sessionStarted();
+    // `assisted`: the session runs in Assisted mode.
+    void sessionStarted(bool assisted = false);
     // A chunk came from the data port. Cheap: call it for every chunk.
     void dataReceived();
-    // The latest complete satellite view; negative for what is not known.
-    void skyChanged(int satellitesInView, int bestSnr);
+    // The latest complete satellite view; negative for what is not known
+    // (see SearchStatus::skyChanged()).
+    void skyChanged(int satellitesInView, int bestSnr, int strongSatellites = -1, int satellitesUsed = -1);
     // `gpsTalker`: the fix came from "$GPGGA", not another talker.
     void fixFound(const TGPSInfo &fix, bool gpsTalker = true);
     // A receiver cycle ended: its satellites, and its fix if it has one.

@@ -322,12 +322,22 @@ TEST(TerminalStatus, EveryPhaseAsTheProgressLineSaysIt)
         {"searching", state(Phase::Searching, [](SearchState &s) { s.searchSeconds = 1; }), false,
          "Searching 0:01 · waiting for data"},
         {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; s.controlAnswered = true; }), false,
-         "No NMEA from the data port for 0:10: are the two ports swapped?"},
+         "No NMEA from the data port for 0:10: wrong port, or are the two swapped? Find them with --probe-ports"},
+        {"orbit data", state(Phase::Searching, [](SearchState &s) {
+             s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData;
+             s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; }), false,
+         "Collecting orbit data for 1:40 (9 strong signals; searching 2:10): a cold start can take up to 15 minutes; "
+         "--assisted shortens it"},
+        {"orbit data, assisted", state(Phase::Searching, [](SearchState &s) {
+             s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData; s.assisted = true;
+             s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; }), false,
+         "Collecting orbit data for 1:40 (9 strong signals; searching 2:10): a cold start can take up to 15 minutes; "
+         "if --assisted does not shorten it, check --apn and --supl-server"},
         {"silent after data", state(Phase::Silent, [](SearchState &s) {
              s.silentSeconds = 10; s.dataSeen = true; s.lastDataSeconds = 42; }), false,
          "The data port has been silent since 0:42"},
         {"nothing on either port", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }), false,
-         "The control port does not answer, and no NMEA came from the data port for 0:10: "
+         "No answer and no NMEA from the ports for 0:10: "
          "find them with --probe-ports, then name them with --control-port and --data-port"},
         {"refused", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }), false,
          "The modem answered +CME ERROR: 3 to AT_OGPS=1: run with --verbose to see the dialogue"},

@@ -651,3 +651,54 @@ TEST(Locate, FindsTheFixOfEveryTalker)
         EXPECT_EQ(run.out(), "48.117300 11.516667 545.4\n");
     }
 }
+
+namespace {
+
+// Standard error that is no terminal (a service's journal): what is wrong
+// with the ports is said once, as a whole line, when it becomes clear.
+TEST(Locate, ThePortsDiagnosisIsSaidOnceWithoutATerminal)
+{
+    struct Case { const char *label; bool answers; QString line; };
+    const Case cases[] = {
+        {"nothing from either port", false,
+         "quarlen-gps: No answer and no NMEA from the ports for 0:10: find them "
+         "with --probe-ports, then name them with --control-port and --data-port\n"},
+        {"answers, but no NMEA", true,
+         "quarlen-gps: No NMEA from the data port for 0:10: wrong port, or are the two swapped? Find them with --probe-ports\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        Modem modem;
+        if (!c.answers) {
+            modem.control.echo = false;
+            for (const char *command : {"AT_OGPSP=7,1", "AT_OGPS=1", "AT_OGPS=0"})
+                modem.control.answers[command] = "";
+        }
+        Locate run(modem.ports() + QStringList{"--timeout", "14"});
+        ASSERT_TRUE(WaitUntil([&] { return run.err().contains(c.line); }, 20000)) << run.err().toStdString();
+        ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
+        EXPECT_EQ(run.err().count(c.line), 1) << run.err().toStdString();
+        EXPECT_FALSE(run.err().contains('\r')) << "no status line without a terminal";
+    }
+}
+
+// On a terminal the status line says it as it goes, and the whole line
+// stays above it.
+TEST(Locate, ATerminalKeepsTheDiagnosisAboveTheStatusLine)
+{
+    FakeDevice terminal;
+    terminal.setColumns(60);
+    qputenv("TERM", "xterm");
+    Modem modem;
+    Locate run(modem.ports() + QStringList{"--timeout", "12"}, terminal.path());
+    ASSERT_EQ(run.wait(), 1);
+    const QByteArray screen = terminal.takeReceived();
+    const QByteArray line = "quarlen-gps: No NMEA from the data port for 0:10: wrong port, or are the two "
+                            "swapped? Find them with --probe-ports\n";
+    EXPECT_EQ(screen.count(line), 1) << screen.toStdString();
+    EXPECT_EQ(screen.count("quarlen-gps: No NMEA"), 1) << "said once, not at every tick: " << screen.toStdString();
+    // The status line fits the 60 columns: cut, the line above holds it whole.
+    EXPECT_TRUE(screen.contains("\rNo NMEA from the data port for 0:11")) << screen.toStdString();
+}
+
+} // namespace

@@ -589,6 +589,9 @@ TEST(Track, AModemThatResetsIsFoundAgain)
     Program track(QStringList{"--track", "--gpx", gpx, "--reconnect-wait", "30"} + ports);
     ASSERT_TRUE(WaitUntil([&] { return track.err().contains("The modem is back"); }, 30000))
         << track.err().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains("NMEA comes in again from the modem: tracking goes on.\n"); },
+                          30000))
+        << track.err().toStdString();
     const int before = track.lines().size();
     ASSERT_TRUE(WaitUntil([&] { return track.lines().size() >= before + 3; }, 30000));
     ::kill(pid_t(track.process.processId()), SIGTERM);
@@ -597,6 +600,42 @@ TEST(Track, AModemThatResetsIsFoundAgain)
     EXPECT_EQ(written.count("<trkseg>"), 2) << written.toStdString();
     EXPECT_TRUE(written.trimmed().endsWith("</gpx>"));
     EXPECT_EQ(GpxSchemaProblem(gpx), "");
+}
+
+// A modem that comes back with its ports swapped: after the reconnect the
+// ports are judged as after a first start, and with standard error no
+// terminal (a service) what is wrong is said once, as a plain line; tracking
+// is never claimed to go on.
+TEST(Track, AModemBackWithSwappedPortsIsSaidWithoutATerminal)
+{
+    QTemporaryDir dir;
+    const QString links = dir.filePath("dev");
+    ModemSimulator sim({"--interval", "0.25", "--ttff", "0.3", "--reset-after", "1.5", "--reset-for", "3",
+                        "--link-dir", links});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    // The program's names for the ports, pointed at the simulator's.
+    const QString control = dir.filePath("control"), data = dir.filePath("data");
+    auto point = [](const QString &name, const QString &target) {
+        QFile::remove(name);
+        return QFile::link(target, name);
+    };
+    ASSERT_TRUE(point(control, links + "/control") && point(data, links + "/data"));
+
+    Program track({"--track", "--reconnect-wait", "60", "--control-port", control, "--data-port", data});
+    ASSERT_TRUE(WaitUntil([&] { return track.lines().size() >= 2; }, 30000)) << track.err().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains("The modem went away"); }, 30000)) << track.err().toStdString();
+    ASSERT_TRUE(point(control, links + "/data") && point(data, links + "/control")); // back swapped
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains("The modem is back"); }, 30000)) << track.err().toStdString();
+    const QString line = "quarlen-gps: No answer and no NMEA from the ports for 0:10: "
+                         "find them with --probe-ports, then name them with --control-port and --data-port\n";
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains(line); }, 20000)) << track.err().toStdString();
+    // Said once: the silence goes on, nothing more is said of it.
+    WaitUntil([] { return false; }, 2000);
+    ::kill(pid_t(track.process.processId()), SIGTERM);
+    EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+    EXPECT_EQ(track.err().count(line), 1) << track.err().toStdString();
+    EXPECT_FALSE(track.err().contains("tracking goes on")) << track.err().toStdString();
+    EXPECT_FALSE(track.err().contains('\r'));
 }
 
 // Killed (SIGKILL) in the middle of a track, --track leaves a GPX file that

@@ -193,8 +193,8 @@ TEST_F(WithSimulator, TheStatusLineFollowsTheSearchToTheFix)
                                     || statusText().startsWith("Searching 0:00 · "); }));
     setClock(1'000);
     EXPECT_TRUE(statusText().startsWith("Searching 0:01")) << statusText().toStdString();
-    setClock(65'000);
-    ASSERT_TRUE(WaitUntil([&] { return statusText().startsWith("Searching 1:05"); }))
+    setClock(25'000); // before the sky is judged (see SearchStatus::skyDiagnosisMs)
+    ASSERT_TRUE(WaitUntil([&] { return statusText().startsWith("Searching 0:25"); }))
         << statusText().toStdString();
 
     // The satellites rise while the receiver searches; the line says the
@@ -202,7 +202,7 @@ TEST_F(WithSimulator, TheStatusLineFollowsTheSearchToTheFix)
     QString sky;
     ASSERT_TRUE(WaitUntil([&] {
         sky = skyFromDataLog();
-        return sky.contains("best signal") && statusText() == "Searching 1:05 · " + sky;
+        return sky.contains("best signal") && statusText() == "Searching 0:25 · " + sky;
     }, 20000)) << statusText().toStdString() << " / " << sky.toStdString();
 
     setClock(97'000);
@@ -226,9 +226,9 @@ TEST_F(WithSimulator, TheStatusLineTellsAStopWithoutAFix)
     setStatusClock();
     click("btnStart");
     ASSERT_TRUE(WaitUntil([&] { return !dataLog().isEmpty(); }));
-    setClock(190'700);
+    setClock(9'700); // before the data port counts as silent on the test's clock
     click("btnStop");
-    EXPECT_EQ(statusText(), "Stopped after 3:10 without a fix");
+    EXPECT_EQ(statusText(), "Stopped after 0:09 without a fix");
 }
 
 TEST_F(WithSimulator, TheStatusLineTellsAnUnpluggedModem)

@@ -19,13 +19,39 @@ TEST(WindowStatus, EveryPhaseAsTheLabelSaysIt)
              s.searchSeconds = 102; s.dataSeen = true; s.satellitesInView = 9; s.bestSnr = 38; }),
          "Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz"},
         {"silent", searchState(Phase::Silent, [](SearchState &s) { s.silentSeconds = 75; s.controlAnswered = true; }),
-         "No NMEA from the data port for 1:15: are the two ports swapped?"},
+         "No NMEA from the data port for 1:15: wrong port, or are the two swapped? Press Stop, then use the Modem ports button"},
         {"silent after data", searchState(Phase::Silent, [](SearchState &s) {
              s.dataSeen = true; s.silentSeconds = 20; s.lastDataSeconds = 63; }),
-         "The data port has been silent since 1:03"},
+         "The data port has been silent since 1:03: if the modem was reset, press Stop, then Start"},
         {"nothing on either port", searchState(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }),
-         "The control port does not answer, and no NMEA came from the data port for 0:10: "
+         "No answer and no NMEA from the ports for 0:10: "
+         "swapped or wrong? Press Stop, then use the Modem ports button"},
+        {"orbit data, standalone", searchState(Phase::Searching, [](SearchState &s) {
+             s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData;
+             s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; s.satellitesUsed = 2; }),
+         "Collecting orbit data for 1:40 (9 strong signals, 2 used; searching 2:10): a cold start can take up to "
+         "15 minutes; Assisted GPS shortens it"},
+        {"orbit data, assisted", searchState(Phase::Searching, [](SearchState &s) {
+             s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData; s.assisted = true;
+             s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; s.satellitesUsed = 2; }),
+         "Collecting orbit data for 1:40 (9 strong signals, 2 used; searching 2:10): a cold start can take up to "
+         "15 minutes; if Assisted GPS does not shorten it, check the APN and the SUPL server"},
+        {"weak: nothing of the window to add", searchState(Phase::Searching, [](SearchState &s) {
+             s.searchSeconds = 40; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::WeakSignals;
+             s.diagnosisSeconds = 40; s.satellitesInView = 6; s.bestSnr = 20; s.strongSatellites = 0; }),
+         "Signals too weak for 0:40 (6 satellites in view, best 20 dB-Hz; searching 0:40): a fix needs about "
+         "25 dB-Hz; go outside or near a window"},
+        {"stopped, nothing on either port: the button is free now", searchState(Phase::Stopped, [](SearchState &s) {
+             s.searchSeconds = 48; s.diagnosis = SearchState::Diagnosis::NoAnswer; }),
+         "Stopped after 0:48 without a fix: the control port did not answer and no NMEA came; "
          "choose the modem's ports with the Modem ports button"},
+        {"stopped collecting orbit data", searchState(Phase::Stopped, [](SearchState &s) {
+             s.searchSeconds = 300; s.diagnosis = SearchState::Diagnosis::OrbitData; }),
+         "Stopped after 5:00 without a fix: the receiver was still collecting orbit data; "
+         "Assisted GPS shortens the next search"},
+        {"stopped collecting orbit data, assisted", searchState(Phase::Stopped, [](SearchState &s) {
+             s.searchSeconds = 300; s.diagnosis = SearchState::Diagnosis::OrbitData; s.assisted = true; }),
+         "Stopped after 5:00 without a fix: the receiver was still collecting orbit data"},
         {"refused", searchState(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }),
          "The modem answered ERROR to AT_OGPS=1: see the debug log"},
         {"refused with a code", searchState(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }),

@@ -46,10 +46,9 @@ TGPSInfo madridFix()
 // What the status says, in the words both front ends share.
 std::string words(const SearchStatus &status, std::int64_t now)
 {
-    return StatusWords(status.state(now));
+    return StatusWords(status.state(now)).toStdString();
 }
 
-const char *const swapped = ": are the two ports swapped?";
 const std::string refused = "The modem answered ERROR to AT_OGPS=1";
 const std::string refusedCme = "The modem answered +CME ERROR: 3 to AT_OGPS=1";
 
@@ -64,6 +63,7 @@ TEST(SearchStatus, StateAfterEvents)
         SearchState expected;
     };
     const auto started = [](SearchStatus &s) { s.sessionStarted(t0); };
+    const auto noAnswer = SearchState::Diagnosis::NoAnswer, noNmea = SearchState::Diagnosis::NoNmea;
     const Case cases[] = {
         {"before any session", [](SearchStatus &s) { s.dataReceived(t0); s.skyChanged(9, 38); }, at(0, 30),
          SearchState()},
@@ -75,25 +75,27 @@ TEST(SearchStatus, StateAfterEvents)
          searchState(Phase::Searching, [](SearchState &e) {
              e.searchSeconds = 102; e.dataSeen = true; e.satellitesInView = 9; e.bestSnr = 38; })},
         {"silent since the last chunk", [&](SearchStatus &s) { started(s); s.dataReceived(at(0, 5)); s.skyChanged(3, 9); },
-         at(0, 20), searchState(Phase::Silent, [](SearchState &e) { e.dataSeen = true; e.silentSeconds = 15; e.lastDataSeconds = 5; })},
+         at(0, 20), searchState(Phase::Silent, [](SearchState &e) {
+             e.dataSeen = true; e.silentSeconds = 15; e.lastDataSeconds = 5;
+             e.diagnosis = SearchState::Diagnosis::DataStopped; e.diagnosisSeconds = 15; })},
         {"silent since the start, the control port mute", started, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.diagnosis = noAnswer; e.diagnosisSeconds = 10; })},
         {"silent since the start, the control port answered during Start",
          [&](SearchStatus &s) { s.starting(); s.controlAnswered(); started(s); }, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; e.diagnosis = noNmea; e.diagnosisSeconds = 10; })},
         {"silent since the start, the control port answered after Start",
          [&](SearchStatus &s) { s.starting(); started(s); s.controlAnswered(); }, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; e.diagnosis = noNmea; e.diagnosisSeconds = 10; })},
         {"an answer before the previous Start does not count",
          [&](SearchStatus &s) { s.controlAnswered(); s.starting(); started(s); }, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; })},
+         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.diagnosis = noAnswer; e.diagnosisSeconds = 10; })},
         {"refused, with the modem's own words",
          [&](SearchStatus &s) { started(s); s.receiverRefused("+CME ERROR: 3"); }, at(0, 30),
-         searchState(Phase::Refused, [](SearchState &e) { e.refusal = "+CME ERROR: 3"; })},
+         searchState(Phase::Refused, [](SearchState &e) { e.refusal = "+CME ERROR: 3"; e.diagnosis = SearchState::Diagnosis::Refused; })},
         {"refused, but data flows", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 29)); },
          at(0, 30), searchState(Phase::Searching, [](SearchState &e) { e.searchSeconds = 30; e.dataSeen = true; })},
         {"refused, and data stopped", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 1)); },
-         at(0, 30), searchState(Phase::Refused, [](SearchState &e) { e.refusal = "ERROR"; })},
+         at(0, 30), searchState(Phase::Refused, [](SearchState &e) { e.refusal = "ERROR"; e.diagnosis = SearchState::Diagnosis::Refused; })},
         {"fixed", [&](SearchStatus &s) { started(s); s.dataReceived(at(1, 50)); s.skyChanged(9, 38); s.fixFound(madridFix(), at(1, 52, 400)); },
          at(5, 0), searchState(Phase::Fixed, [](SearchState &e) {
              e.timeToFixSeconds = 112; e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude;
@@ -101,7 +103,7 @@ TEST(SearchStatus, StateAfterEvents)
         {"a fix outside a session has no time to first fix", [](SearchStatus &s) { s.fixFound(madridFix(), at(0, 1)); },
          at(0, 2), searchState(Phase::Fixed, [](SearchState &e) {
              e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude; e.satellites = 8; e.hdop = "0.9"; })},
-        {"stopped", [&](SearchStatus &s) { started(s); s.dataReceived(at(3, 0)); s.stopped(at(3, 10, 700)); },
+        {"stopped", [&](SearchStatus &s) { started(s); s.dataReceived(at(3, 5)); s.stopped(at(3, 10, 700)); },
          at(9, 0), searchState(Phase::Stopped, [](SearchState &e) { e.searchSeconds = 190; })},
         {"control port lost", [&](SearchStatus &s) { started(s); s.portLost(ModemPort::Control); s.stopped(at(0, 3)); },
          at(0, 4), searchState(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Control; })},
@@ -179,11 +181,13 @@ TEST(SearchStatus, SearchingShowsTimeAndWhatTheReceiverSaid)
     };
     for (const auto &s : sky) {
         status.skyChanged(s.inView, s.snr);
-        status.dataReceived(at(1, 41));
-        EXPECT_EQ(words(status, at(1, 42)), std::string("Searching 1:42") + s.tail) << s.label;
+        status.dataReceived(at(0, 21));
+        EXPECT_EQ(words(status, at(0, 22)), std::string("Searching 0:22") + s.tail) << s.label;
     }
+    // Half a minute on, what it sees is judged (see SkyDiagnoses).
     status.dataReceived(at(72, 0));
-    EXPECT_EQ(words(status, at(72, 3)), "Searching 1:12:03 · 12 satellites in view · best signal 0 dB-Hz");
+    EXPECT_EQ(words(status, at(72, 3)), "Signals too weak for 1:11:42 (12 satellites in view, best 0 dB-Hz; "
+                                        "searching 1:12:03): a fix needs about 25 dB-Hz; go outside or near a window");
 }
 
 TEST(SearchStatus, SilentDataPortAfterTenSeconds)
@@ -193,8 +197,8 @@ TEST(SearchStatus, SilentDataPortAfterTenSeconds)
     status.controlAnswered();
     status.sessionStarted(t0);
     EXPECT_EQ(words(status, at(0, 9, 999)), "Searching 0:09 · waiting for data");
-    EXPECT_EQ(words(status, at(0, 10)), std::string("No NMEA from the data port for 0:10") + swapped);
-    EXPECT_EQ(words(status, at(1, 15)), std::string("No NMEA from the data port for 1:15") + swapped);
+    EXPECT_EQ(words(status, at(0, 10)), "No NMEA from the data port for 0:10");
+    EXPECT_EQ(words(status, at(1, 15)), "No NMEA from the data port for 1:15");
 
     // Data comes, then stops: counted from the last chunk.
     status.dataReceived(at(1, 20));
@@ -316,9 +320,9 @@ TEST(SearchStatus, StopAndLostDevices)
     SearchStatus status;
     status.sessionStarted(t0);
     status.dataReceived(at(3, 0));
-    status.stopped(at(3, 10, 700));
-    EXPECT_EQ(words(status, at(3, 11)), "Stopped after 3:10 without a fix");
-    EXPECT_EQ(words(status, at(9, 0)), "Stopped after 3:10 without a fix");
+    status.stopped(at(3, 9, 700));
+    EXPECT_EQ(words(status, at(3, 11)), "Stopped after 3:09 without a fix");
+    EXPECT_EQ(words(status, at(9, 0)), "Stopped after 3:09 without a fix");
     EXPECT_EQ(status.msUntilChange(at(9, 0)), -1);
 
     const struct { ModemPort port; const char *text; } lost[] = {
@@ -355,6 +359,167 @@ TEST(SearchStatus, NextChangeIsNeverMissed)
             ASSERT_EQ(status.state(later), state) << "changed " << later - now << " ms after " << now - t0
                                                   << " ms, told to wait " << wait;
     }
+}
+
+} // namespace
+
+namespace {
+
+using Diagnosis = SearchState::Diagnosis;
+
+// What the receiver's view says is judged half a minute after the start, and
+// the time counts from when the view became what it is.
+TEST(SearchStatus, SkyDiagnosesFromWhatTheReceiverSees)
+{
+    struct Case {
+        const char *label;
+        int inView, best, strong, used;
+        Diagnosis diagnosis;
+    };
+    const Case cases[] = {
+        {"nothing in view", 0, -1, 0, -1, Diagnosis::NoSatellites},
+        {"in view, none heard", 6, -1, 0, -1, Diagnosis::WeakSignals},
+        {"all weak", 9, 24, 0, 0, Diagnosis::WeakSignals},
+        {"three strong", 9, 40, 3, 0, Diagnosis::FewStrong},
+        {"four strong, two used", 9, 40, 4, 2, Diagnosis::OrbitData},
+        {"strong, use not known", 9, 40, 7, -1, Diagnosis::OrbitData},
+        {"strong count not known", 9, 40, -1, -1, Diagnosis::None},
+        {"view not known", -1, 40, -1, -1, Diagnosis::None},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.label);
+        SearchStatus status;
+        status.sessionStarted(t0);
+        status.dataReceived(at(0, 1));
+        // A first view of another kind.
+        if (c.diagnosis == Diagnosis::NoSatellites)
+            status.skyChanged(9, 40, 8, 8);
+        else
+            status.skyChanged(0, -1, 0, -1);
+        status.dataReceived(at(0, 12, 300));
+        status.skyChanged(c.inView, c.best, c.strong, c.used);
+        status.dataReceived(at(0, 29, 999));
+        EXPECT_EQ(status.state(at(0, 29, 999)).diagnosis, Diagnosis::None) << "too early to judge";
+        status.dataReceived(at(0, 40));
+        const SearchState state = status.state(at(0, 40));
+        ASSERT_EQ(state.phase, Phase::Searching);
+        EXPECT_EQ(state.diagnosis, c.diagnosis);
+        if (c.diagnosis == Diagnosis::None)
+            continue;
+        EXPECT_EQ(state.diagnosisSeconds, 27) << "since the chunk that brought the view";
+        EXPECT_EQ(state.strongSatellites, c.strong);
+        EXPECT_EQ(state.satellitesUsed, c.used);
+        // The same view again changes nothing of its time.
+        status.skyChanged(c.inView, c.best, c.strong, c.used);
+        EXPECT_EQ(status.state(at(0, 41)).diagnosisSeconds, 28);
+        // Stopped, the reason stays with the stop.
+        status.stopped(at(0, 45));
+        const SearchState stopped = status.state(at(5, 0));
+        EXPECT_EQ(stopped.phase, Phase::Stopped);
+        EXPECT_EQ(stopped.diagnosis, c.diagnosis);
+        EXPECT_EQ(stopped.searchSeconds, 45);
+        EXPECT_EQ(stopped.diagnosisSeconds, 32);
+    }
+}
+
+// The ports' diagnosis too stays readable after Stop.
+TEST(SearchStatus, AStopKeepsThePortsDiagnosis)
+{
+    const struct { const char *label; std::function<void(SearchStatus &)> events; std::string words; } cases[] = {
+        {"nothing from either port", [](SearchStatus &s) { s.starting(); s.sessionStarted(t0); },
+         "Stopped after 0:48 without a fix: the control port did not answer and no NMEA came"},
+        {"answers, no NMEA", [](SearchStatus &s) { s.starting(); s.sessionStarted(t0); s.controlAnswered(); },
+         "Stopped after 0:48 without a fix: no NMEA came from the data port"},
+        {"NMEA that stopped", [](SearchStatus &s) { s.sessionStarted(t0); s.dataReceived(at(0, 3)); },
+         "Stopped after 0:48 without a fix: the data port had fallen silent"},
+        {"refused", [](SearchStatus &s) { s.sessionStarted(t0); s.receiverRefused("ERROR"); },
+         "Stopped after 0:48 without a fix: the modem had answered ERROR to AT_OGPS=1"},
+    };
+    for (const auto &c : cases) {
+        SearchStatus status;
+        c.events(status);
+        status.stopped(at(0, 48, 500));
+        EXPECT_EQ(words(status, at(1, 0)), c.words) << c.label;
+    }
+}
+
+// While tracking, a fix is lost once a cycle without one has ended and
+// three seconds have passed since the last; the next fix ends it.
+TEST(SearchStatus, ALostFixWhileTracking)
+{
+    SearchStatus status;
+    status.sessionStarted(t0, true);
+    status.dataReceived(at(0, 5));
+    status.fixFound(madridFix(), at(0, 10));
+    status.cycleWithoutFix();
+    EXPECT_EQ(status.state(at(0, 12, 999)).diagnosis, Diagnosis::None) << "one cycle is no loss yet";
+    EXPECT_EQ(status.msUntilDiagnosisChange(at(0, 12)), 1000);
+    status.dataReceived(at(0, 13));
+    status.skyChanged(6, 20, 0, 0);
+    const SearchState lost = status.state(at(0, 30));
+    EXPECT_EQ(lost.phase, Phase::Tracking);
+    EXPECT_EQ(lost.diagnosis, Diagnosis::FixLost);
+    EXPECT_EQ(lost.diagnosisSeconds, 20);
+    EXPECT_EQ(words(status, at(0, 30)), "Fix lost for 0:20 (6 satellites in view, best 20 dB-Hz; tracking 0:30): "
+                                        "something blocks the view of the sky (indoors, a tunnel, tall buildings)");
+    status.fixFound(madridFix(), at(0, 31));
+    EXPECT_EQ(status.state(at(0, 40)).diagnosis, Diagnosis::None);
+    status.stopped(at(0, 41));
+    EXPECT_EQ(status.state(at(0, 42)).phase, Phase::Tracked);
+}
+
+// After a reconnect, what the ports did before says nothing: ports that came
+// back swapped, or a receiver that does not answer, are said as after Start.
+TEST(SearchStatus, AfterAReconnectThePortsAreJudgedAfresh)
+{
+    const struct { const char *label; bool fixBefore; std::function<void(SearchStatus &)> after; std::string words; } cases[] = {
+        {"tracking, nothing comes back", true, [](SearchStatus &) {},
+         "No answer and no NMEA from the ports for 0:10"},
+        {"tracking, answers but no NMEA", true, [](SearchStatus &s) { s.controlAnswered(); },
+         "No NMEA from the data port for 0:10"},
+        {"tracking, the switch-on refused", true, [](SearchStatus &s) { s.controlAnswered(); s.receiverRefused("ERROR"); },
+         "The modem answered ERROR to AT_OGPS=1"},
+        {"searching, nothing comes back", false, [](SearchStatus &) {},
+         "No answer and no NMEA from the ports for 0:10"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        SearchStatus status;
+        status.starting();
+        status.controlAnswered();
+        status.sessionStarted(t0, true);
+        status.dataReceived(at(0, 5));
+        status.skyChanged(9, 40, 8, 8);
+        if (c.fixBefore)
+            status.fixFound(madridFix(), at(0, 6));
+        status.reconnecting(ModemPort::Data, 300, at(0, 20));
+        status.reconnected(at(1, 0));
+        c.after(status);
+        EXPECT_NE(status.state(at(1, 9, 999)).phase, Phase::Silent);
+        EXPECT_EQ(status.msUntilDiagnosisChange(at(1, 5)), c.words.rfind("The modem", 0) == 0 ? -1 : 5000);
+        EXPECT_EQ(words(status, at(1, 10)), c.words);
+        // Data again: the session goes on as before.
+        status.dataReceived(at(1, 11));
+        EXPECT_EQ(status.state(at(1, 12)).phase, c.fixBefore ? Phase::Tracking : Phase::Searching);
+    }
+}
+
+// Without the ticks, a front end is still woken for what changes the
+// diagnosis by the clock alone: the silence, the sky judged.
+TEST(SearchStatus, TheNextDiagnosisChangeIsNeverMissed)
+{
+    SearchStatus status;
+    status.sessionStarted(t0);
+    EXPECT_EQ(status.msUntilDiagnosisChange(t0), SearchStatus::silenceMs);
+    status.dataReceived(at(0, 2));
+    status.skyChanged(9, 10, 0, 0);
+    EXPECT_EQ(status.msUntilDiagnosisChange(at(0, 3)), 9000) << "the silence first";
+    status.dataReceived(at(0, 25));
+    EXPECT_EQ(status.msUntilDiagnosisChange(at(0, 26)), 4000) << "then the sky";
+    status.dataReceived(at(0, 30));
+    EXPECT_EQ(status.msUntilDiagnosisChange(at(0, 30)), 10000);
+    status.fixFound(madridFix(), at(0, 31));
+    EXPECT_EQ(status.msUntilDiagnosisChange(at(0, 32)), -1);
 }
 
 } // namespace

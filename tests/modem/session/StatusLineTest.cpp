@@ -23,7 +23,7 @@ TGPSInfo madridFix()
 
 QString words(const SearchState &state)
 {
-    return QString::fromStdString(StatusWords(state));
+    return StatusWords(state);
 }
 
 // A status line on a clock the test moves; every state it says is kept, in
@@ -67,7 +67,7 @@ TEST_F(StatusLineTest, SearchingWithAGrowingTimeAndTheSkyView)
     line.dataReceived();
     at(5);
     line.skyChanged(3, -1);
-    now = start + 102'000;
+    now = start + 22'000;
     line.dataReceived(); // after a long gap: said at once
     line.skyChanged(9, 38);
     EXPECT_EQ(said, QStringList({
@@ -76,8 +76,8 @@ TEST_F(StatusLineTest, SearchingWithAGrowingTimeAndTheSkyView)
         "Searching 0:04",
         "Searching 0:05",
         "Searching 0:05 · 3 satellites in view",
-        "Searching 1:42 · 3 satellites in view",
-        "Searching 1:42 · 9 satellites in view · best signal 38 dB-Hz",
+        "Searching 0:22 · 3 satellites in view",
+        "Searching 0:22 · 9 satellites in view · best signal 38 dB-Hz",
     }));
     EXPECT_EQ(text(), said.last());
     EXPECT_TRUE(line.ticking());
@@ -132,13 +132,13 @@ TEST_F(StatusLineTest, SilentDataPortAfterTenSeconds)
     at(9, 999);
     EXPECT_EQ(text(), "Searching 0:09 · waiting for data");
     at(10);
-    EXPECT_EQ(text(), "No NMEA from the data port for 0:10: are the two ports swapped?");
+    EXPECT_EQ(text(), "No NMEA from the data port for 0:10");
 
     // Nothing on either port.
     line.starting();
     startSession();
     at(10);
-    EXPECT_EQ(text(), "The control port does not answer, and no NMEA came from the data port for 0:10");
+    EXPECT_EQ(text(), "No answer and no NMEA from the ports for 0:10");
 }
 
 // Told that the modem refused "AT_OGPS=1", the line says so instead of
@@ -174,7 +174,7 @@ TEST_F(StatusLineTest, FixStopAndLoss)
     EXPECT_EQ(said.size(), afterFix) << "the fix stays on show";
 
     const struct { const char *label; std::function<void()> end; const char *text; } ends[] = {
-        {"Stop", [this] { at(190, 700); line.stopped(); }, "Stopped after 3:10 without a fix"},
+        {"Stop", [this] { at(9, 700); line.stopped(); }, "Stopped after 0:09 without a fix"},
         {"data port lost", [this] { line.portLost(ModemPort::Data); },
          "The data port went away"},
         {"control port lost", [this] { line.portLost(ModemPort::Control); },
@@ -213,6 +213,27 @@ TEST_F(StatusLineTest, TimerSaysTheTimeAsItPasses)
     // Longer than the longest tick: a timer left running would have said something.
     WaitUntil([&] { return said.size() > count; }, 1500);
     EXPECT_EQ(said.size(), count) << said.last().toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Without ticks (no one reads the time), the line still says a port's
+// silence when it comes, and only what changes the state.
+TEST_F(StatusLineTest, WithoutTicksTheSilenceIsStillSaid)
+{
+    line.setTicking(false);
+    line.starting();
+    startSession();
+    EXPECT_TRUE(line.ticking()) << "a timer waits for the silence";
+    // The timer, not a refresh, says it: the clock is moved, the timer runs out.
+    now = start + 10'000;
+    ASSERT_TRUE(WaitUntil([&] { return line.state().phase == SearchState::Phase::Silent; }, 15000));
+    EXPECT_EQ(said, QStringList({"Searching 0:00 · waiting for data",
+                                 "No answer and no NMEA from the ports for 0:10"}))
+        << "nothing said in between";
+    EXPECT_FALSE(line.ticking()) << "silent: the next change comes with data";
 }
 
 } // namespace
