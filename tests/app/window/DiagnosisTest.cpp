@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why there is no fix, as the window says it: the status line in the
 // toolbar, cut to its room with the whole text in its tooltip, and the
 // Satellites window's lblDiagnosis at full length; each diagnosis from a
