@@ -103,11 +103,11 @@ QString Words::skyWords(const SearchState &state)
             .arg(SearchStatus::strongSnr);
     case Diagnosis::FewStrong:
         return tr("%1 for %2 (%3; %4): a fix needs 4 at %5 dB-Hz or more; go where more of the sky is open")
-            .arg(counted(state.strongSatellites, tr("Only %1 strong signal"), tr("Only %1 strong signals")), held,
+            .arg(counted(state.strongSatellites, tr("Only %1 usable signal"), tr("Only %1 usable signals")), held,
                  skyDetail(state), searching)
             .arg(SearchStatus::strongSnr);
     case Diagnosis::OrbitData: {
-        QString detail = counted(state.strongSatellites, tr("%1 strong signal"), tr("%1 strong signals"));
+        QString detail = counted(state.strongSatellites, tr("%1 usable signal"), tr("%1 usable signals"));
         if (state.satellitesUsed >= 0)
             detail = tr("%1, %2 used").arg(detail).arg(state.satellitesUsed);
         return tr("Collecting orbit data for %1 (%2; %3): a cold start can take up to 15 minutes")
@@ -153,7 +153,7 @@ QString Words::stoppedReason(const SearchState &state)
         return state.bestSnr < 0 ? tr("no signal was heard")
                                  : tr("the signals were too weak (best %1 dB-Hz)").arg(state.bestSnr);
     case Diagnosis::FewStrong:
-        return counted(state.strongSatellites, tr("only %1 signal was strong enough"), tr("only %1 signals were strong enough"));
+        return counted(state.strongSatellites, tr("only %1 signal was usable"), tr("only %1 signals were usable"));
     case Diagnosis::OrbitData:
         return tr("the receiver was still collecting orbit data");
     case Diagnosis::None:

@@ -326,12 +326,12 @@ TEST(TerminalStatus, EveryPhaseAsTheProgressLineSaysIt)
         {"orbit data", state(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData;
              s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; }), false,
-         "Collecting orbit data for 1:40 (9 strong signals; searching 2:10): a cold start can take up to 15 minutes; "
+         "Collecting orbit data for 1:40 (9 usable signals; searching 2:10): a cold start can take up to 15 minutes; "
          "--assisted shortens it"},
         {"orbit data, assisted", state(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData; s.assisted = true;
              s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; }), false,
-         "Collecting orbit data for 1:40 (9 strong signals; searching 2:10): a cold start can take up to 15 minutes; "
+         "Collecting orbit data for 1:40 (9 usable signals; searching 2:10): a cold start can take up to 15 minutes; "
          "if --assisted does not shorten it, check --apn and --supl-server"},
         {"silent after data", state(Phase::Silent, [](SearchState &s) {
              s.silentSeconds = 10; s.dataSeen = true; s.lastDataSeconds = 42; }), false,

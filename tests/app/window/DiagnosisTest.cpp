@@ -151,7 +151,7 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              sendAt(40'000, cycle({{3, 41}, {7, 33}, {9, 12}, {16, 9}, {22, -1}}));
              sendAt(50'000, cycle({{3, 41}, {7, 33}, {9, 12}, {16, 9}, {22, -1}}));
          },
-         "Only 2 strong signals for 0:10 (5 satellites in view, best 41 dB-Hz; searching 0:50): a fix needs 4 at "
+         "Only 2 usable signals for 0:10 (5 satellites in view, best 41 dB-Hz; searching 0:50): a fix needs 4 at "
          "25 dB-Hz or more; go where more of the sky is open"},
         {"strong signals, no fix: orbit data",
          [this, strong] {
@@ -159,7 +159,7 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              sendAt(20'000, cycle(strong, 2));
              sendAt(130'000, cycle(strong, 2));
          },
-         "Collecting orbit data for 1:50 (5 strong signals, 2 used; searching 2:10): a cold start can take up to "
+         "Collecting orbit data for 1:50 (5 usable signals, 2 used; searching 2:10): a cold start can take up to "
          "15 minutes; Assisted GPS shortens it"},
         {"tracking, the fix lost",
          [this, strong] {

@@ -29,12 +29,12 @@ TEST(WindowStatus, EveryPhaseAsTheLabelSaysIt)
         {"orbit data, standalone", searchState(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData;
              s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; s.satellitesUsed = 2; }),
-         "Collecting orbit data for 1:40 (9 strong signals, 2 used; searching 2:10): a cold start can take up to "
+         "Collecting orbit data for 1:40 (9 usable signals, 2 used; searching 2:10): a cold start can take up to "
          "15 minutes; Assisted GPS shortens it"},
         {"orbit data, assisted", searchState(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData; s.assisted = true;
              s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; s.satellitesUsed = 2; }),
-         "Collecting orbit data for 1:40 (9 strong signals, 2 used; searching 2:10): a cold start can take up to "
+         "Collecting orbit data for 1:40 (9 usable signals, 2 used; searching 2:10): a cold start can take up to "
          "15 minutes; if Assisted GPS does not shorten it, check the APN and the SUPL server"},
         {"weak: nothing of the window to add", searchState(Phase::Searching, [](SearchState &s) {
              s.searchSeconds = 40; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::WeakSignals;

@@ -106,15 +106,15 @@ TEST(StatusWords, EveryDiagnosis)
          "No signals for 1:12 (1 satellite in view, none heard; searching 1:42): a fix needs about 25 dB-Hz; "
          "go outside or near a window"},
         {"few strong", sky(Diagnosis::FewStrong, 9, 41, 2, 0),
-         "Only 2 strong signals for 1:12 (9 satellites in view, best 41 dB-Hz; searching 1:42): a fix needs 4 at "
+         "Only 2 usable signals for 1:12 (9 satellites in view, best 41 dB-Hz; searching 1:42): a fix needs 4 at "
          "25 dB-Hz or more; go where more of the sky is open"},
         {"one strong", sky(Diagnosis::FewStrong, 3, 30, 1, -1),
-         "Only 1 strong signal for 1:12 (3 satellites in view, best 30 dB-Hz; searching 1:42): a fix needs 4 at "
+         "Only 1 usable signal for 1:12 (3 satellites in view, best 30 dB-Hz; searching 1:42): a fix needs 4 at "
          "25 dB-Hz or more; go where more of the sky is open"},
         {"orbit data", sky(Diagnosis::OrbitData, 14, 44, 9, 2),
-         "Collecting orbit data for 1:12 (9 strong signals, 2 used; searching 1:42): a cold start can take up to 15 minutes"},
+         "Collecting orbit data for 1:12 (9 usable signals, 2 used; searching 1:42): a cold start can take up to 15 minutes"},
         {"orbit data, no GSA", sky(Diagnosis::OrbitData, 14, 44, 9, -1),
-         "Collecting orbit data for 1:12 (9 strong signals; searching 1:42): a cold start can take up to 15 minutes"},
+         "Collecting orbit data for 1:12 (9 usable signals; searching 1:42): a cold start can take up to 15 minutes"},
         {"fix lost under a blocked sky", lost(5, 21, 0),
          "Fix lost for 0:20 (5 satellites in view, best 21 dB-Hz; tracking 12:05): something blocks the view of the sky "
          "(indoors, a tunnel, tall buildings)"},
@@ -135,7 +135,7 @@ TEST(StatusWords, EveryDiagnosis)
          "Stopped after 0:48 without a fix: the signals were too weak (best 19 dB-Hz)"},
         {"stopped, none heard", stopped(Diagnosis::WeakSignals), "Stopped after 0:48 without a fix: no signal was heard"},
         {"stopped, few strong", stopped(Diagnosis::FewStrong, [](SearchState &s) { s.strongSatellites = 3; }),
-         "Stopped after 0:48 without a fix: only 3 signals were strong enough"},
+         "Stopped after 0:48 without a fix: only 3 signals were usable"},
         {"stopped, orbit data", stopped(Diagnosis::OrbitData),
          "Stopped after 0:48 without a fix: the receiver was still collecting orbit data"},
     };
