@@ -115,6 +115,11 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::showSharing(const Sharing *sharing)
+{
+    m_sky->showSharing(sharing);
+}
+
 void TMainForm::setDevices(const QString &control, const QString &data)
 {
     const PortNames ports = SessionPorts({control, data}, m_settingsFile);
