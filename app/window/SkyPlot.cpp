@@ -132,9 +132,9 @@ const SkyPlot::Layout &SkyPlot::layout() const
     return m_layout;
 }
 
-// The compass letters beyond the discs on the horizon, the rings' labels
-// inside their rings beside the north axis, each disc at its place and each
-// letter where SkyLabels finds room for it.
+// The compass letters beyond the discs on the horizon, each disc at its
+// place, the rings' labels beside an axis where no disc covers them, and
+// each letter where SkyLabels finds room for it.
 void SkyPlot::layOut() const
 {
     const Fonts f = fonts();
@@ -149,11 +149,6 @@ void SkyPlot::layOut() const
                       QRectF(QPointF(h.right() + out, c.y() - e.height() / 2), e),
                       QRectF(QPointF(c.x() - s.width() / 2, h.bottom() + out), s),
                       QRectF(QPointF(h.left() - out - w.width(), c.y() - w.height() / 2), w)};
-    for (int elevation : {30, 60}) {
-        const qreal r = h.width() / 2 * (90 - elevation) / 90.0;
-        layout.rings.push_back(QRectF(QPointF(c.x() + 3, c.y() - r + 3), inkSize(f.ring, ringText(elevation))));
-    }
-
     // Low satellites first, so that a high one is never hidden under them.
     for (const SkySatellite &sat : m_satellites)
         if (hasPlace(sat))
@@ -165,6 +160,46 @@ void SkyPlot::layOut() const
     for (const Drawn &d : layout.discs) {
         centres.push_back(d.centre);
         sizes.push_back(inkSize(f.letter, QString(SkyPalette::systemLetter(d.satellite.system))));
+    }
+
+    // The rings' labels inside their rings beside an axis: the north one
+    // unless discs cover them there, then the south, east or west one, then
+    // between two axes, or else where the fewest discs cover them.
+    int fewest = -1;
+    for (int side = 0; side < 8; ++side) {
+        std::vector<QRectF> rings;
+        for (int elevation : {30, 60}) {
+            const qreal r = h.width() / 2 * (90 - elevation) / 90.0;
+            const QSizeF ink = inkSize(f.ring, ringText(elevation));
+            QPointF at;
+            if (side == 0) // north
+                at = QPointF(c.x() + 3, c.y() - r + 3);
+            else if (side == 1) // south
+                at = QPointF(c.x() + 3, c.y() + r - 3 - ink.height());
+            else if (side == 2) // east
+                at = QPointF(c.x() + r - 3 - ink.width(), c.y() - 3 - ink.height());
+            else if (side == 3) // west
+                at = QPointF(c.x() - r + 3, c.y() - 3 - ink.height());
+            else { // north-east, south-east, south-west, north-west: just inside the ring
+                const qreal a = qDegreesToRadians(45.0 + 90 * (side - 4));
+                const QPointF u(std::sin(a), -std::cos(a));
+                const qreal half = std::abs(u.x()) * ink.width() / 2 + std::abs(u.y()) * ink.height() / 2;
+                const QPointF centre = c + u * (r - 3 - half);
+                at = centre - QPointF(ink.width() / 2, ink.height() / 2);
+            }
+            rings.push_back(QRectF(at, ink));
+        }
+        int covered = 0;
+        for (const QRectF &ring : rings)
+            for (const QPointF &centre : centres)
+                covered += SkyLabels::covers(ring, centre, layout.radius + 1);
+        if (fewest < 0 || covered < fewest) {
+            fewest = covered;
+            layout.rings = rings;
+            layout.ringSide = side;
+        }
+        if (covered == 0)
+            break;
     }
     std::vector<QRectF> fixed = layout.compass;
     fixed.insert(fixed.end(), layout.rings.begin(), layout.rings.end());
@@ -220,8 +255,10 @@ void SkyPlot::paintEvent(QPaintEvent *)
     const QString look = font().key() + palette().color(QPalette::Base).name() + palette().color(QPalette::Mid).name()
                        + palette().color(QPalette::Text).name() + QString::number(devicePixelRatioF())
                        + QLatin1Char(' ') + QString::number(discRadius(), 'f', 2);
+    const Layout &l = layout();
+    const QString background = look + QLatin1Char(' ') + QString::number(l.ringSide);
     QPainter p(this);
-    p.drawPixmap(0, 0, m_background.get(*this, look, [this](QPainter &b) {
+    p.drawPixmap(0, 0, m_background.get(*this, background, [this](QPainter &b) {
         b.setRenderHint(QPainter::Antialiasing);
         paintBackground(b);
     }));
@@ -231,7 +268,6 @@ void SkyPlot::paintEvent(QPaintEvent *)
         m_letters.clear();
         m_spritesLook = look;
     }
-    const Layout &l = layout();
     for (const Drawn &d : l.discs) {
         const QPixmap &sprite = disc(d.satellite);
         const int half = int(sprite.width() / sprite.devicePixelRatio()) / 2;

@@ -48,6 +48,7 @@ public:
         std::vector<Drawn> discs;  // low ones first, as they are drawn
         std::vector<QRectF> compass; // N, E, S, W
         std::vector<QRectF> rings;   // the labels "30°" and "60°"
+        int ringSide = 0;            // where they are: by the north, south, east, west axis, or between two
     };
     const Layout &layout() const;
 

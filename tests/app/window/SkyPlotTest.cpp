@@ -85,10 +85,13 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
         fixed.insert(fixed.end(), layout.rings.begin(), layout.rings.end());
 
         int lettered = 0;
+        int ringsCovered = 0; // by discs: the rings' labels move to where the fewest discs cover them
         for (std::size_t i = 0; i < layout.discs.size(); ++i) {
             const SkyPlot::Drawn &d = layout.discs[i];
             for (const QRectF &f : layout.compass)
                 EXPECT_FALSE(Covers(f, d.centre, r)) << "disc " << d.satellite.prn << " on a compass letter";
+            for (const QRectF &f : layout.rings)
+                ringsCovered += Covers(f, d.centre, r);
             if (d.letter.isNull())
                 continue;
             ++lettered;
@@ -103,12 +106,17 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
                 EXPECT_FALSE(d.letter.intersects(f)) << which << " covers " << Text(f);
         }
         EXPECT_GE(lettered, 27) << "letters left out: " << 30 - lettered;
+        EXPECT_NE(layout.ringSide, 0) << "two satellites sit on the rings' labels by the north axis";
+        EXPECT_LE(ringsCovered, 1) << "discs on the rings' labels";
 
         // The pixels the satellites add to the empty plot.
         QImage drawn(plot->size(), QImage::Format_RGB32), empty(plot->size(), QImage::Format_RGB32);
         plot->render(&drawn);
         plot->setSatellites({});
         plot->render(&empty);
+        // The rings' labels of both pictures: without satellites they are by the north axis.
+        std::vector<QRectF> rings = layout.rings;
+        rings.insert(rings.end(), plot->layout().rings.begin(), plot->layout().rings.end());
         int stray = 0;
         std::vector<int> inLetter(layout.discs.size(), 0);
         for (int y = 0; y < drawn.height(); ++y)
@@ -117,6 +125,8 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
                     continue;
                 const QPointF at(x + 0.5, y + 0.5);
                 bool inside = false;
+                for (const QRectF &ring : rings)
+                    inside = inside || ring.adjusted(-1.5, -1.5, 1.5, 1.5).contains(at);
                 for (std::size_t i = 0; i < layout.discs.size(); ++i) {
                     const SkyPlot::Drawn &d = layout.discs[i];
                     if (QLineF(at, d.centre).length() <= r + 2.5)
