@@ -9,6 +9,7 @@
 #include "app/window/WindowStatus.h"
 #include "app/window/SkyForm.h"
 #include "app/window/StatusLabel.h"
+#include "app/window/ToolbarKeys.h"
 #include "modem/link/SerialPort.h"
 #include "modem/ports/PortSettings.h"
 #include "modem/session/Defaults.h"
@@ -85,6 +86,10 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     connect(m_ui->rbAssisted, &QRadioButton::toggled, this, guard(&TMainForm::rbAssistedChange));
     tabStopWhenChecked(m_ui->rbStandalone);
     tabStopWhenChecked(m_ui->rbAssisted);
+    // The toolbar's buttons take no focus: keys press them.
+    new ToolbarKeys({m_ui->btnGetModemCapabilities, m_ui->getModemInfo, m_ui->btnExport, m_ui->btnClear,
+                     m_ui->btnModemPorts, m_ui->btnTrack, m_ui->btnSky},
+                    this);
 
     connect(m_locator, &Locator::debugEntry, m_ui->txtDebug, &LogPane::appendEntry);
     connect(m_locator, &Locator::dataEntry, m_ui->txtData, &LogPane::appendEntry);
@@ -119,6 +124,11 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
 }
 
 TMainForm::~TMainForm() = default;
+
+void TMainForm::showSharing(const Sharing *sharing)
+{
+    m_sky->showSharing(sharing);
+}
 
 void TMainForm::setDevices(const QString &control, const QString &data)
 {

@@ -14,6 +14,7 @@ class Locator;
 class LogStore;
 class QAction;
 class QFileDialog;
+class Sharing;
 class SentenceLog;
 class SkyForm;
 class StatusLabel;
@@ -38,6 +39,8 @@ public:
     void setDevices(const QString &control, const QString &data);
     // The modem behind the window, for what the command line adds to its sessions.
     Locator *locator() const { return m_locator; }
+    // What the command line shares, for the Satellites window to show.
+    void showSharing(const Sharing *sharing);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

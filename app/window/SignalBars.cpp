@@ -11,12 +11,13 @@
 namespace {
 
 constexpr int TopDb = 55; // the top of the scale, dB-Hz
+constexpr qreal WidestBar = 36; // in a wide window the bars spread out, not swell
 
 } // namespace
 
 SignalBars::SignalBars(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Signal bars"));
+    setAccessibleName(tr("Signal bars"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
 }
@@ -43,7 +44,7 @@ SignalBars::Frame SignalBars::frame() const
     for (std::size_t i = 0; i < m_satellites.size(); ++i)
         groups += i == 0 || m_satellites[i].system != m_satellites[i - 1].system;
     const int places = int(m_satellites.size()) + std::max(0, groups - 1);
-    f.slot = places == 0 ? 0 : std::min<qreal>(28, qreal(f.area.width()) / places);
+    f.slot = places == 0 ? 0 : qreal(f.area.width()) / places; // the whole width, however wide
     return f;
 }
 
@@ -103,14 +104,15 @@ void SignalBars::paintEvent(QPaintEvent *)
     // Each bar is filled as whole pixels: an outline, then the signal's
     // colour, hollow bars with a ring of it; rectangles at fractional places
     // with a pen would go through the path stroker, many times dearer.
-    const qreal bar = std::max<qreal>(2, f.slot - 3);
+    const qreal bar = std::clamp<qreal>(f.slot - 3, 2, WidestBar);
     const QColor base = palette().color(QPalette::Base);
     qreal x = f.area.left();
     for (std::size_t i = 0; i < m_satellites.size(); ++i) {
         const SkySatellite &s = m_satellites[i];
         const QColor colour = SkyPalette::signalColour(s.snr);
         const int top = s.snr < 0 ? f.area.bottom() - 4 : f.yOf(s.snr); // not tracked: a stub
-        const QRect outer(QPoint(qRound(x + 1), top), QPoint(qRound(x + 1 + bar), f.area.bottom()));
+        const qreal left = x + (f.slot - bar) / 2; // in the middle of its slot, over its number
+        const QRect outer(QPoint(qRound(left), top), QPoint(qRound(left + bar), f.area.bottom()));
         p.fillRect(outer, SkyPalette::outline());
         p.fillRect(outer.adjusted(1, 1, -1, -1), colour);
         if (!s.used) // hollow, as in the plot

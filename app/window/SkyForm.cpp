@@ -3,14 +3,17 @@
 
 #include "app/window/OneLineLabel.h"
 #include "app/window/PositionPanel.h"
+#include "app/window/SharingLine.h"
 #include "app/window/SignalBars.h"
 #include "app/window/SkyHistory.h"
 #include "app/window/SkyPalette.h"
 #include "app/window/SkyPlot.h"
 #include "app/window/WindowStatus.h"
 #include "modem/ports/PortSettings.h"
+#include "position/share/Sharing.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,9 +41,10 @@ QString legendText()
         letters << QStringLiteral("%1&nbsp;%2")
                        .arg(SkyPalette::systemLetter(SatelliteSystem(s)))
                        .arg(SkyPalette::systemName(SatelliteSystem(s)));
-    return QStringList({swatch(-1, QStringLiteral("not tracked")), swatch(10, QStringLiteral("weak (below 20 dB-Hz)")),
-                        swatch(30, QStringLiteral("fair (20\u201335)")), swatch(40, QStringLiteral("strong (above 35)")),
-                        QStringLiteral("filled: used in the fix, hollow: not used")})
+    auto tr = [](const char *text) { return QCoreApplication::translate("SkyForm", text); };
+    return QStringList({swatch(-1, tr("not tracked")), swatch(10, tr("weak (below 20 dB-Hz)")),
+                        swatch(30, tr("fair (20\u201335)")), swatch(40, tr("strong (above 35)")),
+                        tr("filled: used in the fix, hollow: not used")})
                .join(QStringLiteral(" &nbsp; "))
         + QStringLiteral("<br>") + letters.join(QStringLiteral(" &nbsp; "));
 }
@@ -68,7 +72,8 @@ QString unplacedText(const std::vector<SkySatellite> &shown)
         if (!SkyPlot::hasPlace(s))
             names << QStringLiteral("%1%2").arg(SkyPalette::systemLetter(s.system)).arg(s.prn);
     return names.isEmpty() ? QString()
-                           : QStringLiteral("Position not known yet: ") + names.join(QStringLiteral(", "));
+                           : QCoreApplication::translate("SkyForm", "Position not known yet: %1")
+                                 .arg(names.join(QStringLiteral(", ")));
 }
 
 // A satellite's row: its system and number.
@@ -91,10 +96,11 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
       m_table(new QTableWidget(0, 6, this)),
       m_summary(new OneLineLabel(this)),
       m_age(new OneLineLabel(this)),
-      m_unplaced(new QLabel(this))
+      m_unplaced(new QLabel(this)),
+      m_sharing(new OneLineLabel(this))
 {
     setObjectName(QStringLiteral("SkyForm"));
-    setWindowTitle(QStringLiteral("Satellites"));
+    setWindowTitle(tr("Satellites"));
     m_plot->setObjectName(QStringLiteral("skyPlot"));
     m_bars->setObjectName(QStringLiteral("signalBars"));
     m_history->setObjectName(QStringLiteral("skyHistory"));
@@ -104,6 +110,9 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     m_unplaced->setObjectName(QStringLiteral("lblSkyUnplaced"));
     m_unplaced->setWordWrap(true);
     m_unplaced->hide();
+    m_sharing->setObjectName(QStringLiteral("lblSharing"));
+    m_sharing->setTextFormat(Qt::PlainText);
+    m_sharing->hide();
 
     // A long summary is cut, never widens the window; a new one is not
     // measured (see OneLineLabel).
@@ -112,9 +121,8 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     legend->setTextFormat(Qt::RichText);
     legend->setWordWrap(true);
 
-    m_table->setHorizontalHeaderLabels({QStringLiteral("System"), QStringLiteral("PRN"), QStringLiteral("Elevation"),
-                                        QStringLiteral("Azimuth"), QStringLiteral("SNR"), QStringLiteral("Used")});
-    m_table->setAccessibleName(QStringLiteral("Satellites in view"));
+    m_table->setHorizontalHeaderLabels({tr("System"), tr("PRN"), tr("Elevation"), tr("Azimuth"), tr("SNR"), tr("Used")});
+    m_table->setAccessibleName(tr("Satellites in view"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
@@ -124,7 +132,7 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     m_table->sortByColumn(0, Qt::AscendingOrder);
 
     auto *filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(QStringLiteral("Show:"), this));
+    filters->addWidget(new QLabel(tr("Show:"), this));
     // No settings file, or one that is no regular file: the defaults.
     std::optional<QSettings> settings;
     if (IsUsableSettingsFile(m_settingsFile))
@@ -170,6 +178,7 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     layout->addWidget(m_summary);
     layout->addWidget(m_age);
     layout->addWidget(all, 1);
+    layout->addWidget(m_sharing);
     layout->addLayout(filters);
     layout->addWidget(legend);
 
@@ -205,6 +214,13 @@ SkyForm::~SkyForm()
 void SkyForm::showEpoch(const Epoch &epoch)
 {
     m_panel->showEpoch(epoch);
+    using Fix = SkyHistory::Fix;
+    const int type = epoch.sky.fixType();
+    m_fix = !epoch.fix                           ? Fix::None
+          : epoch.fix->values.quality == 2       ? Fix::Differential
+          : type == 3                            ? Fix::ThreeD
+          : type == 2                            ? Fix::TwoD
+                                                 : Fix::Plain;
     showSky(epoch.sky);
 }
 
@@ -219,6 +235,7 @@ void SkyForm::showSky(const SkyState &sky)
 void SkyForm::sessionStarted()
 {
     m_sky.reset();
+    m_fix = SkyHistory::Fix::None;
     m_seen = false;
     m_running = true;
     m_history->clear();
@@ -238,6 +255,23 @@ void SkyForm::sessionEnded()
         refresh();
 }
 
+void SkyForm::showSharing(const Sharing *sharing)
+{
+    m_shared = sharing;
+    showSharingLine();
+}
+
+// Its counts go on while the window is shown; the line follows each second.
+void SkyForm::showSharingLine()
+{
+    const QString text = m_shared ? SharingLine(*m_shared) : QString();
+    if (m_sharing->text() != text) {
+        m_sharing->setText(text);
+        m_sharing->setToolTip(m_shared ? SharingTip(*m_shared) : QString());
+    }
+    m_sharing->setVisible(!text.isEmpty());
+}
+
 void SkyForm::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -255,7 +289,7 @@ void SkyForm::hideEvent(QHideEvent *event)
 
 void SkyForm::takeSample()
 {
-    m_history->addPoint(int(m_sky.satellites().size()), m_sky.usedCount(), m_sky.averageUsedSnr());
+    m_history->addPoint(int(m_sky.satellites().size()), m_sky.usedCount(), m_sky.averageUsedSnr(), m_fix);
     m_historyChanged = true; // painted with the next repaint
 }
 
@@ -288,6 +322,7 @@ void SkyForm::refresh()
     if (!m_running && m_age->text() != ageText())
         m_age->setText(ageText());
     m_age->setVisible(!m_running && m_seen);
+    showSharingLine();
     if (m_historyChanged)
         m_history->update();
     m_historyChanged = false;
@@ -336,7 +371,7 @@ void SkyForm::showTable(const std::vector<SkySatellite> &shown)
         set(items[2], placed ? number(s.elevation) : unknown);
         set(items[3], placed ? number(s.azimuth) : unknown);
         set(items[4], number(s.snr));
-        set(items[5], s.used ? QStringLiteral("Yes") : QString());
+        set(items[5], s.used ? tr("Yes") : QString());
     }
 }
 
@@ -373,16 +408,15 @@ QString SkyForm::summary() const
 {
     const std::vector<SkySatellite> &all = m_sky.satellites();
     if (all.empty())
-        return m_running ? QStringLiteral("Waiting for the receiver to report satellites.")
-                         : QStringLiteral("No satellites: start a session to see them.");
+        return m_running ? tr("Waiting for the receiver to report satellites.")
+                         : tr("No satellites: start a session to see them.");
     QStringList parts;
-    parts << QStringLiteral("%1 satellites in view, %2 used").arg(all.size()).arg(m_sky.usedCount());
+    parts << tr("%1 satellites in view, %2 used").arg(all.size()).arg(m_sky.usedCount());
     if (m_sky.bestSnr() >= 0)
-        parts << QStringLiteral("best signal %1 dB-Hz").arg(m_sky.bestSnr());
+        parts << tr("best signal %1 dB-Hz").arg(m_sky.bestSnr());
     if (m_sky.averageUsedSnr() >= 0)
-        parts << QStringLiteral("average of used %1 dB-Hz").arg(m_sky.averageUsedSnr());
-    parts << (m_sky.fixType() == 3 ? QStringLiteral("3D fix") : m_sky.fixType() == 2 ? QStringLiteral("2D fix")
-                                                                                      : QStringLiteral("no fix"));
+        parts << tr("average of used %1 dB-Hz").arg(m_sky.averageUsedSnr());
+    parts << (m_sky.fixType() == 3 ? tr("3D fix") : m_sky.fixType() == 2 ? tr("2D fix") : tr("no fix"));
     QStringList dops;
     for (const QString &d : {dop("PDOP", m_sky.pdop()), dop("HDOP", m_sky.hdop()), dop("VDOP", m_sky.vdop())})
         if (!d.isEmpty())
@@ -397,7 +431,7 @@ QString SkyForm::ageText() const
     if (!m_seen)
         return QString();
     const qint64 seconds = m_sinceSeen.elapsed() / 1000;
-    return QStringLiteral("last seen %1:%2 ago").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return tr("last seen %1:%2 ago").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
 // Shown while there is no fix: searching, silent ports, a refusal, a stop or

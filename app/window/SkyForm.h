@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/window/SkyHistory.h"
 #include "modem/session/SearchStatus.h"
 #include "position/Epoch.h"
 #include "position/SkyState.h"
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,8 +20,8 @@ class QTableWidget;
 class QTableWidgetItem;
 class PositionPanel;
 class SignalBars;
-class SkyHistory;
 class SkyPlot;
+class Sharing;
 
 // The "Satellites" window: the fix at the top, the sky plot, the signal bars with the session's
 // history under them, the table of satellites (the way in for a screen
@@ -40,7 +42,10 @@ public:
     explicit SkyForm(const QString &settingsFile, QWidget *parent = nullptr);
     ~SkyForm() override;
 
-    // A receiver cycle: its fix for the panel, its sky for the rest.
+    // What the program shares, said under the table while it lasts
+    // (lblSharing); nullptr or nothing to share hides the line.
+    void showSharing(const Sharing *sharing);
+    // A receiver cycle: its fix for the panel and the history, its sky for the rest.
     void showEpoch(const Epoch &epoch);
     void showSky(const SkyState &sky);
     void sessionStarted();
@@ -61,6 +66,7 @@ private:
     void rebuildTable(const std::vector<SkySatellite> &shown);
     QString summary() const;
     QString ageText() const;
+    void showSharingLine();
 
     QString m_settingsFile;
     SkyState m_sky;
@@ -81,6 +87,9 @@ private:
     QLabel *m_summary;
     QLabel *m_age;
     QLabel *m_unplaced; // the satellites the plot leaves out
+    QLabel *m_sharing;  // what is shared
+    QPointer<const Sharing> m_shared;
+    SkyHistory::Fix m_fix = SkyHistory::Fix::None; // of the latest cycle, for the history
     std::array<QCheckBox *, SatelliteSystemCount> m_filter{};
 
     void showDiagnosis();

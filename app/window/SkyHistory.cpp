@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -110,35 +111,123 @@ void drawColumns(QPainter &p, const QColor &colour, bool dashed, std::size_t n, 
 
 SkyHistory::SkyHistory(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Satellite history"));
+    setAccessibleName(tr("Satellite history"));
+    setToolTip(tr("The session so far: satellites in view and used, the average signal of the used ones, and "
+                  "the fix, against the time since the session began (minutes:seconds)"));
     setBackgroundRole(QPalette::Base);
 }
 
-void SkyHistory::addPoint(int inView, int used, int averageSnr)
+void SkyHistory::addPoint(int inView, int used, int averageSnr, Fix fix)
 {
+    const qint64 second = m_firstSecond + qint64(m_points.size());
     m_points.push_back({inView, used, averageSnr});
-    while (m_points.size() > std::size_t(MaxPoints))
+    while (m_points.size() > std::size_t(MaxPoints)) {
         m_points.pop_front();
+        ++m_firstSecond;
+    }
+    // The first fix, and from then on every change, fix lost included.
+    if (fix != m_fix && (m_fixed || fix != Fix::None)) {
+        m_changes.push_back({second, fix, !m_fixed});
+        m_fixed = true;
+    }
+    m_fix = fix;
+    while (!m_changes.empty() && m_changes.front().second < m_firstSecond)
+        m_changes.pop_front();
     setAccessibleDescription(
-        QStringLiteral("Last %1 seconds: now %2 in view, %3 used").arg(m_points.size()).arg(inView).arg(used));
+        tr("Last %1 seconds: now %2 in view, %3 used, %4").arg(m_points.size()).arg(inView).arg(used).arg(fixText(fix)));
 }
 
 void SkyHistory::clear()
 {
     m_points.clear();
+    m_firstSecond = 1; // the first point comes a second into the session
+    m_changes.clear();
+    m_fix = Fix::None;
+    m_fixed = false;
     setAccessibleDescription(QString());
     update();
+}
+
+QString SkyHistory::fixText(Fix fix)
+{
+    switch (fix) {
+    case Fix::None:
+        return tr("no fix");
+    case Fix::Plain:
+        return tr("fix");
+    case Fix::TwoD:
+        return tr("2D");
+    case Fix::ThreeD:
+        return tr("3D");
+    case Fix::Differential:
+        return tr("differential");
+    }
+    return QString();
 }
 
 QRect SkyHistory::plotArea() const
 {
     const int line = QFontMetrics(SkyPalette::labelFont(font())).height();
-    return {4, line + 4, width() - 8, height() - line - 8};
+    return {4, line + 4, width() - 8, height() - 2 * line - 12};
+}
+
+int SkyHistory::scaleTop() const
+{
+    int most = 10;
+    for (const Point &point : m_points)
+        most = std::max(most, point.inView);
+    return (most + 2 + 3) / 4 * 4; // two or more above it, a multiple of four
+}
+
+// Newest at the right; a short session is spread over the width, at least
+// a minute of it.
+qreal SkyHistory::step() const
+{
+    return plotArea().width() / std::max<qreal>(60, qreal(m_points.size()) - 1);
+}
+
+qreal SkyHistory::xOf(qint64 second) const
+{
+    const qint64 newest = m_firstSecond + qint64(m_points.size()) - 1;
+    return plotArea().right() - step() * qreal(newest - second);
+}
+
+std::vector<SkyHistory::Tick> SkyHistory::timeTicks() const
+{
+    std::vector<Tick> ticks;
+    if (m_points.empty())
+        return ticks;
+    const QRect area = plotArea();
+    const qreal pixels = step();
+    const int room = QFontMetrics(SkyPalette::labelFont(font())).horizontalAdvance(QStringLiteral("00:00")) + 16;
+    qint64 interval = 0;
+    for (const qint64 i : {10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200})
+        if (interval == 0 && qreal(i) * pixels >= room)
+            interval = i;
+    if (interval == 0)
+        return ticks;
+    const qint64 newest = m_firstSecond + qint64(m_points.size()) - 1;
+    const qint64 earliest = std::max<qint64>(0, newest - qint64(std::floor(area.width() / pixels)));
+    for (qint64 t = (earliest + interval - 1) / interval * interval; t <= newest; t += interval) {
+        const int x = qRound(xOf(t));
+        if (x >= area.left())
+            ticks.push_back({x, QStringLiteral("%1:%2").arg(t / 60).arg(t % 60, 2, 10, QLatin1Char('0'))});
+    }
+    return ticks;
+}
+
+std::vector<SkyHistory::FixMark> SkyHistory::fixMarks() const
+{
+    std::vector<FixMark> marks;
+    for (const Change &c : m_changes)
+        marks.push_back({qRound(xOf(c.second)), c.first ? tr("first fix: %1").arg(fixText(c.fix)) : fixText(c.fix),
+                         c.first});
+    return marks;
 }
 
 // The frame and the legend along the top: drawn once for a size, look and
 // scale, and copied.
-void SkyHistory::paintBackground(QPainter &p, int most) const
+void SkyHistory::paintBackground(QPainter &p, int top) const
 {
     p.setFont(SkyPalette::labelFont(font()));
     const int line = p.fontMetrics().height();
@@ -152,29 +241,63 @@ void SkyHistory::paintBackground(QPainter &p, int most) const
         p.drawText(x + 18, line, text);
         x += 18 + p.fontMetrics().horizontalAdvance(text) + 12;
     };
-    key(InViewColour, Qt::SolidLine, QStringLiteral("in view (0\u2013%1)").arg(most));
-    key(UsedColour, Qt::SolidLine, QStringLiteral("used"));
-    key(SignalColour, Qt::DashLine, QStringLiteral("average signal of used (0\u2013%1 dB-Hz)").arg(TopSnr));
+    key(InViewColour, Qt::SolidLine, tr("in view (0\u2013%1)").arg(top));
+    key(UsedColour, Qt::SolidLine, tr("used"));
+    key(SignalColour, Qt::DashLine, tr("average signal of used (0\u2013%1 dB-Hz)").arg(TopSnr));
+}
+
+// The fix marks over the lines, each labelled at the top unless its label
+// would cover the one before; the time axis under the frame.
+void SkyHistory::paintAxis(QPainter &p) const
+{
+    const QRect area = plotArea();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(SkyPalette::labelFont(font()));
+    const QFontMetrics metrics = p.fontMetrics();
+    QRect lastLabel;
+    for (const FixMark &mark : fixMarks()) {
+        if (mark.x < area.left())
+            continue;
+        p.setPen(QPen(MarkColour, mark.first ? 2 : 1, mark.first ? Qt::SolidLine : Qt::DashLine));
+        p.drawLine(mark.x, area.top() + 1, mark.x, area.bottom() - 1);
+        QRect label(0, area.top() + 2, metrics.horizontalAdvance(mark.text) + 4, metrics.height());
+        label.moveLeft(mark.x + 3);
+        if (label.right() > area.right() - 1)
+            label.moveRight(mark.x - 3);
+        if (label.left() <= area.left() || (!lastLabel.isNull() && label.intersects(lastLabel)))
+            continue;
+        p.fillRect(label, palette().color(QPalette::Base));
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(label, Qt::AlignCenter, mark.text);
+        lastLabel = label;
+    }
+    // Each tick hangs under the frame, its label under it.
+    const int below = area.bottom() + 4;
+    for (const Tick &tick : timeTicks()) {
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(tick.x, area.bottom() + 1, tick.x, area.bottom() + 3);
+        const int w = metrics.horizontalAdvance(tick.text);
+        const int left = std::clamp(tick.x - w / 2, 0, std::max(0, width() - w));
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QRect(left, below, w, metrics.height()), Qt::AlignCenter, tick.text);
+    }
 }
 
 void SkyHistory::paintEvent(QPaintEvent *)
 {
-    int most = 12;
-    for (const Point &point : m_points)
-        most = std::max(most, point.inView);
+    const int most = scaleTop();
     const QString look = SkyPalette::labelFont(font()).key() + palette().color(QPalette::Base).name()
                        + palette().color(QPalette::Mid).name() + palette().color(QPalette::Text).name()
                        + QLatin1Char(' ') + QString::number(most);
     QPainter p(this);
     p.drawPixmap(0, 0, m_background.get(*this, look, [&](QPainter &b) { paintBackground(b, most); }));
-    if (m_points.size() < 2)
+    if (m_points.size() < 2) {
+        paintAxis(p);
         return;
+    }
     const QRect area = plotArea();
 
-    // Newest at the right; a short session is spread over the width, at
-    // least a minute of it.
-    const qreal span = std::max<qreal>(60, qreal(m_points.size() - 1));
-    const qreal step = area.width() / span;
+    const qreal step = this->step();
     const qreal left = area.right() - step * qreal(m_points.size() - 1);
     const bool columns = step < 1; // more points than pixel columns
     auto plot = [&](const QColor &colour, Qt::PenStyle style, auto value, int top) {
@@ -196,4 +319,5 @@ void SkyHistory::paintEvent(QPaintEvent *)
     plot(InViewColour, Qt::SolidLine, [](const Point &q) { return q.inView; }, most);
     plot(UsedColour, Qt::SolidLine, [](const Point &q) { return q.used; }, most);
     plot(SignalColour, Qt::DashLine, [](const Point &q) { return q.averageSnr; }, TopSnr);
+    paintAxis(p);
 }

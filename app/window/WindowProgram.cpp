@@ -34,6 +34,7 @@ int RunWindowProgram(const QString &program, const SharingOptions &sharingOption
     form.setDevices(controlPort, dataPort);
     form.locator()->setReconnectWait(reconnectWaitSeconds);
     ShareSessions(form.locator(), &sharing);
+    form.showSharing(&sharing);
     form.show();
     return QApplication::exec();
 }

@@ -18,6 +18,7 @@ bool Sharing::open(const SharingOptions &options)
 {
     close();
     m_error.clear();
+    m_options = options;
     for (const QString &address : {options.serveNmea, options.serveSocket}) {
         if (address.isEmpty() || !m_error.isEmpty())
             continue;
@@ -60,6 +61,8 @@ void Sharing::close()
     m_server = nullptr;
     m_nmeaFile = nullptr;
     m_gpx = nullptr;
+    m_options = SharingOptions();
+    m_nmeaSentences = 0;
 }
 
 void Sharing::feed(const QByteArray &sentences)
@@ -76,8 +79,10 @@ void Sharing::feed(const QByteArray &sentences)
 
 void Sharing::flush()
 {
-    if (m_nmeaFile && !m_nmeaWaiting.isEmpty())
+    if (m_nmeaFile && !m_nmeaWaiting.isEmpty()) {
         m_nmeaFile->write(std::string_view(m_nmeaWaiting.constData(), size_t(m_nmeaWaiting.size())));
+        m_nmeaSentences += m_nmeaWaiting.count('\n');
+    }
     m_nmeaWaiting.resize(0); // its room stays for the next cycle
 }
 
@@ -111,4 +116,9 @@ void Sharing::restart()
     flush();
     if (m_gpx)
         m_gpx->newSegment();
+}
+
+int Sharing::trackPoints() const
+{
+    return m_gpx ? m_gpx->pointCount() : 0;
 }

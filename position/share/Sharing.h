@@ -34,6 +34,12 @@ public:
     QString errorString() const { return m_error; }
 
     NmeaServer *server() const { return m_server; }
+    // What open() was given; empty after a refusal.
+    const SharingOptions &options() const { return m_options; }
+    // The sentences handed to the NMEA file since it was opened.
+    qint64 nmeaSentences() const { return m_nmeaSentences; }
+    // The points in the GPX track.
+    int trackPoints() const;
 
     // Whole sentences, each followed by CR LF (those of one chunk).
     void feed(const QByteArray &sentences);
@@ -66,5 +72,7 @@ private:
     GpxTrackWriter *m_gpx = nullptr;
     std::optional<TrackPoint> m_lastPoint;
     QByteArray m_nmeaWaiting; // for the NMEA file, until the cycle ends
+    SharingOptions m_options;
+    qint64 m_nmeaSentences = 0;
     QString m_error;
 };

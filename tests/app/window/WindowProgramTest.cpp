@@ -9,6 +9,7 @@
 #include "tests/support/ReadFile.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTcpSocket>
@@ -73,4 +74,72 @@ TEST(WindowProgram, ItsSessionsReachTheServerTheFileAndTheTrack)
     EXPECT_TRUE(readFile(nmea).contains("$GPGGA")) << "the NMEA file holds no GGA";
     EXPECT_EQ(readFile(gpx).count("<trkpt "), 1) << readFile(gpx).toStdString();
     EXPECT_EQ(GpxSchemaProblem(gpx), "");
+}
+
+// The Satellites window says what is shared and counts it as it goes: the
+// server's clients as they come, the track's points and the NMEA file's
+// sentences as they are written.
+TEST(WindowProgram, SatellitesWindowSaysWhatIsShared)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config"))); // no remembered ports
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "0.6"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    const quint16 port = FreePort();
+    const QString nmea = dir.filePath("session.nmea");
+    SharingOptions options;
+    options.serveNmea = QString::number(port);
+    options.nmeaFile = nmea;
+    options.gpxFile = dir.filePath("track.gpx");
+    const QString served = QStringLiteral("Serving NMEA on 127.0.0.1:%1 to ").arg(port);
+
+    QTcpSocket client;
+    QStringList seen; // each text of lblSharing, in turn
+    int step = 0;
+    bool counted = false; // the line counted the point and every sentence in the file
+    QTimer watch; // a user: opens the Satellites window, a client connects, Start, the fix; then closes
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *form = MainWindow();
+        if (!form)
+            return;
+        auto *start = form->findChild<QPushButton *>(QStringLiteral("btnStart"));
+        auto *line = form->findChild<QLabel *>(QStringLiteral("lblSharing"));
+        if (line && line->isVisible() && (seen.isEmpty() || seen.back() != line->text()))
+            seen << line->text();
+        switch (step) {
+        case 0:
+            form->findChild<QAbstractButton *>(QStringLiteral("btnSky"))->click();
+            ++step;
+            break;
+        case 1: // nobody yet
+            if (seen.contains(served + "0 clients \u00b7 track.gpx: 0 points \u00b7 session.nmea: 0 sentences")) {
+                client.connectToHost(QHostAddress::LocalHost, port);
+                ++step;
+            }
+            break;
+        case 2:
+            if (!seen.isEmpty() && seen.back().startsWith(served + "1 client \u00b7")) {
+                start->click();
+                ++step;
+            }
+            break;
+        case 3: // the fix ended the session, and the file has its sentences
+            if (start->isEnabled() && !form->findChild<QLineEdit *>(QStringLiteral("txtLat"))->text().isEmpty()) {
+                const int lines = int(readFile(nmea).count('\n'));
+                if (lines > 0 && !seen.isEmpty()
+                    && seen.back() == served + QStringLiteral("1 client \u00b7 track.gpx: 1 point \u00b7 "
+                                                              "session.nmea: %1 sentences").arg(lines)) {
+                    counted = true;
+                    QApplication::closeAllWindows();
+                }
+            }
+            break;
+        }
+    });
+    watch.start(50);
+    QTimer::singleShot(60000, [] { QApplication::closeAllWindows(); }); // a failing test ends too
+
+    EXPECT_EQ(RunWindowProgram(QStringLiteral("quarlen-gps"), options, sim.control(), sim.data(), 0), 0);
+    EXPECT_TRUE(counted) << "stuck at step " << step << "; the line said: " << seen.join(" | ").toStdString()
+                         << "; the file has " << readFile(nmea).count('\n') << " lines";
 }
