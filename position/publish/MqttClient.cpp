@@ -9,8 +9,11 @@
 
 #include <mosquitto.h>
 
+#include <QElapsedTimer>
+
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 
 namespace {
 
@@ -74,6 +77,21 @@ void MqttClient::stop()
         mosquitto_loop_write(m_mosq, 1);
     }
     teardown();
+}
+
+void MqttClient::drain(int ms, const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (m_mosq && m_connected && !done() && clock.elapsed() < ms) {
+        pollfd fd{mosquitto_socket(m_mosq), short(POLLIN | (mosquitto_want_write(m_mosq) ? POLLOUT : 0)), 0};
+        if (::poll(&fd, 1, int(std::max<qint64>(1, ms - clock.elapsed()))) <= 0)
+            continue;
+        if (fd.revents & POLLOUT)
+            handle(mosquitto_loop_write(m_mosq, 1));
+        if (m_mosq && (fd.revents & (POLLIN | POLLHUP | POLLERR)))
+            handle(mosquitto_loop_read(m_mosq, 1));
+    }
 }
 
 void MqttClient::attempt()

@@ -5,6 +5,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <functional>
+
 struct mosquitto;
 class QHostInfo;
 class QSocketNotifier;
@@ -41,6 +43,10 @@ public:
     // Says goodbye to the broker (no last will then) and stops trying.
     void stop();
     bool isConnected() const { return m_connected; }
+    // At the end: reads what the broker sends for at most `ms`, until
+    // `done` holds, so that acknowledgements on their way are not lost.
+    // The one wait here, bounded, while the program ends.
+    void drain(int ms, const std::function<bool()> &done);
 
     // QoS 1. The message id that published() gives back, or -1 when not
     // connected.

@@ -65,6 +65,10 @@ Publisher::Publisher(QObject *parent) : QObject(parent), m_outbox(new Outbox(thi
 
 Publisher::~Publisher()
 {
+    // What is on its way was most likely received: a second for the
+    // broker to say so, or it goes again at the next start.
+    m_closing = true;
+    m_client.drain(ClosingWaitMs, [this] { return m_inFlight.isEmpty(); });
     m_client.stop();
 }
 
@@ -163,7 +167,7 @@ void Publisher::addEpoch(const Epoch &epoch)
 
 void Publisher::pump()
 {
-    while (m_client.isConnected() && m_inFlight.size() < InFlight) {
+    while (!m_closing && m_client.isConnected() && m_inFlight.size() < InFlight) {
         const QVector<Outbox::Point> points = m_outbox->next(m_lastQueued, InFlight - int(m_inFlight.size()));
         if (points.isEmpty())
             return;

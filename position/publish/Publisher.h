@@ -38,6 +38,7 @@ public:
     QString statusText() const;
 
     static constexpr int InFlight = 20;
+    static constexpr int ClosingWaitMs = 1000;
 
     // The default outbox: $XDG_STATE_HOME/quarlen-gps/outbox.sqlite (or ~/.local/state/...).
     static QString defaultOutboxFile();
@@ -63,4 +64,5 @@ private:
     qint64 m_lastQueued = 0;       // the newest outbox id on its way in this connection
     qint64 m_delivered = 0;
     bool m_wasConnected = false;
+    bool m_closing = false;
 };
