@@ -237,18 +237,18 @@ void MqttClient::handle(int rc)
         m_connack = -1;
         if (connack != 0) {
             const bool credentials = connack == 4 || connack == 5;
-            lose(credentials ? (m_settings.user.isEmpty()
-                                    ? tr("the broker at %1:%2 wants a user name and password: write "
-                                         "mqtt://USER@HOST and give --mqtt-password-file")
-                                    : tr("the broker at %1:%2 refused the user name %3 or its password: "
-                                         "check them (--publish, --mqtt-password-file)")
-                                          .arg(m_settings.user))
-                                     .arg(m_settings.host)
-                                     .arg(m_settings.port)
-                             : tr("the broker at %1:%2 refused the connection (%3)")
-                                   .arg(m_settings.host)
-                                   .arg(m_settings.port)
-                                   .arg(QString::fromUtf8(mosquitto_connack_string(connack))),
+            const QString broker = QStringLiteral("%1:%2").arg(m_settings.host).arg(m_settings.port);
+            QString reason;
+            if (!credentials)
+                reason = tr("the broker at %1 refused the connection (%2)")
+                             .arg(broker, QString::fromUtf8(mosquitto_connack_string(connack)));
+            else if (m_settings.user.isEmpty())
+                reason = tr("the broker at %1 wants a user name and password: write mqtt://USER@HOST and give "
+                            "--mqtt-password-file").arg(broker);
+            else
+                reason = tr("the broker at %1 refused the user name %2 or its password: check them (--publish, "
+                            "--mqtt-password-file)").arg(broker, m_settings.user);
+            lose(reason,
                  true);
             return;
         }

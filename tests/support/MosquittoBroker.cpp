@@ -107,7 +107,8 @@ bool MqttSubscriber::waitSubscribed(int ms)
 
 QStringList MqttSubscriber::payloads()
 {
-    m_out += QString::fromUtf8(m_process.readAll());
+    if (m_process.isOpen())
+        m_out += QString::fromUtf8(m_process.readAll());
     // Whole lines only; debug lines begin with "Client".
     const int end = m_out.lastIndexOf('\n');
     if (end >= 0) {
