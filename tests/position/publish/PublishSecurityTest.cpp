@@ -102,6 +102,8 @@ TEST(PublishSecurity, TlsVerifiesTheBrokersCertificate)
         EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
     }
     const int before = int(subscriber.payloads().size());
+    const QString tlsConnection = QString(" on port %1.").arg(tlsPort);
+    const int connections = int(broker.log().count(tlsConnection));
     HeadlessProgram track(QStringList{"--track", "--publish", address, "--mqtt-ca", keys.filePath("other.pem"),
                                       "--outbox", dir.filePath("bad.sqlite")}
                           + sim.ports());
@@ -110,6 +112,7 @@ TEST(PublishSecurity, TlsVerifiesTheBrokersCertificate)
     // A second try would come within two seconds if it retried at the pace of a lost broker.
     EXPECT_FALSE(WaitUntil([&] { return track.err().count("did not verify") > 1; }, 3000)) << track.err().toStdString();
     EXPECT_EQ(track.err().count("Not connected to the broker"), 0) << track.err().toStdString();
+    EXPECT_EQ(broker.log().count(tlsConnection), connections + 1) << broker.log().toStdString();
     EXPECT_EQ(int(subscriber.payloads().size()), before);
     EXPECT_EQ(track.process.state(), QProcess::Running); // the fixes wait in the outbox
 }
