@@ -36,7 +36,8 @@ public:
     // The broker has the point: it leaves (in one write with the others
     // removed in the same turn of the event loop).
     void remove(qint64 id);
-    qint64 count() const { return m_count; }
+    // Those removed wait for their write, but no longer count.
+    qint64 count() const { return m_count - m_removed.size(); }
 
     // Every second one of the oldest fifth goes when the outbox is full.
     static constexpr int ThinnedPart = 5;
