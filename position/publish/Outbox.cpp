@@ -79,7 +79,8 @@ bool Outbox::open(const QString &file, qint64 limit)
         m_error = db.lastError().text();
     // The lock is taken by the first write and kept until the end: a
     // second program that opens the same outbox is told at once.
-    ok = ok && exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))
+    // Small pages for small rows: each commit writes whole pages to the log.
+    ok = ok && exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")) && exec(QStringLiteral("PRAGMA page_size=1024"))
         && exec(QStringLiteral("PRAGMA journal_mode=WAL")) && exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
         && exec(QStringLiteral("CREATE TABLE IF NOT EXISTS points (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                                "tst INTEGER NOT NULL, payload BLOB NOT NULL)"))

@@ -9,6 +9,7 @@
 #include "tests/support/ReadFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -130,6 +131,17 @@ struct Tracker {
     }
 };
 
+// A program killed with SIGKILL leaves the lock files of its ports; another
+// test's program that gets the same pseudo-terminal numbers, and perhaps the
+// same process id, would find them held.
+void RemoveLocksOf(qint64 pid)
+{
+    const QDir locks("/run/lock");
+    for (const QString &name : locks.entryList({"LCK..*"}, QDir::Files))
+        if (readFile(locks.filePath(name)).split('\n').value(0).trimmed() == QByteArray::number(pid))
+            QFile::remove(locks.filePath(name));
+}
+
 int FixCount(const QString &nmeaFile)
 {
     return int(FixesIn(nmeaFile).size());
@@ -243,8 +255,11 @@ TEST(Publish, TheLastWillSaysTheTrackerIsGone)
     ASSERT_TRUE(WaitUntil([&] { return subscriber.payloads().size() >= 2; }, 30000)) << track.err().toStdString();
     const qint64 started = QDateTime::currentSecsSinceEpoch();
     EXPECT_FALSE(subscriber.payloads().join("").contains("lwt"));
+    const qint64 pid = track.process.processId();
     track.process.kill();
     ASSERT_TRUE(WaitUntil([&] { return subscriber.payloads().last().contains("lwt"); }));
+    track.process.waitForFinished(10000);
+    RemoveLocksOf(pid);
     const QJsonObject will = QJsonDocument::fromJson(subscriber.payloads().last().toUtf8()).object();
     EXPECT_EQ(will.value("_type").toString(), "lwt");
     EXPECT_NEAR(double(will.value("tst").toInteger()), double(started), 30);
