@@ -237,6 +237,14 @@ int main(int argc, char **argv)
         else
             tracker->program.start(QStringLiteral(QUARLEN_GPS), arguments);
         tracker->pid = tracker->program.processId();
+        if (i == 0 && strace) // the program strace runs: it gets the signal and is measured
+            waitUntil([&] {
+                const QByteArray children = readFile(QStringLiteral("/proc/%1/task/%1/children").arg(tracker->pid));
+                if (children.trimmed().isEmpty())
+                    return false;
+                tracker->pid = children.trimmed().split(' ').value(0).toLongLong();
+                return true;
+            });
         fleet.push_back(std::move(tracker));
     }
     if (!waitUntil([&] {

@@ -201,6 +201,6 @@ QString Publisher::statusText() const
         return tr("Publishing to %1: connected; points waiting in the outbox: %2.").arg(m_address.toString(), points);
     if (m_lastReason.isEmpty())
         return tr("Publishing to %1: connecting; points waiting in the outbox: %2.").arg(m_address.toString(), points);
-    return tr("Publishing to %1: not connected (%2); points waiting in the outbox: %3.")
+    return tr("Publishing to %1: not connected, %2; points waiting in the outbox: %3.")
         .arg(m_address.toString(), m_lastReason, points);
 }
