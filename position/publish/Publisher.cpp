@@ -31,6 +31,7 @@ Publisher::Publisher(QObject *parent) : QObject(parent), m_outbox(new Outbox(thi
         m_lastQueued = 0; // whatever the last connection did not get acknowledged goes again
         m_lastReason.clear();
         m_wasConnected = true;
+        m_backlog = waiting();
         emit notice(tr("Connected to the broker at %1:%2; points waiting in the outbox: %3.")
                         .arg(m_address.host)
                         .arg(m_address.port)
@@ -191,6 +192,10 @@ void Publisher::onPublished(int mid)
     m_inFlight.erase(found);
     ++m_delivered;
     pump();
+    if (m_backlog > 0 && waiting() == 0) {
+        emit notice(tr("Every point that waited has reached the broker (%1 of them).").arg(m_backlog));
+        m_backlog = 0;
+    }
     emit statusChanged();
 }
 

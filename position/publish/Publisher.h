@@ -63,6 +63,7 @@ private:
     QHash<int, qint64> m_inFlight; // message id -> outbox id
     qint64 m_lastQueued = 0;       // the newest outbox id on its way in this connection
     qint64 m_delivered = 0;
+    qint64 m_backlog = 0; // waiting at the connection, until all of it is sent
     bool m_wasConnected = false;
     bool m_closing = false;
 };

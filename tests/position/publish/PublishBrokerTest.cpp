@@ -233,6 +233,8 @@ TEST(Publish, AKilledTrackerSendsItsBacklogFirst)
                                                                  .arg(tracker.outbox).arg(waited)); }))
         << track.err().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return after.payloads().size() >= waited + 5; }, 30000)) << track.err().toStdString();
+    EXPECT_TRUE(track.err().contains(QString("Every point that waited has reached the broker (%1 of them).").arg(waited)))
+        << track.err().toStdString();
     ::kill(pid_t(track.process.processId()), SIGTERM);
     EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
     after.stop();
