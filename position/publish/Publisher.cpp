@@ -57,7 +57,7 @@ Publisher::Publisher(QObject *parent) : QObject(parent), m_outbox(new Outbox(thi
     connect(m_outbox, &Outbox::thinned, this, [this](qint64 dropped, qint64 kept) {
         emit notice(tr("The outbox is full (--outbox-limit %1): every second one of its oldest points was "
                        "dropped, %2 in all; %3 points wait.")
-                        .arg(m_outbox->count() + dropped - 1)
+                        .arg(kept + dropped)
                         .arg(dropped)
                         .arg(kept));
     });

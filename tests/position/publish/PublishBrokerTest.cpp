@@ -266,3 +266,30 @@ TEST(Publish, TheLastWillSaysTheTrackerIsGone)
     EXPECT_EQ(will.value("_type").toString(), "lwt");
     EXPECT_NEAR(double(will.value("tst").toInteger()), double(started), 30);
 }
+
+// No broker at all, and a small outbox: the oldest points are thinned, and
+// that is said.
+TEST(Publish, AFullOutboxIsThinnedAndSaid)
+{
+    ModemSimulator sim({"--interval", "0.1", "--ttff", "0.2"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    Tracker tracker;
+    QTcpServer nobody; // a port that refuses, as a broker that is down
+    ASSERT_TRUE(nobody.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = nobody.serverPort();
+    nobody.close();
+    HeadlessProgram track(tracker.arguments(sim, port) + QStringList{"--outbox-limit", "10"});
+    const QString said = "The outbox is full (--outbox-limit 10): every second one of its oldest points was dropped, "
+                         "1 in all; 9 points wait.";
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains(said); }, 20000)) << track.err().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return track.lines().size() >= 16; }, 20000));
+    ::kill(pid_t(track.process.processId()), SIGTERM);
+    EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+    const QStringList waiting = Waiting(tracker.outbox);
+    EXPECT_LE(waiting.size(), 10);
+    EXPECT_GE(waiting.size(), 8);
+    // The newest are all there: the last fix printed is the last one waiting.
+    const QJsonObject last = QJsonDocument::fromJson(waiting.last().toUtf8()).object();
+    EXPECT_EQ(FixesIn(tracker.nmea).back().time, TimeOfDay(last));
+    EXPECT_EQ(track.err().count("Not connected to the broker"), 1) << track.err().toStdString();
+}
