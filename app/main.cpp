@@ -96,5 +96,5 @@ int main(int argc, char *argv[])
     SignalPipe endings({SIGINT, SIGTERM, SIGHUP});
     QObject::connect(&endings, &SignalPipe::caught, &app, &QApplication::closeAllWindows);
     return RunWindowProgram(ProgramName(), commandLine.sharingOptions(), commandLine.controlPort(), commandLine.dataPort(),
-                            commandLine.reconnectWaitSeconds());
+                            commandLine.reconnectWaitSeconds(), commandLine.publishOptions());
 }

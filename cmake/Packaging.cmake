@@ -35,14 +35,16 @@ find_program(QUARLEN_DPKG_SHLIBDEPS dpkg-shlibdeps)
 find_program(QUARLEN_FILE file)
 if(QUARLEN_DPKG_SHLIBDEPS AND QUARLEN_FILE)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Loaded as a plugin, so not found by dpkg-shlibdeps: without it the SVG
-  # icons are silently blank.
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= ${Qt6_VERSION})")
+  # Loaded as plugins, so not found by dpkg-shlibdeps: without the first the
+  # SVG icons are silently blank, without the second --publish has no outbox.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= ${Qt6_VERSION}), libqt6sql6-sqlite (>= ${Qt6_VERSION})")
 else()
   # Otherwise, the libraries the programs link, by hand.
   string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
       "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= ${Qt6_VERSION}), libqt6gui6 (>= ${Qt6_VERSION}), "
-      "libqt6widgets6 (>= ${Qt6_VERSION}), libqt6serialport6 (>= ${Qt6_VERSION}), libqt6svg6 (>= ${Qt6_VERSION})")
+      "libqt6widgets6 (>= ${Qt6_VERSION}), libqt6serialport6 (>= ${Qt6_VERSION}), libqt6svg6 (>= ${Qt6_VERSION}), "
+      "libqt6network6 (>= ${Qt6_VERSION}), libqt6sql6 (>= ${Qt6_VERSION}), libqt6sql6-sqlite (>= ${Qt6_VERSION}), "
+      "libmosquitto1")
 endif()
 
 include(CPack)

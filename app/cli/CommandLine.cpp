@@ -4,9 +4,13 @@
 #include "modem/link/DevicePath.h"
 #include "modem/session/Defaults.h"
 #include "modem/session/GpsSession.h"
+#include "position/publish/PublishAddress.h"
+#include "position/publish/PublishOptions.h"
 #include "position/share/NmeaServer.h"
 #include "position/share/SameFile.h"
 #include "position/share/ServeAddress.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <iterator>
@@ -34,6 +38,11 @@ QString defaultPort(const QString &remembered, QLatin1String fallback)
 
 // QTimer counts milliseconds in an int: about 24 days. Nobody waits that long.
 constexpr double LongestTimeout = 1000000;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("CommandLine", text);
+}
 
 } // namespace
 
@@ -140,7 +149,34 @@ CommandLine::CommandLine(const QString &settingsFile)
                       QStringLiteral("With --track or the window's tracking: how long to wait for a "
                                      "modem that went away (a USB reset) to come back, in seconds "
                                      "(default 300; 0: a lost modem ends tracking)."),
-                      QStringLiteral("seconds"))
+                      QStringLiteral("seconds")),
+      m_publish(QStringLiteral("publish"),
+                tr("With --track or the window: publishes every fix to an MQTT broker as OwnTracks JSON "
+                   "(QoS 1, the last one retained), mqtt://[USER@]HOST[:PORT][/TOPIC] or mqtts://... for "
+                   "TLS; the topic is owntracks/USER/HOSTNAME unless given. Fixes wait in an outbox on "
+                   "disk until the broker has them."),
+                tr("url")),
+      m_mqttPasswordFile(QStringLiteral("mqtt-password-file"),
+                         tr("With --publish: the password of USER, the first line of FILE, which only its "
+                            "owner may read (chmod 600). Under systemd, $CREDENTIALS_DIRECTORY/mqtt-password "
+                            "is read when this is not given."),
+                         tr("file")),
+      m_mqttCa(QStringLiteral("mqtt-ca"),
+               tr("With --publish mqtts://: the certificate authority (PEM) that signed the broker's "
+                  "certificate (default: the system's)."),
+               tr("file")),
+      m_mqttInsecure(QStringLiteral("mqtt-insecure"),
+                     tr("With --publish mqtt://: lets the password go unencrypted to a broker that is not on "
+                        "this machine.")),
+      m_outbox(QStringLiteral("outbox"),
+               tr("With --publish: the outbox file, an SQLite database (default "
+                  "$XDG_STATE_HOME/quarlen-gps/outbox.sqlite); one for each running program."),
+               tr("file")),
+      m_outboxLimit(QStringLiteral("outbox-limit"),
+                    tr("With --publish: at most N points wait in the outbox (default %1, a week at one fix "
+                       "a second); when it is full, every second one of the oldest is dropped.")
+                        .arg(PublishOptions::DefaultOutboxLimit),
+                    tr("n"))
 {
     m_parser.setApplicationDescription(
         QStringLiteral("Finds where you are with the GPS receiver of a 3G modem."));
@@ -154,7 +190,8 @@ CommandLine::CommandLine(const QString &settingsFile)
     for (const QCommandLineOption &option : {m_locateOption, m_assisted, m_apn, m_suplServer,
                                              m_timeout, m_format, m_verbose, m_trackOption,
                                              m_count, m_receiver, m_serveNmea, m_serveGroup, m_serveClients,
-                                             m_nmeaFile, m_gpxFile, m_reconnectWait})
+                                             m_nmeaFile, m_gpxFile, m_reconnectWait, m_publish, m_mqttPasswordFile,
+                                             m_mqttCa, m_mqttInsecure, m_outbox, m_outboxLimit})
         m_parser.addOption(option);
     m_parser.addPositionalArgument(QStringLiteral("device"),
                                    QStringLiteral("With --probe-ports: a device to probe."),
@@ -173,7 +210,9 @@ CommandLine::CommandLine(const QString &settingsFile)
     m_locateOnly = {QStringLiteral("assisted"), QStringLiteral("apn"), QStringLiteral("supl-server"),
                     QStringLiteral("timeout"), QStringLiteral("format"), QStringLiteral("verbose")};
     m_sharingOnly = {QStringLiteral("serve-nmea"), QStringLiteral("serve-group"), QStringLiteral("serve-clients"), QStringLiteral("nmea"), QStringLiteral("gpx"),
-                     QStringLiteral("reconnect-wait")};
+                     QStringLiteral("reconnect-wait"), QStringLiteral("publish"),
+                     QStringLiteral("mqtt-password-file"), QStringLiteral("mqtt-ca"), QStringLiteral("mqtt-insecure"),
+                     QStringLiteral("outbox"), QStringLiteral("outbox-limit")};
 }
 
 CommandLine::Mode CommandLine::usageError(const QString &text)
@@ -340,6 +379,47 @@ bool CommandLine::parseSharing()
         if (!ok || track.reconnectWaitSeconds < 0 || track.reconnectWaitSeconds > LongestTimeout)
             return fail(QStringLiteral("--reconnect-wait takes a number of seconds from 0 on "
                                              "(0 turns the wait off), not '%1'.").arg(text));
+    }
+    return parsePublish();
+}
+
+bool CommandLine::parsePublish()
+{
+    auto fail = [this](const QString &text) { usageError(text); return false; };
+    PublishOptions &publish = m_track.publish;
+    if (!m_parser.isSet(m_publish)) {
+        for (const QCommandLineOption *option : {&m_mqttPasswordFile, &m_mqttCa, &m_mqttInsecure, &m_outbox,
+                                                 &m_outboxLimit})
+            if (m_parser.isSet(*option))
+                return fail(tr("--%1 has no use without --publish.").arg(option->names().first()));
+        return true;
+    }
+    if (m_parser.values(m_publish).size() > 1)
+        return fail(tr("--publish may be given once."));
+    publish.address = m_parser.value(m_publish);
+    QString error;
+    const std::optional<PublishAddress> address = PublishAddress::parse(publish.address, QStringLiteral("user"),
+                                                                        QStringLiteral("host"), &error);
+    if (!address)
+        return fail(tr("--publish: %1").arg(error));
+    const std::pair<const QCommandLineOption *, QString *> files[] = {
+        {&m_mqttPasswordFile, &publish.passwordFile}, {&m_mqttCa, &publish.caFile}, {&m_outbox, &publish.outboxFile}};
+    for (const auto &[option, value] : files) {
+        if (!m_parser.isSet(*option))
+            continue;
+        *value = m_parser.value(*option);
+        if (value->isEmpty())
+            return fail(tr("--%1 takes a file name.").arg(option->names().first()));
+    }
+    publish.insecure = m_parser.isSet(m_mqttInsecure);
+    if (publish.insecure && address->tls)
+        return fail(tr("--mqtt-insecure has no use with mqtts://, which encrypts the password."));
+    if (m_parser.isSet(m_outboxLimit)) {
+        bool ok = false;
+        const QString text = m_parser.value(m_outboxLimit);
+        publish.outboxLimit = text.toLongLong(&ok);
+        if (!ok || publish.outboxLimit < 10)
+            return fail(tr("--outbox-limit takes a number of points from 10 on, not '%1'.").arg(text));
     }
     return true;
 }

@@ -54,6 +54,8 @@ public:
     TrackOptions trackOptions() const { return m_track; }
     // --serve-nmea, --nmea, --gpx: for --track and for the window's sessions.
     SharingOptions sharingOptions() const { return m_track.sharing; }
+    // --publish and its options: for --track and for the window's sessions.
+    PublishOptions publishOptions() const { return m_track.publish; }
     // --reconnect-wait: how long a tracking session waits for a lost modem.
     int reconnectWaitSeconds() const { return m_track.reconnectWaitSeconds; }
     // --receiver on|off: true for on. Its session settings are
@@ -74,6 +76,8 @@ private:
     // --serve-nmea, --nmea, --gpx and --reconnect-wait, where they are taken;
     // false after a usage error.
     bool parseSharing();
+    // --publish and the options that go with it; false after a usage error.
+    bool parsePublish();
 
     PortNames m_remembered;
     QCommandLineParser m_parser;
@@ -99,6 +103,12 @@ private:
     QCommandLineOption m_nmeaFile;
     QCommandLineOption m_gpxFile;
     QCommandLineOption m_reconnectWait;
+    QCommandLineOption m_publish;
+    QCommandLineOption m_mqttPasswordFile;
+    QCommandLineOption m_mqttCa;
+    QCommandLineOption m_mqttInsecure;
+    QCommandLineOption m_outbox;
+    QCommandLineOption m_outboxLimit;
     QStringList m_sharingOnly;   // taken by --track and the window only
     QStringList m_windowOptions; // taken by the window only
     QStringList m_locateOnly;    // taken by --locate only

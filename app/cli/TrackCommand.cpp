@@ -6,6 +6,7 @@
 #include "app/cli/TrackOutput.h"
 #include "app/cli/NonBlockingOutput.h"
 #include "modem/session/SessionSharing.h"
+#include "position/publish/Publisher.h"
 #include "position/share/NmeaServer.h"
 #include "position/share/Sharing.h"
 
@@ -62,6 +63,19 @@ int TrackCommand::run()
     }
     if (NmeaServer *server = m_sharing->server())
         say(QStringLiteral("Serving NMEA on %1.").arg(server->where()));
+    if (m_trackOptions.publish.any()) {
+        m_publisher = new Publisher(this);
+        if (!m_publisher->open(m_trackOptions.publish)) {
+            say(m_publisher->errorString());
+            return UsageError;
+        }
+        connect(m_publisher, &Publisher::notice, this, [this](const QString &message) { say(message); });
+        say(tr("Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.")
+                .arg(m_publisher->address().toString(), m_publisher->outboxFile())
+                .arg(m_publisher->waiting()));
+        PublishSessions(m_locator, m_publisher);
+        m_publisher->start();
+    }
     return LocateCommand::run();
 }
 

@@ -5,6 +5,7 @@
 #include "app/cli/NonBlockingOutput.h"
 #include "app/cli/TrackOptions.h"
 
+class Publisher;
 class Sharing;
 
 // `quarlen-gps --track`: --locate's session with the receiver left on.
@@ -36,6 +37,7 @@ protected:
 private:
     TrackOptions m_trackOptions;
     Sharing *m_sharing;
+    Publisher *m_publisher = nullptr; // with --publish
     int m_fixes = 0;
     bool m_backWithoutData = false; // reconnected, and no NMEA since
     NonBlockingOutput *m_out; // the fixes, one line each, never waiting for the reader

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/cli/LocateOptions.h"
+#include "position/publish/PublishOptions.h"
 #include "position/share/SharingOptions.h"
 
 // What `quarlen-gps --track` was asked to do: --locate's options (its
@@ -13,4 +14,5 @@ struct TrackOptions
     int count = 0;             // stop after this many fixes; 0: no limit
     int reconnectWaitSeconds = 300; // 0: a lost modem ends the run
     SharingOptions sharing;
+    PublishOptions publish; // --publish and its options
 };

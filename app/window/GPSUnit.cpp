@@ -130,6 +130,11 @@ void TMainForm::showSharing(const Sharing *sharing)
     m_sky->showSharing(sharing);
 }
 
+void TMainForm::setStatusNote(const QString &note)
+{
+    m_status->setNote(note);
+}
+
 void TMainForm::setDevices(const QString &control, const QString &data)
 {
     const PortNames ports = SessionPorts({control, data}, m_settingsFile);

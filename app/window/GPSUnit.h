@@ -41,6 +41,8 @@ public:
     Locator *locator() const { return m_locator; }
     // What the command line shares, for the Satellites window to show.
     void showSharing(const Sharing *sharing);
+    // A line below the status in its tooltip (where the fixes are published).
+    void setStatusNote(const QString &note);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -82,11 +82,20 @@ bool StatusLabel::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void StatusLabel::setNote(const QString &note)
+{
+    m_note = note;
+    show();
+}
+
 void StatusLabel::show()
 {
     const QString shown = fitted(m_label, m_text);
     if (m_label->text() != shown)
         m_label->setText(shown);
-    m_label->setToolTip(m_text);
+    if (m_note.isEmpty())
+        m_label->setToolTip(m_text);
+    else
+        m_label->setToolTip(m_text.isEmpty() ? m_note : m_text + QLatin1Char('\n') + m_note);
     m_label->setAccessibleDescription(shown == m_text ? QString() : m_text);
 }

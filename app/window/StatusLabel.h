@@ -20,6 +20,8 @@ public:
 
     void setText(const QString &text);
     QString text() const { return m_text; }
+    // A line the tooltip adds below the whole text (what else goes on).
+    void setNote(const QString &note);
 
     // The longest start of `text`, cut after a word and ended by "…", that
     // `label` shows within its size; `text` itself when it fits.
@@ -33,4 +35,5 @@ private:
 
     QLabel *m_label;
     QString m_text;
+    QString m_note;
 };

@@ -5,15 +5,17 @@
 #include "modem/ports/PortSettings.h"
 #include "modem/session/Locator.h"
 #include "modem/session/SessionSharing.h"
+#include "position/publish/Publisher.h"
 #include "position/share/NmeaServer.h"
 #include "position/share/Sharing.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QTextStream>
 
 int RunWindowProgram(const QString &program, const SharingOptions &sharingOptions, const QString &controlPort,
-                     const QString &dataPort, int reconnectWaitSeconds)
+                     const QString &dataPort, int reconnectWaitSeconds, const PublishOptions &publish)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
     // The desktop knows the window by its entry, named after the AppStream id.
@@ -35,6 +37,24 @@ int RunWindowProgram(const QString &program, const SharingOptions &sharingOption
     form.locator()->setReconnectWait(reconnectWaitSeconds);
     ShareSessions(form.locator(), &sharing);
     form.showSharing(&sharing);
+    Publisher publisher;
+    if (publish.any()) {
+        if (!publisher.open(publish)) {
+            err << program << ": " << publisher.errorString() << '\n';
+            return 2;
+        }
+        QObject::connect(&publisher, &Publisher::notice, say);
+        say(QCoreApplication::translate("WindowProgram", "Publishing every fix to %1 as OwnTracks JSON; points "
+                                                         "waiting in the outbox %2: %3.")
+                .arg(publisher.address().toString(), publisher.outboxFile())
+                .arg(publisher.waiting()));
+        // The status line keeps its words; its tooltip tells the publishing.
+        auto show = [&form, &publisher] { form.setStatusNote(publisher.statusText()); };
+        QObject::connect(&publisher, &Publisher::statusChanged, &form, show);
+        show();
+        PublishSessions(form.locator(), &publisher);
+        publisher.start();
+    }
     form.show();
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 // the program itself.
 #include "app/window/WindowProgram.h"
 #include "tests/support/FreePort.h"
+#include "tests/support/MosquittoBroker.h"
 #include "tests/support/GpxSchema.h"
 #include "tests/support/ModemSimulator.h"
 #include "tests/support/ReadFile.h"
@@ -142,4 +143,56 @@ TEST(WindowProgram, SatellitesWindowSaysWhatIsShared)
     EXPECT_EQ(RunWindowProgram(QStringLiteral("quarlen-gps"), options, sim.control(), sim.data(), 0), 0);
     EXPECT_TRUE(counted) << "stuck at step " << step << "; the line said: " << seen.join(" | ").toStdString()
                          << "; the file has " << readFile(nmea).count('\n') << " lines";
+}
+
+
+// With --publish the window's fix goes to the broker, and the status line's
+// tooltip says where and how many points wait; its text stays its own.
+TEST(WindowProgram, ItPublishesAndItsStatusTooltipSaysSo)
+{
+    if (!MosquittoBroker::available())
+        GTEST_SKIP() << "Debian's mosquitto and mosquitto-clients are not installed";
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+    MqttSubscriber subscriber(broker.port(), "window/van");
+    ASSERT_TRUE(subscriber.waitSubscribed());
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "0.6"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    PublishOptions publish;
+    publish.address = QString("mqtt://127.0.0.1:%1/window/van").arg(broker.port());
+    publish.outboxFile = dir.filePath("outbox.sqlite");
+
+    QString tooltipAtStart, tooltip, status;
+    bool started = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *form = MainWindow();
+        if (!form)
+            return;
+        auto *label = form->findChild<QLabel *>(QStringLiteral("lblStatus"));
+        if (!started) {
+            tooltipAtStart = label->toolTip();
+            form->findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
+            started = true;
+            return;
+        }
+        tooltip = label->toolTip();
+        status = label->text();
+        if (!subscriber.payloads().isEmpty() && tooltip.endsWith("points waiting in the outbox: 0."))
+            QApplication::closeAllWindows();
+    });
+    watch.start(100);
+    QTimer::singleShot(60000, [] { QApplication::closeAllWindows(); });
+
+    EXPECT_EQ(RunWindowProgram(QStringLiteral("quarlen-gps"), SharingOptions(), sim.control(), sim.data(), 0, publish), 0);
+    ASSERT_EQ(subscriber.payloads().size(), 1); // the session ends at its first fix
+    EXPECT_TRUE(subscriber.payloads().first().startsWith("{\"_type\":\"location\",\"lat\":40.41"));
+    const QString where = QString("Publishing to mqtt://127.0.0.1:%1/window/van: ").arg(broker.port());
+    // The tooltip's last line is the publishing's, below the whole status text.
+    EXPECT_TRUE(tooltipAtStart.section('\n', -1).startsWith(where)) << tooltipAtStart.toStdString();
+    EXPECT_EQ(tooltip.section('\n', -1).toStdString(), (where + "connected; points waiting in the outbox: 0.").toStdString());
+    EXPECT_TRUE(tooltip.startsWith(status.remove(QStringLiteral("\u2026")))) << tooltip.toStdString();
+    EXPECT_FALSE(status.contains("Publishing")) << status.toStdString();
 }
