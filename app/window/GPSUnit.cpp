@@ -8,6 +8,7 @@
 #include "app/window/PositionMenu.h"
 #include "app/window/WindowStatus.h"
 #include "app/window/SkyForm.h"
+#include "position/publish/Publisher.h"
 #include "app/window/StatusLabel.h"
 #include "app/window/ToolbarKeys.h"
 #include "modem/link/SerialPort.h"
@@ -133,6 +134,11 @@ void TMainForm::showSharing(const Sharing *sharing)
 void TMainForm::setStatusNote(const QString &note)
 {
     m_status->setNote(note);
+}
+
+void TMainForm::showPublishing(const Publisher *publisher)
+{
+    m_sky->showPublishing(publisher);
 }
 
 void TMainForm::setDevices(const QString &control, const QString &data)

@@ -14,6 +14,7 @@ class Locator;
 class LogStore;
 class QAction;
 class QFileDialog;
+class Publisher;
 class Sharing;
 class SentenceLog;
 class SkyForm;
@@ -43,6 +44,8 @@ public:
     void showSharing(const Sharing *sharing);
     // A line below the status in its tooltip (where the fixes are published).
     void setStatusNote(const QString &note);
+    // Where the fixes are published, for the Satellites window to show.
+    void showPublishing(const Publisher *publisher);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

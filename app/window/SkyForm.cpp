@@ -10,6 +10,7 @@
 #include "app/window/SkyPlot.h"
 #include "app/window/WindowStatus.h"
 #include "modem/ports/PortSettings.h"
+#include "position/publish/Publisher.h"
 #include "position/share/Sharing.h"
 
 #include <QCheckBox>
@@ -261,13 +262,19 @@ void SkyForm::showSharing(const Sharing *sharing)
     showSharingLine();
 }
 
+void SkyForm::showPublishing(const Publisher *publisher)
+{
+    m_publisher = publisher;
+    showSharingLine();
+}
+
 // Its counts go on while the window is shown; the line follows each second.
 void SkyForm::showSharingLine()
 {
-    const QString text = m_shared ? SharingLine(*m_shared) : QString();
+    const QString text = SharingLine(m_shared, m_publisher);
     if (m_sharing->text() != text) {
         m_sharing->setText(text);
-        m_sharing->setToolTip(m_shared ? SharingTip(*m_shared) : QString());
+        m_sharing->setToolTip(SharingTip(m_shared, m_publisher));
     }
     m_sharing->setVisible(!text.isEmpty());
 }

@@ -21,6 +21,7 @@ class QTableWidgetItem;
 class PositionPanel;
 class SignalBars;
 class SkyPlot;
+class Publisher;
 class Sharing;
 
 // The "Satellites" window: the fix at the top, the sky plot, the signal bars with the session's
@@ -45,6 +46,8 @@ public:
     // What the program shares, said under the table while it lasts
     // (lblSharing); nullptr or nothing to share hides the line.
     void showSharing(const Sharing *sharing);
+    // Where the fixes are published, for the same line.
+    void showPublishing(const Publisher *publisher);
     // A receiver cycle: its fix for the panel and the history, its sky for the rest.
     void showEpoch(const Epoch &epoch);
     void showSky(const SkyState &sky);
@@ -89,6 +92,7 @@ private:
     QLabel *m_unplaced; // the satellites the plot leaves out
     QLabel *m_sharing;  // what is shared
     QPointer<const Sharing> m_shared;
+    QPointer<const Publisher> m_publisher;
     SkyHistory::Fix m_fix = SkyHistory::Fix::None; // of the latest cycle, for the history
     std::array<QCheckBox *, SatelliteSystemCount> m_filter{};
 

@@ -52,6 +52,7 @@ int RunWindowProgram(const QString &program, const SharingOptions &sharingOption
         auto show = [&form, &publisher] { form.setStatusNote(publisher.statusText()); };
         QObject::connect(&publisher, &Publisher::statusChanged, &form, show);
         show();
+        form.showPublishing(&publisher);
         PublishSessions(form.locator(), &publisher);
         publisher.start();
     }

@@ -164,7 +164,7 @@ TEST(WindowProgram, ItPublishesAndItsStatusTooltipSaysSo)
     publish.address = QString("mqtt://127.0.0.1:%1/window/van").arg(broker.port());
     publish.outboxFile = dir.filePath("outbox.sqlite");
 
-    QString tooltipAtStart, tooltip, status;
+    QString tooltipAtStart, tooltip, status, sharing;
     bool started = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -180,6 +180,7 @@ TEST(WindowProgram, ItPublishesAndItsStatusTooltipSaysSo)
         }
         tooltip = label->toolTip();
         status = label->text();
+        sharing = form->findChild<QLabel *>(QStringLiteral("lblSharing"))->text();
         if (!subscriber.payloads().isEmpty() && tooltip.endsWith("points waiting in the outbox: 0."))
             QApplication::closeAllWindows();
     });
@@ -195,4 +196,7 @@ TEST(WindowProgram, ItPublishesAndItsStatusTooltipSaysSo)
     EXPECT_EQ(tooltip.section('\n', -1).toStdString(), (where + "connected; points waiting in the outbox: 0.").toStdString());
     EXPECT_TRUE(tooltip.startsWith(status.remove(QStringLiteral("\u2026")))) << tooltip.toStdString();
     EXPECT_FALSE(status.contains("Publishing")) << status.toStdString();
+    // The Satellites window's line of what is shared says it too.
+    EXPECT_EQ(sharing.toStdString(),
+              QString("publishing to mqtt://127.0.0.1:%1/window/van: 0 points waiting").arg(broker.port()).toStdString());
 }
