@@ -42,10 +42,10 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::TMainForm>()),
       m_locator(new Locator(this)),
-      dlgSave(new QFileDialog(this, QStringLiteral("Save file as"))),
+      dlgSave(new QFileDialog(this, tr("Save file as"))),
       m_settingsFile(settingsFile),
       m_sky(new SkyForm(settingsFile, this)),
-      m_saveSentences(new QAction(QStringLiteral("Save NMEA sentences\u2026"), this)),
+      m_saveSentences(new QAction(tr("Save NMEA sentences\u2026"), this)),
       m_saveFolder(settingsFile)
 {
     Q_INIT_RESOURCE(icons);
@@ -63,7 +63,7 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     dlgSave->setAcceptMode(QFileDialog::AcceptSave);
     dlgSave->setOption(QFileDialog::DontUseNativeDialog);
     dlgSave->setOption(QFileDialog::DontConfirmOverwrite);
-    dlgSave->setNameFilter(QStringLiteral("All files (*)"));
+    dlgSave->setNameFilter(tr("All files (*)"));
 
     auto guard = [this](void (TMainForm::*handler)()) {
         return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); };
@@ -207,11 +207,11 @@ void TMainForm::btnTrackClick()
 // log and its export stay as they are.
 void TMainForm::saveSentencesClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Save NMEA sentences"));
+    QFileDialog dialog(this, tr("Save NMEA sentences"));
     dialog.setObjectName(QStringLiteral("dlgSaveSentences"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("NMEA files (*.nmea)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({tr("NMEA files (*.nmea)"), tr("All files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("nmea"));
     dialog.setDirectory(m_saveFolder.folder());
     dialog.selectFile(QStringLiteral("sentences.nmea"));
@@ -230,10 +230,9 @@ void TMainForm::saveLog(QFileDialog &dialog, const std::function<std::size_t(con
     const QString path = dialog.selectedFiles().value(0);
     const std::size_t lines = save(path);
     m_saveFolder.remember(path);
-    m_status->setText(QStringLiteral("Saved %1 %2 to %3")
-                                 .arg(lines)
-                                 .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
-                                      QDir::toNativeSeparators(path)));
+    const QString where = QDir::toNativeSeparators(path);
+    m_status->setText(lines == 1 ? tr("Saved 1 line to %1").arg(where)
+                                 : tr("Saved %L1 lines to %2").arg(lines).arg(where));
 }
 
 void TMainForm::rbStandaloneChange()
