@@ -4,6 +4,7 @@
 #include "modem/link/PortOpenError.h"
 
 #include <QMessageBox>
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <exception>
@@ -19,11 +20,12 @@ QString withFullStop(const QString &message)
 // the modem's devices.
 QString withPortsPointer(const QString &message)
 {
-    return withFullStop(message) + QStringLiteral("\nChoose the modem's ports with the Modem ports button.");
+    return withFullStop(message) + QCoreApplication::translate("ErrorBox", "\nChoose the modem's ports with the Modem ports button.");
 }
 
 } // namespace
 
+// The lines below the message are the box's own, the same in every language.
 QString ErrorBoxText(const QString &message)
 {
     return withFullStop(message) + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
@@ -52,6 +54,6 @@ void Guarded(QWidget *parent, const std::function<void()> &handler)
     } catch (const std::exception &e) {
         showError(parent, QString::fromUtf8(e.what()));
     } catch (...) {
-        showError(parent, QStringLiteral("Unexpected error"));
+        showError(parent, QCoreApplication::translate("ErrorBox", "Unexpected error"));
     }
 }
