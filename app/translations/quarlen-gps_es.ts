@@ -1241,7 +1241,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <message>
         <location/>
         <source>SUPL server</source>
-        <translation>Servidor SUPL</translation>
+        <translation>Serv. SUPL</translation>
     </message>
     <message>
         <location/>
