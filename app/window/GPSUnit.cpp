@@ -9,6 +9,7 @@
 #include "app/window/WindowStatus.h"
 #include "app/window/SkyForm.h"
 #include "app/window/StatusLabel.h"
+#include "app/window/ToolbarIcons.h"
 #include "app/window/ToolbarKeys.h"
 #include "modem/link/SerialPort.h"
 #include "modem/ports/PortSettings.h"
@@ -117,6 +118,15 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     connect(m_locator, &Locator::epochEnded, m_sky, &SkyForm::showEpoch);
     connect(m_locator, &Locator::sessionStarted, m_sky, &SkyForm::sessionStarted);
     connect(m_locator, &Locator::sessionEnded, m_sky, &SkyForm::sessionEnded);
+
+    // Icons drawn for dark window colours where the bundled ones would not show.
+    new ToolbarIcons(this, {{m_ui->btnGetModemCapabilities, QStringLiteral("capabilities")},
+                            {m_ui->getModemInfo, QStringLiteral("information")},
+                            {m_ui->btnExport, QStringLiteral("export")},
+                            {m_ui->btnClear, QStringLiteral("clear")},
+                            {m_ui->btnModemPorts, QStringLiteral("ports")},
+                            {m_ui->btnTrack, QStringLiteral("track")},
+                            {m_ui->btnSky, QStringLiteral("satellites")}});
 
     m_ui->edSuplServer->setText(DefaultSuplServer);
     m_ui->edApn->setText(DefaultApn);
