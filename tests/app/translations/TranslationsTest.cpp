@@ -14,12 +14,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -100,6 +102,30 @@ TEST_F(GermanWindow, ItsControlsSpeakGerman)
     EXPECT_EQ(get("btnGetModemCapabilities")->toolTip(), "Modemfähigkeiten abfragen");
     // The window's title is its name in every language.
     EXPECT_EQ(form->windowTitle(), "Quarlen GPS");
+}
+
+// The error box explains in German, under its own lines that stay English.
+TEST_F(GermanWindow, TheErrorBoxKeepsItsOwnLines)
+{
+    form->setDevices("/nonexistent/ttyUSB9", "/nonexistent/ttyUSB8");
+    QString text;
+    QTimer answer; // the box is modal: answer it from inside its loop
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->objectName() == "errorBox" && box->isVisible()) {
+                text = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+    });
+    answer.start(20);
+    get<QAbstractButton>("btnStart")->click();
+    const QStringList lines = text.split('\n');
+    ASSERT_GE(lines.size(), 4) << text.toStdString();
+    EXPECT_EQ(lines.first(), "Could not open device /nonexistent/ttyUSB9.");
+    EXPECT_TRUE(text.contains("Das Gerät existiert nicht")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."))
+        << text.toStdString();
 }
 
 // The controls keep their places: a longer caption may not run into the
