@@ -1279,7 +1279,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../window/GPSUnit.cpp" line="+42"/>
+        <location filename="../window/GPSUnit.cpp" line="+43"/>
         <source>Save file as</source>
         <translation>Datei speichern unter</translation>
     </message>
@@ -1290,7 +1290,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     </message>
     <message>
         <location line="+18"/>
-        <location line="+135"/>
+        <location line="+144"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>

@@ -1279,7 +1279,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Altitud</translation>
     </message>
     <message>
-        <location filename="../window/GPSUnit.cpp" line="+42"/>
+        <location filename="../window/GPSUnit.cpp" line="+43"/>
         <source>Save file as</source>
         <translation>Guardar archivo como</translation>
     </message>
@@ -1290,7 +1290,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     </message>
     <message>
         <location line="+18"/>
-        <location line="+135"/>
+        <location line="+144"/>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
