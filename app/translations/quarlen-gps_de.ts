@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/CommandLine.cpp" line="+30"/>
+        <location filename="../cli/CommandLine.cpp" line="+31"/>
         <source>default here: %1, chosen with Modem ports in the window</source>
         <translation>Standard hier: %1, gewählt mit „Modem-Ports“ im Fenster</translation>
     </message>
@@ -274,7 +274,7 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../window/ErrorBox.cpp" line="+22"/>
+        <location filename="../window/ErrorBox.cpp" line="+23"/>
         <source>
 Choose the modem&apos;s ports with the Modem ports button.</source>
         <translation>
@@ -289,7 +289,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>FixFields</name>
     <message>
-        <location filename="../window/FixFields.cpp" line="+86"/>
+        <location filename="../window/FixFields.cpp" line="+87"/>
         <source>Found at %1, before this session</source>
         <translation>Gefunden um %1, vor dieser Sitzung</translation>
     </message>
@@ -312,7 +312,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>GpsSession</name>
     <message>
-        <location filename="../../modem/session/GpsSession.cpp" line="+68"/>
+        <location filename="../../modem/session/GpsSession.cpp" line="+69"/>
         <source>The APN field is empty: Assisted GPS needs it</source>
         <translation>Das Feld APN ist leer: unterstütztes GPS braucht es</translation>
     </message>
@@ -335,7 +335,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>LocateCommand</name>
     <message>
-        <location filename="../cli/LocateCommand.cpp" line="+34"/>
+        <location filename="../cli/LocateCommand.cpp" line="+35"/>
         <source>1 second</source>
         <translation>1 Sekunde</translation>
     </message>
@@ -418,7 +418,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>LogExport</name>
     <message>
-        <location filename="../../position/log/LogExport.cpp" line="+28"/>
+        <location filename="../../position/log/LogExport.cpp" line="+29"/>
         <source>No temporary file could be made in its folder, so the file was written in place and holds only what was written before the error.</source>
         <translation>In ihrem Ordner ließ sich keine temporäre Datei anlegen, also wurde die Datei direkt geschrieben und enthält nur, was vor dem Fehler geschrieben wurde.</translation>
     </message>
@@ -426,7 +426,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>LogPane</name>
     <message>
-        <location filename="../window/LogPane.cpp" line="+573"/>
+        <location filename="../window/LogPane.cpp" line="+574"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
@@ -439,7 +439,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>OpenFailure</name>
     <message>
-        <location filename="../../modem/ports/OpenFailure.cpp" line="+52"/>
+        <location filename="../../modem/ports/OpenFailure.cpp" line="+53"/>
         <source>Another copy of this program holds it (process %1, &quot;quarlen-gps %2&quot;, which runs without a window): let it finish, or stop it with Ctrl-C in its terminal (or &quot;kill %1&quot;).</source>
         <translation>Eine andere Instanz dieses Programms belegt es (Prozess %1, „quarlen-gps %2“, läuft ohne Fenster): Lassen Sie sie zu Ende laufen oder halten Sie sie mit Strg+C in ihrem Terminal an (oder mit „kill %1“).</translation>
     </message>
@@ -583,7 +583,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>PortCommands</name>
     <message>
-        <location filename="../cli/PortCommands.cpp" line="+27"/>
+        <location filename="../cli/PortCommands.cpp" line="+28"/>
         <source>Use:</source>
         <translation>Verwenden:</translation>
     </message>
@@ -656,7 +656,7 @@ Es wird kein GPS-Befehl gesendet.</translation>
 <context>
     <name>PortList</name>
     <message>
-        <location filename="../../modem/ports/PortList.cpp" line="+130"/>
+        <location filename="../../modem/ports/PortList.cpp" line="+131"/>
         <source>USB device</source>
         <translation>USB-Gerät</translation>
     </message>
@@ -749,7 +749,7 @@ Es wird kein GPS-Befehl gesendet.</translation>
 <context>
     <name>PortProbe</name>
     <message>
-        <location filename="../../modem/ports/PortProbe.cpp" line="+204"/>
+        <location filename="../../modem/ports/PortProbe.cpp" line="+205"/>
         <source>answers AT commands: </source>
         <translation>antwortet auf AT-Befehle: </translation>
     </message>
@@ -787,7 +787,7 @@ Es wird kein GPS-Befehl gesendet.</translation>
 <context>
     <name>PortSettings</name>
     <message>
-        <location filename="../../modem/ports/PortSettings.cpp" line="+43"/>
+        <location filename="../../modem/ports/PortSettings.cpp" line="+44"/>
         <source>The modem ports are set for now, but could not be remembered for the next start: %1 is not a regular file.
 Remove it or put a regular file there.</source>
         <translation>Die Modem-Ports gelten jetzt, konnten aber nicht für den nächsten Start gespeichert werden: %1 ist keine normale Datei.
@@ -804,7 +804,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>PortsDialog</name>
     <message>
-        <location filename="../window/PortsDialog.cpp" line="+38"/>
+        <location filename="../window/PortsDialog.cpp" line="+39"/>
         <location line="+24"/>
         <source>interface %1</source>
         <translation>Schnittstelle %1</translation>
@@ -932,7 +932,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>PositionActions</name>
     <message>
-        <location filename="../window/PositionActions.cpp" line="+30"/>
+        <location filename="../window/PositionActions.cpp" line="+31"/>
         <source>Open in map</source>
         <translation>In Karte öffnen</translation>
     </message>
@@ -949,7 +949,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>PositionMenu</name>
     <message>
-        <location filename="../window/PositionMenu.cpp" line="+14"/>
+        <location filename="../window/PositionMenu.cpp" line="+15"/>
         <source>Copy position</source>
         <translation>Position kopieren</translation>
     </message>
@@ -967,7 +967,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>PositionPanel</name>
     <message>
-        <location filename="../window/PositionPanel.cpp" line="+34"/>
+        <location filename="../window/PositionPanel.cpp" line="+35"/>
         <source>Position:</source>
         <translation>Position:</translation>
     </message>
@@ -1110,7 +1110,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>ReceiverCommand</name>
     <message>
-        <location filename="../cli/ReceiverCommand.cpp" line="+47"/>
+        <location filename="../cli/ReceiverCommand.cpp" line="+48"/>
         <source>The modem answered OK: the receiver is on.</source>
         <translation>Das Modem hat OK geantwortet: Der Empfänger ist eingeschaltet.</translation>
     </message>
@@ -1153,7 +1153,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>ServeAddress</name>
     <message>
-        <location filename="../../position/share/ServeAddress.cpp" line="+9"/>
+        <location filename="../../position/share/ServeAddress.cpp" line="+10"/>
         <source>for example 10110, 127.0.0.1:10110 or [::1]:10110</source>
         <translation>zum Beispiel 10110, 127.0.0.1:10110 oder [::1]:10110</translation>
     </message>
@@ -1181,7 +1181,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../../position/share/Sharing.cpp" line="+94"/>
+        <location filename="../../position/share/Sharing.cpp" line="+95"/>
         <source>The receiver&apos;s time went from %1 to %2: the track starts a new segment.</source>
         <translation>Die Zeit des Empfängers ist von %1 auf %2 gesprungen: Der Track beginnt ein neues Segment.</translation>
     </message>
@@ -1279,7 +1279,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../window/GPSUnit.cpp" line="+43"/>
+        <location filename="../window/GPSUnit.cpp" line="+44"/>
         <source>Save file as</source>
         <translation>Datei speichern unter</translation>
     </message>
@@ -1318,7 +1318,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>TrackCommand</name>
     <message>
-        <location filename="../cli/TrackCommand.cpp" line="+33"/>
+        <location filename="../cli/TrackCommand.cpp" line="+34"/>
         <source>The modem went away; waiting up to %L1 seconds for it to come back (--reconnect-wait).</source>
         <translation>Das Modem ist verschwunden; es wird bis zu %L1 Sekunden auf seine Rückkehr gewartet (--reconnect-wait).</translation>
     </message>
@@ -1346,7 +1346,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../window/WindowProgram.cpp" line="+29"/>
+        <location filename="../window/WindowProgram.cpp" line="+30"/>
         <source>serving NMEA on %1.</source>
         <translation>NMEA wird auf %1 bereitgestellt.</translation>
     </message>
@@ -1354,7 +1354,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+57"/>
+        <location filename="../main.cpp" line="+58"/>
         <source>there is no display here (DISPLAY and WAYLAND_DISPLAY are not set), so the window cannot open.</source>
         <translation>Hier gibt es keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt), daher kann sich das Fenster nicht öffnen.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/CommandLine.cpp" line="+30"/>
+        <location filename="../cli/CommandLine.cpp" line="+31"/>
         <source>default here: %1, chosen with Modem ports in the window</source>
         <translation>predeterminado aquí: %1, elegido con «Puertos del módem» en la ventana</translation>
     </message>
@@ -274,7 +274,7 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../window/ErrorBox.cpp" line="+22"/>
+        <location filename="../window/ErrorBox.cpp" line="+23"/>
         <source>
 Choose the modem&apos;s ports with the Modem ports button.</source>
         <translation>
@@ -289,7 +289,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>FixFields</name>
     <message>
-        <location filename="../window/FixFields.cpp" line="+86"/>
+        <location filename="../window/FixFields.cpp" line="+87"/>
         <source>Found at %1, before this session</source>
         <translation>Encontrada a las %1, antes de esta sesión</translation>
     </message>
@@ -312,7 +312,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>GpsSession</name>
     <message>
-        <location filename="../../modem/session/GpsSession.cpp" line="+68"/>
+        <location filename="../../modem/session/GpsSession.cpp" line="+69"/>
         <source>The APN field is empty: Assisted GPS needs it</source>
         <translation>El campo APN está vacío: el GPS asistido lo necesita</translation>
     </message>
@@ -335,7 +335,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>LocateCommand</name>
     <message>
-        <location filename="../cli/LocateCommand.cpp" line="+34"/>
+        <location filename="../cli/LocateCommand.cpp" line="+35"/>
         <source>1 second</source>
         <translation>1 segundo</translation>
     </message>
@@ -418,7 +418,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>LogExport</name>
     <message>
-        <location filename="../../position/log/LogExport.cpp" line="+28"/>
+        <location filename="../../position/log/LogExport.cpp" line="+29"/>
         <source>No temporary file could be made in its folder, so the file was written in place and holds only what was written before the error.</source>
         <translation>No se pudo crear un archivo temporal en su carpeta, así que el archivo se escribió directamente y solo contiene lo escrito antes del error.</translation>
     </message>
@@ -426,7 +426,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>LogPane</name>
     <message>
-        <location filename="../window/LogPane.cpp" line="+573"/>
+        <location filename="../window/LogPane.cpp" line="+574"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
@@ -439,7 +439,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>OpenFailure</name>
     <message>
-        <location filename="../../modem/ports/OpenFailure.cpp" line="+52"/>
+        <location filename="../../modem/ports/OpenFailure.cpp" line="+53"/>
         <source>Another copy of this program holds it (process %1, &quot;quarlen-gps %2&quot;, which runs without a window): let it finish, or stop it with Ctrl-C in its terminal (or &quot;kill %1&quot;).</source>
         <translation>Otra copia de este programa lo tiene abierto (proceso %1, &quot;quarlen-gps %2&quot;, que funciona sin ventana): déjela terminar, o deténgala con Ctrl+C en su terminal (o con &quot;kill %1&quot;).</translation>
     </message>
@@ -583,7 +583,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>PortCommands</name>
     <message>
-        <location filename="../cli/PortCommands.cpp" line="+27"/>
+        <location filename="../cli/PortCommands.cpp" line="+28"/>
         <source>Use:</source>
         <translation>Use:</translation>
     </message>
@@ -656,7 +656,7 @@ No se envía ninguna orden GPS.</translation>
 <context>
     <name>PortList</name>
     <message>
-        <location filename="../../modem/ports/PortList.cpp" line="+130"/>
+        <location filename="../../modem/ports/PortList.cpp" line="+131"/>
         <source>USB device</source>
         <translation>Dispositivo USB</translation>
     </message>
@@ -749,7 +749,7 @@ No se envía ninguna orden GPS.</translation>
 <context>
     <name>PortProbe</name>
     <message>
-        <location filename="../../modem/ports/PortProbe.cpp" line="+204"/>
+        <location filename="../../modem/ports/PortProbe.cpp" line="+205"/>
         <source>answers AT commands: </source>
         <translation>responde a órdenes AT: </translation>
     </message>
@@ -787,7 +787,7 @@ No se envía ninguna orden GPS.</translation>
 <context>
     <name>PortSettings</name>
     <message>
-        <location filename="../../modem/ports/PortSettings.cpp" line="+43"/>
+        <location filename="../../modem/ports/PortSettings.cpp" line="+44"/>
         <source>The modem ports are set for now, but could not be remembered for the next start: %1 is not a regular file.
 Remove it or put a regular file there.</source>
         <translation>Los puertos del módem valen por ahora, pero no se pudieron recordar para el próximo inicio: %1 no es un archivo normal.
@@ -804,7 +804,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>PortsDialog</name>
     <message>
-        <location filename="../window/PortsDialog.cpp" line="+38"/>
+        <location filename="../window/PortsDialog.cpp" line="+39"/>
         <location line="+24"/>
         <source>interface %1</source>
         <translation>interfaz %1</translation>
@@ -932,7 +932,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>PositionActions</name>
     <message>
-        <location filename="../window/PositionActions.cpp" line="+30"/>
+        <location filename="../window/PositionActions.cpp" line="+31"/>
         <source>Open in map</source>
         <translation>Abrir en el mapa</translation>
     </message>
@@ -949,7 +949,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>PositionMenu</name>
     <message>
-        <location filename="../window/PositionMenu.cpp" line="+14"/>
+        <location filename="../window/PositionMenu.cpp" line="+15"/>
         <source>Copy position</source>
         <translation>Copiar posición</translation>
     </message>
@@ -967,7 +967,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>PositionPanel</name>
     <message>
-        <location filename="../window/PositionPanel.cpp" line="+34"/>
+        <location filename="../window/PositionPanel.cpp" line="+35"/>
         <source>Position:</source>
         <translation>Posición:</translation>
     </message>
@@ -1110,7 +1110,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>ReceiverCommand</name>
     <message>
-        <location filename="../cli/ReceiverCommand.cpp" line="+47"/>
+        <location filename="../cli/ReceiverCommand.cpp" line="+48"/>
         <source>The modem answered OK: the receiver is on.</source>
         <translation>El módem respondió OK: el receptor está encendido.</translation>
     </message>
@@ -1153,7 +1153,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>ServeAddress</name>
     <message>
-        <location filename="../../position/share/ServeAddress.cpp" line="+9"/>
+        <location filename="../../position/share/ServeAddress.cpp" line="+10"/>
         <source>for example 10110, 127.0.0.1:10110 or [::1]:10110</source>
         <translation>por ejemplo 10110, 127.0.0.1:10110 o [::1]:10110</translation>
     </message>
@@ -1181,7 +1181,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../../position/share/Sharing.cpp" line="+94"/>
+        <location filename="../../position/share/Sharing.cpp" line="+95"/>
         <source>The receiver&apos;s time went from %1 to %2: the track starts a new segment.</source>
         <translation>La hora del receptor pasó de %1 a %2: la pista empieza un segmento nuevo.</translation>
     </message>
@@ -1279,7 +1279,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Altitud</translation>
     </message>
     <message>
-        <location filename="../window/GPSUnit.cpp" line="+43"/>
+        <location filename="../window/GPSUnit.cpp" line="+44"/>
         <source>Save file as</source>
         <translation>Guardar archivo como</translation>
     </message>
@@ -1318,7 +1318,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>TrackCommand</name>
     <message>
-        <location filename="../cli/TrackCommand.cpp" line="+33"/>
+        <location filename="../cli/TrackCommand.cpp" line="+34"/>
         <source>The modem went away; waiting up to %L1 seconds for it to come back (--reconnect-wait).</source>
         <translation>El módem desapareció; se esperan hasta %L1 segundos a que vuelva (--reconnect-wait).</translation>
     </message>
@@ -1346,7 +1346,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../window/WindowProgram.cpp" line="+29"/>
+        <location filename="../window/WindowProgram.cpp" line="+30"/>
         <source>serving NMEA on %1.</source>
         <translation>sirviendo NMEA en %1.</translation>
     </message>
@@ -1354,7 +1354,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+57"/>
+        <location filename="../main.cpp" line="+58"/>
         <source>there is no display here (DISPLAY and WAYLAND_DISPLAY are not set), so the window cannot open.</source>
         <translation>aquí no hay pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas), así que la ventana no puede abrirse.</translation>
     </message>
