@@ -5,6 +5,7 @@
 // read stays byte for byte what it is under LANG=C.
 #include "app/translations/Translations.h"
 #include "app/window/GPSUnit.h"
+#include "tests/app/window/SaveDialogAnswer.h"
 #include "tests/support/FakeDevice.h"
 #include "tests/support/HeadlessProgram.h"
 #include "tests/support/ModemSimulator.h"
@@ -197,6 +198,19 @@ TEST_F(GermanWindow, TheSatellitesWindowSpeaksGermanAndWritesNumbersTheGermanWay
         << get<QLineEdit>("txtLat")->text().toStdString();
     EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d M$").match(get<QLineEdit>("txtAlt")->text()).hasMatch())
         << get<QLineEdit>("txtAlt")->text().toStdString();
+
+    // The status after a save, and the save dialog, in German; the file as
+    // in every language.
+    const QString file = dir.filePath("export.nmea");
+    const SaveDialogRun run = AnswerSaveDialog([&] { get<QAbstractButton>("btnExport")->click(); }, file);
+    EXPECT_EQ(run.dialogTitle, "Datei speichern unter");
+    EXPECT_TRUE(QRegularExpression("^\\d+ Zeilen in " + QRegularExpression::escape(file) + " gespeichert$")
+                    .match(get<QLabel>("lblStatus")->text())
+                    .hasMatch())
+        << get<QLabel>("lblStatus")->text().toStdString();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("$GPGGA,")) << "the NMEA log, as it came";
 }
 
 namespace {
