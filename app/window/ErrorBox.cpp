@@ -4,6 +4,7 @@
 #include "modem/link/PortOpenError.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QCoreApplication>
 
 #include <cstdlib>
@@ -39,6 +40,10 @@ static void showError(QWidget *parent, const QString &message)
     box.setObjectName(QStringLiteral("errorBox"));
     // Messages quote device names and file paths as the user typed them.
     box.setTextFormat(Qt::PlainText);
+    // The box's own last lines name its buttons "OK" and "Abort" in every
+    // language; Qt's translation would give them other names.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Abort)->setText(QStringLiteral("Abort"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (box.exec() == QMessageBox::Abort)

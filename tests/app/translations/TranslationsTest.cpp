@@ -110,11 +110,13 @@ TEST_F(GermanWindow, TheErrorBoxKeepsItsOwnLines)
 {
     form->setDevices("/nonexistent/ttyUSB9", "/nonexistent/ttyUSB8");
     QString text;
+    QStringList buttons;
     QTimer answer; // the box is modal: answer it from inside its loop
     QObject::connect(&answer, &QTimer::timeout, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *box = qobject_cast<QMessageBox *>(w); box && box->objectName() == "errorBox" && box->isVisible()) {
                 text = box->text();
+                buttons = {box->button(QMessageBox::Ok)->text(), box->button(QMessageBox::Abort)->text()};
                 box->button(QMessageBox::Ok)->click();
             }
     });
@@ -127,6 +129,8 @@ TEST_F(GermanWindow, TheErrorBoxKeepsItsOwnLines)
     EXPECT_TRUE(text.contains("Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.")) << text.toStdString();
     EXPECT_TRUE(text.endsWith("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."))
         << text.toStdString();
+    // Named as those lines name them.
+    EXPECT_EQ(buttons, QStringList({"OK", "Abort"}));
 }
 
 // The controls keep their places: a longer caption may not run into the
