@@ -274,14 +274,14 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../window/ErrorBox.cpp" line="+23"/>
+        <location filename="../window/ErrorBox.cpp" line="+24"/>
         <source>
 Choose the modem&apos;s ports with the Modem ports button.</source>
         <translation>
 Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
     </message>

@@ -274,14 +274,14 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../window/ErrorBox.cpp" line="+23"/>
+        <location filename="../window/ErrorBox.cpp" line="+24"/>
         <source>
 Choose the modem&apos;s ports with the Modem ports button.</source>
         <translation>
 Elija los puertos del módem con el botón «Puertos del módem».</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+38"/>
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
     </message>
