@@ -967,7 +967,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>PositionPanel</name>
     <message>
-        <location filename="../window/PositionPanel.cpp" line="+35"/>
+        <location filename="../window/PositionPanel.cpp" line="+38"/>
         <source>Position:</source>
         <translation>Position:</translation>
     </message>
@@ -1004,10 +1004,10 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location line="+1"/>
         <source>Speed:</source>
-        <translation>Geschwindigkeit:</translation>
+        <translation>Geschw.:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy position</source>
         <translation>Position kopieren</translation>
     </message>
@@ -1027,17 +1027,19 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Die Position auf OpenStreetMap im Webbrowser zeigen</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+90"/>
         <source>The receiver says it used %L1 satellites for this fix (the count in its GGA sentence).</source>
         <translation>Der Empfänger gibt an, %L1 Satelliten für diese Position verwendet zu haben (die Anzahl in seinem GGA-Satz).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-49"/>
+        <location line="+54"/>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-57"/>
+        <location line="+68"/>
         <source>No fix</source>
         <translation>Kein Fix</translation>
     </message>
@@ -1047,22 +1049,26 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Fix</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-70"/>
+        <location line="+72"/>
         <source>, differential</source>
         <translation>, differentiell</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-71"/>
+        <location line="+82"/>
         <source>%L1 used of %L2 in view</source>
-        <translation>%L1 verwendet von %L2 sichtbaren</translation>
+        <translation>%L1 genutzt, %L2 sichtbar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-81"/>
+        <location line="+90"/>
         <source>±%1 m, from the receiver</source>
         <translation>±%1 m, vom Empfänger</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-90"/>
+        <location line="+92"/>
         <source>±%1 m, estimate</source>
         <translation>±%1 m, geschätzt</translation>
     </message>
@@ -1082,17 +1088,20 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>%1 UTC</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-124"/>
+        <location line="+130"/>
         <source>%1 %2 UTC</source>
         <translation>%1 %2 UTC</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-124"/>
+        <location line="+131"/>
         <source>%1 km/h</source>
         <translation>%1 km/h</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-131"/>
+        <location line="+133"/>
         <source>, course %1°</source>
         <translation>, Kurs %1°</translation>
     </message>
@@ -1102,7 +1111,8 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>vor %L1 s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-148"/>
+        <location line="+149"/>
         <source>%L1 min %L2 s ago</source>
         <translation>vor %L1 min %L2 s</translation>
     </message>

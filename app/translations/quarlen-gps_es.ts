@@ -967,7 +967,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>PositionPanel</name>
     <message>
-        <location filename="../window/PositionPanel.cpp" line="+35"/>
+        <location filename="../window/PositionPanel.cpp" line="+38"/>
         <source>Position:</source>
         <translation>Posición:</translation>
     </message>
@@ -1007,7 +1007,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Velocidad:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Copy position</source>
         <translation>Copiar posición</translation>
     </message>
@@ -1027,17 +1027,19 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Muestra la posición en OpenStreetMap en el navegador web</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+90"/>
         <source>The receiver says it used %L1 satellites for this fix (the count in its GGA sentence).</source>
         <translation>El receptor dice que usó %L1 satélites para esta posición (el número de su frase GGA).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-49"/>
+        <location line="+54"/>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-57"/>
+        <location line="+68"/>
         <source>No fix</source>
         <translation>Sin posición</translation>
     </message>
@@ -1047,22 +1049,26 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Posición</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-70"/>
+        <location line="+72"/>
         <source>, differential</source>
         <translation>, diferencial</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-71"/>
+        <location line="+82"/>
         <source>%L1 used of %L2 in view</source>
-        <translation>%L1 usados de %L2 visibles</translation>
+        <translation>%L1 usados, %L2 visibles</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-81"/>
+        <location line="+90"/>
         <source>±%1 m, from the receiver</source>
         <translation>±%1 m, del receptor</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-90"/>
+        <location line="+92"/>
         <source>±%1 m, estimate</source>
         <translation>±%1 m, estimación</translation>
     </message>
@@ -1082,17 +1088,20 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>%1 UTC</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-124"/>
+        <location line="+130"/>
         <source>%1 %2 UTC</source>
         <translation>%1 %2 UTC</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-124"/>
+        <location line="+131"/>
         <source>%1 km/h</source>
         <translation>%1 km/h</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-131"/>
+        <location line="+133"/>
         <source>, course %1°</source>
         <translation>, rumbo %1°</translation>
     </message>
@@ -1102,7 +1111,8 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>hace %L1 s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-148"/>
+        <location line="+149"/>
         <source>%L1 min %L2 s ago</source>
         <translation>hace %L1 min %L2 s</translation>
     </message>

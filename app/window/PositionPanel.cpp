@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QString None = QStringLiteral("\u2013");
@@ -41,6 +44,7 @@ PositionPanel::PositionPanel(QWidget *parent)
     m_altitude = value(grid, "lblPanelAltitude", tr("Altitude:"), 2, 0);
     m_speed = value(grid, "lblPanelSpeed", tr("Speed:"), 2, 1);
     m_ofFix = {m_position, m_time, m_age, m_accuracy, m_altitude, m_speed};
+    fitWidestTexts();
     for (int column : {1, 3, 5})
         grid->setColumnStretch(column, 1);
 
@@ -69,11 +73,36 @@ QLabel *PositionPanel::value(QGridLayout *grid, const char *name, const QString 
     auto *label = new QLabel(caption, this);
     auto *text = new OneLineLabel(this);
     text->setObjectName(QLatin1String(name));
-    text->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.000000, -000.000000")) * 2 / 3);
     label->setBuddy(text);
     grid->addWidget(label, row, 2 * column);
     grid->addWidget(text, row, 2 * column + 1);
     return text;
+}
+
+// Each value as wide as its widest text in the user's language, so that no
+// text is cut; the window is as wide as they are together.
+void PositionPanel::fitWidestTexts()
+{
+    const QLocale locale;
+    auto number = [&](double value, int decimals) { return locale.toString(value, 'f', decimals); };
+    const QString date = locale.language() == QLocale::C ? QStringLiteral("0000-00-00")
+                                                         : locale.toString(QDate(2000, 12, 28), QLocale::ShortFormat);
+    const std::pair<QLabel *, QStringList> widest[] = {
+        {m_position, {QStringLiteral("-00.000000, -000.000000")}},
+        {m_time, {tr("%1 %2 UTC").arg(date, QStringLiteral("00:00:00"))}},
+        {m_age, {tr("%L1 min %L2 s ago").arg(59).arg(59)}},
+        {m_fixType, {tr("No fix"), QStringLiteral("3D") + tr(", differential")}},
+        {m_satellites, {tr("%L1 used of %L2 in view").arg(88).arg(88)}},
+        {m_accuracy, {tr("\u00b1%1 m, from the receiver").arg(number(88.8, 1)), tr("\u00b1%1 m, estimate").arg(number(88.8, 1))}},
+        {m_altitude, {tr("%1 m").arg(number(-8888.8, 1))}},
+        {m_speed, {tr("%1 km/h").arg(number(888.8, 1)) + tr(", course %1\u00b0").arg(number(358, 0))}},
+    };
+    for (const auto &[label, texts] : widest) {
+        int width = 0;
+        for (const QString &text : texts)
+            width = std::max(width, label->fontMetrics().horizontalAdvance(text));
+        label->setMinimumWidth(width + label->minimumSizeHint().width());
+    }
 }
 
 void PositionPanel::showEpoch(const Epoch &epoch)

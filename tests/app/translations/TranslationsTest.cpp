@@ -190,7 +190,7 @@ TEST_F(GermanWindow, TheSatellitesWindowSpeaksGermanAndWritesNumbersTheGermanWay
     ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled() && !get<QLineEdit>("txtLat")->text().isEmpty(); },
                           20000));
     ASSERT_TRUE(WaitUntil([&] { return accuracy->text().startsWith(u'±'); }, 5000));
-    EXPECT_TRUE(QRegularExpression("^\\d+ verwendet von \\d+ sichtbaren$").match(satellites->text()).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^\\d+ genutzt, \\d+ sichtbar$").match(satellites->text()).hasMatch())
         << satellites->text().toStdString();
     EXPECT_TRUE(QRegularExpression("^±\\d+,\\d m, (geschätzt|vom Empfänger)$").match(accuracy->text()).hasMatch())
         << accuracy->text().toStdString();
@@ -202,6 +202,14 @@ TEST_F(GermanWindow, TheSatellitesWindowSpeaksGermanAndWritesNumbersTheGermanWay
         << get<QLineEdit>("txtLat")->text().toStdString();
     EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d M$").match(get<QLineEdit>("txtAlt")->text()).hasMatch())
         << get<QLineEdit>("txtAlt")->text().toStdString();
+
+    // No value is cut: the window makes room for the longer German texts.
+    for (const char *name : {"lblPanelPosition", "lblPanelTime", "lblPanelAge", "lblPanelFix", "lblPanelSatellites",
+                             "lblPanelAccuracy", "lblPanelAltitude", "lblPanelSpeed"}) {
+        auto *label = get<QLabel>(name);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << name << ": " << label->text().toStdString();
+    }
 
     // The status after a save, and the save dialog, in German; the file as
     // in every language.
