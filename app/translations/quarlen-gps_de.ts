@@ -333,6 +333,14 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
     </message>
 </context>
 <context>
+    <name>GpxTrackWriter</name>
+    <message>
+        <location filename="../../position/share/GpxTrackWriter.cpp" line="+402"/>
+        <source>The GPX track &quot;%1&quot; could not be synced to disk: %2. It is still written, but a power cut or a crash of the system may lose its latest points; check the disk.</source>
+        <translation>Der GPX-Track „%1“ ließ sich nicht auf die Festplatte synchronisieren: %2. Er wird weiter geschrieben, aber ein Stromausfall oder ein Systemabsturz kann seine letzten Punkte kosten; prüfen Sie den Datenträger.</translation>
+    </message>
+</context>
+<context>
     <name>LocateCommand</name>
     <message>
         <location filename="../cli/LocateCommand.cpp" line="+35"/>
@@ -345,7 +353,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>%1 Sekunden</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+159"/>
         <source>The modem answered %1 to &quot;AT_OGPS=1&quot;: the receiver may not have switched on. Waiting for a fix all the same.</source>
         <translation>Das Modem hat auf „AT_OGPS=1“ mit %1 geantwortet: Der Empfänger hat sich vielleicht nicht eingeschaltet. Es wird trotzdem auf eine Position gewartet.</translation>
     </message>
@@ -1191,9 +1199,266 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../../position/share/Sharing.cpp" line="+95"/>
+        <location filename="../../position/share/Sharing.cpp" line="+98"/>
         <source>The receiver&apos;s time went from %1 to %2: the track starts a new segment.</source>
         <translation>Die Zeit des Empfängers ist von %1 auf %2 gesprungen: Der Track beginnt ein neues Segment.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <location filename="../../modem/session/StatusWords.cpp" line="+59"/>
+        <source>Searching %1</source>
+        <translation>Suche seit %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>waiting for data</source>
+        <translation>warte auf Daten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+19"/>
+        <source>%1 satellite in view</source>
+        <translation>%1 Satellit sichtbar</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+19"/>
+        <source>%1 satellites in view</source>
+        <translation>%1 Satelliten sichtbar</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>best signal %1 dB-Hz</source>
+        <translation>bestes Signal %1 dB-Hz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The data port has been silent since %1</source>
+        <translation>Der Datenport ist seit %1 still</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No answer and no NMEA from the ports for %1</source>
+        <translation>Seit %1 keine Antwort und kein NMEA von den Ports</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No NMEA from the data port for %1</source>
+        <translation>Seit %1 kein NMEA vom Datenport</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1, none heard</source>
+        <translation>%1, keiner zu hören</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, best %2 dB-Hz</source>
+        <translation>%1, bestes %2 dB-Hz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>searching %1</source>
+        <translation>Suche seit %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No satellites in view for %1 (%2): the antenna has no view of the sky; go outside or near a window</source>
+        <translation>Seit %1 keine Satelliten sichtbar (%2): Die Antenne sieht den Himmel nicht; gehen Sie ins Freie oder an ein Fenster</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 for %2 (%3; %4): a fix needs about %5 dB-Hz; go outside or near a window</source>
+        <translation>%1 seit %2 (%3; %4): Eine Position braucht etwa %5 dB-Hz; gehen Sie ins Freie oder an ein Fenster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No signals</source>
+        <translation>Keine Signale</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signals too weak</source>
+        <translation>Signale zu schwach</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 for %2 (%3; %4): a fix needs 4 at %5 dB-Hz or more; go where more of the sky is open</source>
+        <translation>%1 seit %2 (%3; %4): Eine Position braucht 4 mit %5 dB-Hz oder mehr; gehen Sie dorthin, wo mehr Himmel frei ist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 usable signal</source>
+        <translation>Nur %1 brauchbares Signal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Only %1 usable signals</source>
+        <translation>Nur %1 brauchbare Signale</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 usable signal</source>
+        <translation>%1 brauchbares Signal</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 usable signals</source>
+        <translation>%1 brauchbare Signale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2 used</source>
+        <translation>%1, %2 genutzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collecting orbit data for %1 (%2; %3): a cold start can take up to 15 minutes</source>
+        <translation>Bahndaten werden seit %1 gesammelt (%2; %3): Ein Kaltstart kann bis zu 15 Minuten dauern</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>tracking %1</source>
+        <translation>Aufzeichnung seit %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fix lost for %1 (%2): %3</source>
+        <translation>Position seit %1 verloren (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>something blocks the view of the sky (indoors, a tunnel, tall buildings)</source>
+        <translation>etwas versperrt die Sicht zum Himmel (in Gebäuden, ein Tunnel, hohe Häuser)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>waiting for the receiver to fix again</source>
+        <translation>warte, bis der Empfänger wieder eine Position hat</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the control port did not answer and no NMEA came</source>
+        <translation>der Steuerport hat nicht geantwortet und es kam kein NMEA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no NMEA came from the data port</source>
+        <translation>vom Datenport kam kein NMEA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the data port had fallen silent</source>
+        <translation>der Datenport war verstummt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the modem had answered %1 to AT_OGPS=1</source>
+        <translation>das Modem hatte auf AT_OGPS=1 mit %1 geantwortet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no satellites were in view</source>
+        <translation>es waren keine Satelliten sichtbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no signal was heard</source>
+        <translation>es war kein Signal zu hören</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the signals were too weak (best %1 dB-Hz)</source>
+        <translation>die Signale waren zu schwach (bestes %1 dB-Hz)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>only %1 signal was usable</source>
+        <translation>nur %1 Signal war brauchbar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>only %1 signals were usable</source>
+        <translation>nur %1 Signale waren brauchbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the receiver was still collecting orbit data</source>
+        <translation>der Empfänger sammelte noch Bahndaten</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 satellite</source>
+        <translation>%1 Satellit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 satellites</source>
+        <translation>%1 Satelliten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HDOP %1</source>
+        <translation>HDOP %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The modem answered %1 to AT_OGPS=1</source>
+        <translation>Das Modem hat auf AT_OGPS=1 mit %1 geantwortet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fix after %1</source>
+        <translation>Position nach %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fix</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tracking %1</source>
+        <translation>Aufzeichnung seit %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>last fix %1 ago</source>
+        <translation>letzte Position vor %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tracked for %1</source>
+        <translation>%1 lang aufgezeichnet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped after %1 without a fix</source>
+        <translation>Nach %1 ohne Position angehalten</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>The data port went away</source>
+        <translation>Der Datenport ist verschwunden</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+2"/>
+        <source>The control port went away</source>
+        <translation>Der Steuerport ist verschwunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>waiting for the modem to come back, %1 left</source>
+        <translation>warte auf die Rückkehr des Modems, noch %1</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1554,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../window/GPSUnit.cpp" line="+44"/>
+        <location filename="../window/GPSUnit.cpp" line="+45"/>
         <source>Save file as</source>
         <translation>Datei speichern unter</translation>
     </message>
@@ -1300,7 +1565,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     </message>
     <message>
         <location line="+18"/>
-        <location line="+144"/>
+        <location line="+148"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -1326,6 +1591,44 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     </message>
 </context>
 <context>
+    <name>TerminalStatus</name>
+    <message>
+        <location filename="../cli/TerminalStatus.cpp" line="+14"/>
+        <source>: see the dialogue above</source>
+        <translation>: siehe den Dialog oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>: run with --verbose to see the dialogue</source>
+        <translation>: mit --verbose ist der Dialog zu sehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>: reconnect the modem, then run the command again</source>
+        <translation>: schließen Sie das Modem wieder an und führen Sie den Befehl erneut aus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: find them with --probe-ports, then name them with --control-port and --data-port</source>
+        <translation>: finden Sie sie mit --probe-ports und nennen Sie sie dann mit --control-port und --data-port</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>: wrong port, or are the two swapped? Find them with --probe-ports</source>
+        <translation>: falscher Port, oder sind die beiden vertauscht? Finden Sie sie mit --probe-ports</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>; if --assisted does not shorten it, check --apn and --supl-server</source>
+        <translation>; wenn --assisted sie nicht verkürzt, prüfen Sie --apn und --supl-server</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; --assisted shortens it</source>
+        <translation>; --assisted verkürzt sie</translation>
+    </message>
+</context>
+<context>
     <name>TrackCommand</name>
     <message>
         <location filename="../cli/TrackCommand.cpp" line="+34"/>
@@ -1333,9 +1636,18 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Das Modem ist verschwunden; es wird bis zu %L1 Sekunden auf seine Rückkehr gewartet (--reconnect-wait).</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The modem is back: tracking goes on.</source>
-        <translation>Das Modem ist zurück: Die Aufzeichnung geht weiter.</translation>
+        <translation type="vanished">Das Modem ist zurück: Die Aufzeichnung geht weiter.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The modem is back; its receiver is being switched on again.</source>
+        <translation>Das Modem ist zurück; sein Empfänger wird wieder eingeschaltet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>NMEA comes in again from the modem: tracking goes on.</source>
+        <translation>Vom Modem kommt wieder NMEA: Die Aufzeichnung geht weiter.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1359,6 +1671,64 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <location filename="../window/WindowProgram.cpp" line="+30"/>
         <source>serving NMEA on %1.</source>
         <translation>NMEA wird auf %1 bereitgestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowStatus</name>
+    <message>
+        <location filename="../window/WindowStatus.cpp" line="+15"/>
+        <source>: see the debug log</source>
+        <translation>: siehe das Debug-Protokoll</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>: reconnect the modem, then press Start</source>
+        <translation>: schließen Sie das Modem wieder an und drücken Sie dann Start</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (until %1); Stop gives up</source>
+        <translation> (bis %1); Stopp gibt auf</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>: swapped or wrong? Press Stop, then use the Modem ports button</source>
+        <translation>: vertauscht oder falsch? Drücken Sie Stopp und verwenden Sie dann die Schaltfläche „Modem-Ports“</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: wrong port, or are the two swapped? Press Stop, then use the Modem ports button</source>
+        <translation>: falscher Port, oder sind die beiden vertauscht? Drücken Sie Stopp und verwenden Sie dann die Schaltfläche „Modem-Ports“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>: if the modem was reset, press Stop, then Start</source>
+        <translation>: wenn das Modem zurückgesetzt wurde, drücken Sie Stopp und dann Start</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>; if Assisted GPS does not shorten it, check the APN and the SUPL server</source>
+        <translation>; wenn assistiertes GPS sie nicht verkürzt, prüfen Sie den APN und den SUPL-Server</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; Assisted GPS shortens it</source>
+        <translation>; assistiertes GPS verkürzt sie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>; choose the modem&apos;s ports with the Modem ports button</source>
+        <translation>; wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; Assisted GPS shortens the next search</source>
+        <translation>; assistiertes GPS verkürzt die nächste Suche</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> · the GPS data fields show $GP fixes only</source>
+        <translation> · die Felder „GPS-Daten“ zeigen nur $GP-Positionen</translation>
     </message>
 </context>
 <context>

@@ -333,6 +333,14 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
     </message>
 </context>
 <context>
+    <name>GpxTrackWriter</name>
+    <message>
+        <location filename="../../position/share/GpxTrackWriter.cpp" line="+402"/>
+        <source>The GPX track &quot;%1&quot; could not be synced to disk: %2. It is still written, but a power cut or a crash of the system may lose its latest points; check the disk.</source>
+        <translation>La pista GPX «%1» no se pudo sincronizar con el disco: %2. Se sigue escribiendo, pero un corte de corriente o un fallo del sistema puede perder sus últimos puntos; revise el disco.</translation>
+    </message>
+</context>
+<context>
     <name>LocateCommand</name>
     <message>
         <location filename="../cli/LocateCommand.cpp" line="+35"/>
@@ -345,7 +353,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>%1 segundos</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+159"/>
         <source>The modem answered %1 to &quot;AT_OGPS=1&quot;: the receiver may not have switched on. Waiting for a fix all the same.</source>
         <translation>El módem respondió %1 a &quot;AT_OGPS=1&quot;: puede que el receptor no se haya encendido. Se espera una posición de todos modos.</translation>
     </message>
@@ -1191,9 +1199,266 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../../position/share/Sharing.cpp" line="+95"/>
+        <location filename="../../position/share/Sharing.cpp" line="+98"/>
         <source>The receiver&apos;s time went from %1 to %2: the track starts a new segment.</source>
         <translation>La hora del receptor pasó de %1 a %2: la pista empieza un segmento nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWords</name>
+    <message>
+        <location filename="../../modem/session/StatusWords.cpp" line="+59"/>
+        <source>Searching %1</source>
+        <translation>Buscando desde hace %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>waiting for data</source>
+        <translation>esperando datos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+19"/>
+        <source>%1 satellite in view</source>
+        <translation>%1 satélite visible</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <location line="+19"/>
+        <source>%1 satellites in view</source>
+        <translation>%1 satélites visibles</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>best signal %1 dB-Hz</source>
+        <translation>mejor señal %1 dB-Hz</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The data port has been silent since %1</source>
+        <translation>El puerto de datos está en silencio desde hace %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No answer and no NMEA from the ports for %1</source>
+        <translation>Ni respuesta ni NMEA de los puertos desde hace %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No NMEA from the data port for %1</source>
+        <translation>Ningún NMEA del puerto de datos desde hace %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1, none heard</source>
+        <translation>%1, ninguno se oye</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, best %2 dB-Hz</source>
+        <translation>%1, la mejor %2 dB-Hz</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>searching %1</source>
+        <translation>buscando desde hace %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No satellites in view for %1 (%2): the antenna has no view of the sky; go outside or near a window</source>
+        <translation>Ningún satélite visible desde hace %1 (%2): la antena no ve el cielo; salga al exterior o acérquese a una ventana</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 for %2 (%3; %4): a fix needs about %5 dB-Hz; go outside or near a window</source>
+        <translation>%1 desde hace %2 (%3; %4): una posición necesita unos %5 dB-Hz; salga al exterior o acérquese a una ventana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No signals</source>
+        <translation>Sin señales</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Signals too weak</source>
+        <translation>Señales demasiado débiles</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 for %2 (%3; %4): a fix needs 4 at %5 dB-Hz or more; go where more of the sky is open</source>
+        <translation>%1 desde hace %2 (%3; %4): una posición necesita 4 con %5 dB-Hz o más; vaya donde se vea más cielo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only %1 usable signal</source>
+        <translation>Solo %1 señal utilizable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Only %1 usable signals</source>
+        <translation>Solo %1 señales utilizables</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 usable signal</source>
+        <translation>%1 señal utilizable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 usable signals</source>
+        <translation>%1 señales utilizables</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, %2 used</source>
+        <translation>%1, %2 usadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collecting orbit data for %1 (%2; %3): a cold start can take up to 15 minutes</source>
+        <translation>Recogiendo datos de órbita desde hace %1 (%2; %3): un arranque en frío puede tardar hasta 15 minutos</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>tracking %1</source>
+        <translation>siguiendo desde hace %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fix lost for %1 (%2): %3</source>
+        <translation>Posición perdida desde hace %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>something blocks the view of the sky (indoors, a tunnel, tall buildings)</source>
+        <translation>algo tapa la vista del cielo (un interior, un túnel, edificios altos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>waiting for the receiver to fix again</source>
+        <translation>esperando a que el receptor vuelva a tener posición</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the control port did not answer and no NMEA came</source>
+        <translation>el puerto de control no respondió y no llegó NMEA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no NMEA came from the data port</source>
+        <translation>no llegó NMEA del puerto de datos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the data port had fallen silent</source>
+        <translation>el puerto de datos se había quedado en silencio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the modem had answered %1 to AT_OGPS=1</source>
+        <translation>el módem había respondido %1 a AT_OGPS=1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no satellites were in view</source>
+        <translation>no había satélites visibles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no signal was heard</source>
+        <translation>no se oía ninguna señal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the signals were too weak (best %1 dB-Hz)</source>
+        <translation>las señales eran demasiado débiles (la mejor %1 dB-Hz)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>only %1 signal was usable</source>
+        <translation>solo %1 señal era utilizable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>only %1 signals were usable</source>
+        <translation>solo %1 señales eran utilizables</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the receiver was still collecting orbit data</source>
+        <translation>el receptor aún recogía datos de órbita</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 satellite</source>
+        <translation>%1 satélite</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 satellites</source>
+        <translation>%1 satélites</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HDOP %1</source>
+        <translation>HDOP %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The modem answered %1 to AT_OGPS=1</source>
+        <translation>El módem respondió %1 a AT_OGPS=1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fix after %1</source>
+        <translation>Posición tras %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fix</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tracking %1</source>
+        <translation>Siguiendo desde hace %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>last fix %1 ago</source>
+        <translation>última posición hace %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tracked for %1</source>
+        <translation>Seguido durante %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped after %1 without a fix</source>
+        <translation>Detenido tras %1 sin posición</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+2"/>
+        <source>The data port went away</source>
+        <translation>El puerto de datos desapareció</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <location line="+2"/>
+        <source>The control port went away</source>
+        <translation>El puerto de control desapareció</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>waiting for the modem to come back, %1 left</source>
+        <translation>esperando a que vuelva el módem, quedan %1</translation>
     </message>
 </context>
 <context>
@@ -1289,7 +1554,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Altitud</translation>
     </message>
     <message>
-        <location filename="../window/GPSUnit.cpp" line="+44"/>
+        <location filename="../window/GPSUnit.cpp" line="+45"/>
         <source>Save file as</source>
         <translation>Guardar archivo como</translation>
     </message>
@@ -1300,7 +1565,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     </message>
     <message>
         <location line="+18"/>
-        <location line="+144"/>
+        <location line="+148"/>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
@@ -1326,6 +1591,44 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     </message>
 </context>
 <context>
+    <name>TerminalStatus</name>
+    <message>
+        <location filename="../cli/TerminalStatus.cpp" line="+14"/>
+        <source>: see the dialogue above</source>
+        <translation>: vea el diálogo de arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>: run with --verbose to see the dialogue</source>
+        <translation>: ejecute con --verbose para ver el diálogo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>: reconnect the modem, then run the command again</source>
+        <translation>: vuelva a conectar el módem y ejecute la orden de nuevo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: find them with --probe-ports, then name them with --control-port and --data-port</source>
+        <translation>: encuéntrelos con --probe-ports e indíquelos después con --control-port y --data-port</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>: wrong port, or are the two swapped? Find them with --probe-ports</source>
+        <translation>: ¿puerto equivocado, o están intercambiados? Encuéntrelos con --probe-ports</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>; if --assisted does not shorten it, check --apn and --supl-server</source>
+        <translation>; si --assisted no lo acorta, revise --apn y --supl-server</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; --assisted shortens it</source>
+        <translation>; --assisted lo acorta</translation>
+    </message>
+</context>
+<context>
     <name>TrackCommand</name>
     <message>
         <location filename="../cli/TrackCommand.cpp" line="+34"/>
@@ -1333,9 +1636,18 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>El módem desapareció; se esperan hasta %L1 segundos a que vuelva (--reconnect-wait).</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>The modem is back: tracking goes on.</source>
-        <translation>El módem ha vuelto: el seguimiento continúa.</translation>
+        <translation type="vanished">El módem ha vuelto: el seguimiento continúa.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The modem is back; its receiver is being switched on again.</source>
+        <translation>El módem ha vuelto; se vuelve a encender su receptor.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>NMEA comes in again from the modem: tracking goes on.</source>
+        <translation>Vuelve a llegar NMEA del módem: el seguimiento continúa.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1359,6 +1671,64 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <location filename="../window/WindowProgram.cpp" line="+30"/>
         <source>serving NMEA on %1.</source>
         <translation>sirviendo NMEA en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowStatus</name>
+    <message>
+        <location filename="../window/WindowStatus.cpp" line="+15"/>
+        <source>: see the debug log</source>
+        <translation>: vea el registro de depuración</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>: reconnect the modem, then press Start</source>
+        <translation>: vuelva a conectar el módem y pulse Iniciar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (until %1); Stop gives up</source>
+        <translation> (hasta %1); Detener se rinde</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>: swapped or wrong? Press Stop, then use the Modem ports button</source>
+        <translation>: ¿intercambiados o equivocados? Pulse Detener y use el botón «Puertos del módem»</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>: wrong port, or are the two swapped? Press Stop, then use the Modem ports button</source>
+        <translation>: ¿puerto equivocado, o están intercambiados? Pulse Detener y use el botón «Puertos del módem»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>: if the modem was reset, press Stop, then Start</source>
+        <translation>: si el módem se reinició, pulse Detener y después Iniciar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>; if Assisted GPS does not shorten it, check the APN and the SUPL server</source>
+        <translation>; si el GPS asistido no lo acorta, revise el APN y el servidor SUPL</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; Assisted GPS shortens it</source>
+        <translation>; el GPS asistido lo acorta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>; choose the modem&apos;s ports with the Modem ports button</source>
+        <translation>; elija los puertos del módem con el botón «Puertos del módem»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; Assisted GPS shortens the next search</source>
+        <translation>; el GPS asistido acorta la próxima búsqueda</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> · the GPS data fields show $GP fixes only</source>
+        <translation> · los campos «Datos GPS» solo muestran posiciones $GP</translation>
     </message>
 </context>
 <context>
