@@ -1199,9 +1199,274 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../../position/share/Sharing.cpp" line="+98"/>
+        <location filename="../../position/share/Sharing.cpp" line="+103"/>
         <source>The receiver&apos;s time went from %1 to %2: the track starts a new segment.</source>
         <translation>Die Zeit des Empfängers ist von %1 auf %2 gesprungen: Der Track beginnt ein neues Segment.</translation>
+    </message>
+</context>
+<context>
+    <name>SharingLine</name>
+    <message>
+        <location filename="../window/SharingLine.cpp" line="+34"/>
+        <source>1 client</source>
+        <translation>1 Client</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clients</source>
+        <translation>%1 Clients</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serving NMEA on %1 to %2</source>
+        <translation>NMEA auf %1 für %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 point</source>
+        <translation>1 Punkt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 sentence</source>
+        <translation>1 Satz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 sentences</source>
+        <translation>%1 Sätze</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>GPX track: %1</source>
+        <translation>GPX-Track: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NMEA file: %1</source>
+        <translation>NMEA-Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignalBars</name>
+    <message>
+        <location filename="../window/SignalBars.cpp" line="+20"/>
+        <source>Signal bars</source>
+        <translation>Signalbalken</translation>
+    </message>
+</context>
+<context>
+    <name>SkyForm</name>
+    <message>
+        <location filename="../window/SkyForm.cpp" line="+75"/>
+        <source>Position not known yet: %1</source>
+        <translation>Ort noch unbekannt: %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PRN</source>
+        <translation>PRN</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elevation</source>
+        <translation>Elevation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SNR</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Used</source>
+        <translation>Genutzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Satellites in view</source>
+        <translation>Sichtbare Satelliten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <location line="+239"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Waiting for the receiver to report satellites.</source>
+        <translation>Warte darauf, dass der Empfänger Satelliten meldet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No satellites: start a session to see them.</source>
+        <translation>Keine Satelliten: Starten Sie eine Sitzung, um sie zu sehen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 satellites in view, %2 used</source>
+        <translation>%1 Satelliten sichtbar, %2 genutzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>best signal %1 dB-Hz</source>
+        <translation>bestes Signal %1 dB-Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>average of used %1 dB-Hz</source>
+        <translation>Mittel der genutzten %1 dB-Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D fix</source>
+        <translation>3D-Position</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2D fix</source>
+        <translation>2D-Position</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no fix</source>
+        <translation>keine Position</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>last seen %1:%2 ago</source>
+        <translation>zuletzt gesehen vor %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>SkyHistory</name>
+    <message>
+        <location filename="../window/SkyHistory.cpp" line="+114"/>
+        <source>Satellite history</source>
+        <translation>Satellitenverlauf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The session so far: satellites in view and used, the average signal of the used ones, and the fix, against the time since the session began (minutes:seconds)</source>
+        <translation>Die Sitzung bisher: sichtbare und genutzte Satelliten, das mittlere Signal der genutzten und die Position, über der Zeit seit Beginn der Sitzung (Minuten:Sekunden)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Last %1 seconds: now %2 in view, %3 used, %4</source>
+        <translation>Letzte %1 Sekunden: jetzt %2 sichtbar, %3 genutzt, %4</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>no fix</source>
+        <translation>keine Position</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fix</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2D</source>
+        <translation>2D</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>differential</source>
+        <translation>differentiell</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>first fix: %1</source>
+        <translation>erste Position: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>in view (0–%1)</source>
+        <translation>sichtbar (0–%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>used</source>
+        <translation>genutzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>average signal of used (0–%1 dB-Hz)</source>
+        <translation>mittleres Signal der genutzten (0–%1 dB-Hz)</translation>
+    </message>
+</context>
+<context>
+    <name>SkyPlot</name>
+    <message>
+        <location filename="../window/SkyPlot.cpp" line="+23"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Sky plot</source>
+        <translation>Himmelsansicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No satellites reported</source>
+        <translation>Keine Satelliten gemeldet</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 satellites in view, %2 used</source>
+        <translation>%1 Satelliten sichtbar, %2 genutzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, strongest %1 dB-Hz</source>
+        <translation>, stärkstes %1 dB-Hz</translation>
     </message>
 </context>
 <context>
@@ -1554,7 +1819,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../window/GPSUnit.cpp" line="+45"/>
+        <location filename="../window/GPSUnit.cpp" line="+46"/>
         <source>Save file as</source>
         <translation>Datei speichern unter</translation>
     </message>
@@ -1565,7 +1830,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     </message>
     <message>
         <location line="+18"/>
-        <location line="+148"/>
+        <location line="+157"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -1626,6 +1891,14 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <location line="+2"/>
         <source>; --assisted shortens it</source>
         <translation>; --assisted verkürzt sie</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarKeys</name>
+    <message>
+        <location filename="../window/ToolbarKeys.cpp" line="+26"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

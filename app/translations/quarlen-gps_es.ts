@@ -1199,9 +1199,274 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../../position/share/Sharing.cpp" line="+98"/>
+        <location filename="../../position/share/Sharing.cpp" line="+103"/>
         <source>The receiver&apos;s time went from %1 to %2: the track starts a new segment.</source>
         <translation>La hora del receptor pasó de %1 a %2: la pista empieza un segmento nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>SharingLine</name>
+    <message>
+        <location filename="../window/SharingLine.cpp" line="+34"/>
+        <source>1 client</source>
+        <translation>1 cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 clients</source>
+        <translation>%1 clientes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Serving NMEA on %1 to %2</source>
+        <translation>Sirviendo NMEA en %1 a %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>1 point</source>
+        <translation>1 punto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 sentence</source>
+        <translation>1 frase</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 sentences</source>
+        <translation>%1 frases</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>GPX track: %1</source>
+        <translation>Pista GPX: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NMEA file: %1</source>
+        <translation>Archivo NMEA: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SignalBars</name>
+    <message>
+        <location filename="../window/SignalBars.cpp" line="+20"/>
+        <source>Signal bars</source>
+        <translation>Barras de señal</translation>
+    </message>
+</context>
+<context>
+    <name>SkyForm</name>
+    <message>
+        <location filename="../window/SkyForm.cpp" line="+75"/>
+        <source>Position not known yet: %1</source>
+        <translation>Posición aún desconocida: %1</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Satellites</source>
+        <translation>Satélites</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PRN</source>
+        <translation>PRN</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Elevation</source>
+        <translation>Elevación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Azimuth</source>
+        <translation>Acimut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SNR</source>
+        <translation>SNR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Used</source>
+        <translation>Usado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Satellites in view</source>
+        <translation>Satélites visibles</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show:</source>
+        <translation>Mostrar:</translation>
+    </message>
+    <message>
+        <location line="+239"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Waiting for the receiver to report satellites.</source>
+        <translation>Esperando a que el receptor informe de satélites.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No satellites: start a session to see them.</source>
+        <translation>Sin satélites: inicie una sesión para verlos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 satellites in view, %2 used</source>
+        <translation>%1 satélites visibles, %2 usados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>best signal %1 dB-Hz</source>
+        <translation>mejor señal %1 dB-Hz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>average of used %1 dB-Hz</source>
+        <translation>media de los usados %1 dB-Hz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3D fix</source>
+        <translation>posición 3D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2D fix</source>
+        <translation>posición 2D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no fix</source>
+        <translation>sin posición</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>last seen %1:%2 ago</source>
+        <translation>visto por última vez hace %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>SkyHistory</name>
+    <message>
+        <location filename="../window/SkyHistory.cpp" line="+114"/>
+        <source>Satellite history</source>
+        <translation>Historial de satélites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The session so far: satellites in view and used, the average signal of the used ones, and the fix, against the time since the session began (minutes:seconds)</source>
+        <translation>La sesión hasta ahora: satélites visibles y usados, la señal media de los usados y la posición, frente al tiempo desde el inicio de la sesión (minutos:segundos)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Last %1 seconds: now %2 in view, %3 used, %4</source>
+        <translation>Últimos %1 segundos: ahora %2 visibles, %3 usados, %4</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>no fix</source>
+        <translation>sin posición</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fix</source>
+        <translation>posición</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2D</source>
+        <translation>2D</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3D</source>
+        <translation>3D</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>differential</source>
+        <translation>diferencial</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>first fix: %1</source>
+        <translation>primera posición: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>in view (0–%1)</source>
+        <translation>visibles (0–%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>used</source>
+        <translation>usados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>average signal of used (0–%1 dB-Hz)</source>
+        <translation>señal media de los usados (0–%1 dB-Hz)</translation>
+    </message>
+</context>
+<context>
+    <name>SkyPlot</name>
+    <message>
+        <location filename="../window/SkyPlot.cpp" line="+23"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Sky plot</source>
+        <translation>Vista del cielo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No satellites reported</source>
+        <translation>Ningún satélite informado</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 satellites in view, %2 used</source>
+        <translation>%1 satélites visibles, %2 usados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, strongest %1 dB-Hz</source>
+        <translation>, la más fuerte %1 dB-Hz</translation>
     </message>
 </context>
 <context>
@@ -1554,7 +1819,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Altitud</translation>
     </message>
     <message>
-        <location filename="../window/GPSUnit.cpp" line="+45"/>
+        <location filename="../window/GPSUnit.cpp" line="+46"/>
         <source>Save file as</source>
         <translation>Guardar archivo como</translation>
     </message>
@@ -1565,7 +1830,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     </message>
     <message>
         <location line="+18"/>
-        <location line="+148"/>
+        <location line="+157"/>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
@@ -1626,6 +1891,14 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <location line="+2"/>
         <source>; --assisted shortens it</source>
         <translation>; --assisted lo acorta</translation>
+    </message>
+</context>
+<context>
+    <name>ToolbarKeys</name>
+    <message>
+        <location filename="../window/ToolbarKeys.cpp" line="+26"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
