@@ -3,6 +3,7 @@
 #include "app/cli/ProgramName.h"
 #include "app/cli/RunCommand.h"
 #include "app/cli/SignalPipe.h"
+#include "app/translations/Translations.h"
 #include "app/window/WindowProgram.h"
 
 #include <QApplication>
@@ -53,11 +54,18 @@ bool hasDisplay(const QStringList &arguments)
 int noDisplay(const QString &program)
 {
     QTextStream(stderr)
-        << program << ": there is no display here (DISPLAY and WAYLAND_DISPLAY are not set), so the "
-        << "window cannot open.\n"
-        << "Without a window, \"" << program << " --locate\" prints one fix and \"" << program
-        << " --track\" follows the position; \"" << program << " --help\" lists their options.\n"
-        << "For the window, run it from a desktop session, or with \"ssh -X\".\n";
+        << program << ": "
+        << QCoreApplication::translate("main", "there is no display here (DISPLAY and WAYLAND_DISPLAY are "
+                                               "not set), so the window cannot open.")
+        << '\n'
+        << QCoreApplication::translate("main", "Without a window, \"%1 --locate\" prints one fix and \"%1 "
+                                               "--track\" follows the position; \"%1 --help\" lists their "
+                                               "options.")
+               .arg(program)
+        << '\n'
+        << QCoreApplication::translate("main", "For the window, run it from a desktop session, or with "
+                                               "\"ssh -X\".")
+        << '\n';
     return 1;
 }
 
@@ -73,10 +81,11 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    CommandLine commandLine;
-    commandLine.parse(arguments);
+    // Which application object to make; the texts come from a second reading,
+    // once the user's language is loaded.
+    const bool needsWindow = CommandLine().parse(arguments) == CommandLine::Mode::Window;
     const QString programFile = QFileInfo(arguments.value(0)).fileName();
-    if (!commandLine.needsWindow()) {
+    if (!needsWindow) {
         // Without a window nothing needs GLib's main loop; Qt's own event
         // dispatcher costs less per wake-up (measured: about a tenth less
         // CPU while tracking at 1 Hz).
@@ -84,12 +93,21 @@ int main(int argc, char *argv[])
             qputenv("QT_NO_GLIB", "1");
         QCoreApplication app(argc, argv);
         NameApplication(QStringLiteral(QUARLEN_VERSION));
+        InstallTranslations(app);
+        CommandLine commandLine;
+        commandLine.parse(arguments);
         return RunCommand(commandLine, programFile);
     }
-    if (!hasDisplay(arguments))
+    if (!hasDisplay(arguments)) {
+        QCoreApplication app(argc, argv);
+        InstallTranslations(app);
         return noDisplay(programFile);
+    }
     QApplication app(argc, argv);
     NameApplication(QStringLiteral(QUARLEN_VERSION));
+    InstallTranslations(app);
+    CommandLine commandLine;
+    commandLine.parse(arguments);
     // A service manager's SIGTERM, Ctrl-C or a closed terminal closes the
     // window as its close button does, so that the program ends normally:
     // the ports are closed and the NMEA socket file is removed.

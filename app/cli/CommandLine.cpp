@@ -30,9 +30,9 @@ const char *const ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb"
 QString defaultPort(const QString &remembered, QLatin1String fallback)
 {
     if (!remembered.isEmpty())
-        return QStringLiteral("default here: %1, chosen with Modem ports in the window").arg(remembered);
+        return QCoreApplication::translate("CommandLine", "default here: %1, chosen with Modem ports in the window").arg(remembered);
     const QString path = DevicePath(QString(fallback));
-    return QStringLiteral("default here: %1; Modem ports in the window changes it")
+    return QCoreApplication::translate("CommandLine", "default here: %1; Modem ports in the window changes it")
         .arg(path == fallback ? QString(fallback) : QStringLiteral("%1 (%2)").arg(fallback, path));
 }
 
@@ -49,57 +49,57 @@ QString tr(const char *text)
 CommandLine::CommandLine(const QString &settingsFile)
     : m_remembered(settingsFile.isEmpty() ? PortNames() : LoadPortChoice(settingsFile)),
       m_help({QStringLiteral("h"), QStringLiteral("help")},
-             QStringLiteral("Shows these options and exits.")),
+             QCoreApplication::translate("CommandLine", "Shows these options and exits.")),
       m_version({QStringLiteral("v"), QStringLiteral("version")},
-                QStringLiteral("Shows the version and exits.")),
+                QCoreApplication::translate("CommandLine", "Shows the version and exits.")),
       m_controlPort(QStringLiteral("control-port"),
-                    QStringLiteral("Serial device of the modem's AT command port (%1).")
+                    QCoreApplication::translate("CommandLine", "Serial device of the modem's AT command port (%1).")
                         .arg(defaultPort(m_remembered.control, DefaultControlPort)),
                     QStringLiteral("device")),
       m_dataPort(QStringLiteral("data-port"),
-                 QStringLiteral("Serial device on which the modem sends NMEA (%1).")
+                 QCoreApplication::translate("CommandLine", "Serial device on which the modem sends NMEA (%1).")
                      .arg(defaultPort(m_remembered.data, DefaultDataPort)),
                  QStringLiteral("device")),
       m_listPorts(QStringLiteral("list-ports"),
-                  QStringLiteral("Lists this machine's serial devices, with their USB names and "
+                  QCoreApplication::translate("CommandLine", "Lists this machine's serial devices, with their USB names and "
                                  "stable links, and exits. Opens none of them.")),
       m_probePorts(QStringLiteral("probe-ports"),
-                   QStringLiteral("Finds the modem's control and data ports: sends \"ATI\" to each "
+                   QCoreApplication::translate("CommandLine", "Finds the modem's control and data ports: sends \"ATI\" to each "
                                   "device named (default: every USB serial device), one at a time, "
                                   "listens for NMEA, and prints the options to use. Sends no GPS "
                                   "command. Exit status 1 when no device answered AT commands.")),
       m_locateOption(QStringLiteral("locate"),
-                     QStringLiteral("Switches the receiver on without a window, prints the first fix "
+                     QCoreApplication::translate("CommandLine", "Switches the receiver on without a window, prints the first fix "
                                     "on standard output, switches the receiver off and exits. Exit "
                                     "status: 0 fix printed, 1 no fix within the time-out, 2 usage "
                                     "error, 3 a port could not be opened, 4 the modem went away, "
                                     "5 the fix could not be written, 130/143 interrupted.")),
       m_assisted(QStringLiteral("assisted"),
-                 QStringLiteral("With --locate, --track or --receiver on: assisted GPS, with --apn and --supl-server "
+                 QCoreApplication::translate("CommandLine", "With --locate, --track or --receiver on: assisted GPS, with --apn and --supl-server "
                                 "(standalone otherwise).")),
       m_apn(QStringLiteral("apn"),
-            QStringLiteral("With --assisted: the APN of the packet-data connection (default %1).")
+            QCoreApplication::translate("CommandLine", "With --assisted: the APN of the packet-data connection (default %1).")
                 .arg(DefaultApn),
             QStringLiteral("apn")),
       m_suplServer(QStringLiteral("supl-server"),
-                   QStringLiteral("With --assisted: the SUPL location server (default %1).")
+                   QCoreApplication::translate("CommandLine", "With --assisted: the SUPL location server (default %1).")
                        .arg(DefaultSuplServer),
                    QStringLiteral("url")),
       m_timeout(QStringLiteral("timeout"),
-                QStringLiteral("With --locate: give up after this many seconds without a fix "
+                QCoreApplication::translate("CommandLine", "With --locate: give up after this many seconds without a fix "
                                "(default 600). With --track: stop after this many seconds in all "
                                "(default: run until stopped)."),
                 QStringLiteral("seconds")),
       m_format(QStringLiteral("format"),
-               QStringLiteral("With --locate or --track: \"text\" prints \"latitude longitude altitude\" "
+               QCoreApplication::translate("CommandLine", "With --locate or --track: \"text\" prints \"latitude longitude altitude\" "
                               "(the default), \"json\" one JSON object with every field of the fix."),
                QStringLiteral("text|json")),
       m_verbose(QStringLiteral("verbose"),
-                QStringLiteral("With --locate, --track or --receiver: shows the dialogue with the modem on standard error "
+                QCoreApplication::translate("CommandLine", "With --locate, --track or --receiver: shows the dialogue with the modem on standard error "
                                "(\"> \" commands, \"< \" answers, \"nmea \" data, \"# \" the "
                                "program's own lines).")),
       m_trackOption(QStringLiteral("track"),
-                    QStringLiteral("Like --locate, but the receiver stays on and every fix is printed "
+                    QCoreApplication::translate("CommandLine", "Like --locate, but the receiver stays on and every fix is printed "
                                    "as it arrives, one line each (JSON adds \"utc\", and \"speed\" "
                                    "and \"course\" when the receiver sends them). Ends after --count "
                                    "fixes, after --timeout seconds, or on SIGINT, SIGTERM or SIGHUP; "
@@ -108,9 +108,9 @@ CommandLine::CommandLine(const QString &settingsFile)
                                    "port in use for --serve-nmea), 3 a port could not be opened, 4 the "
                                    "modem went away and did not come back.")),
       m_count(QStringLiteral("count"),
-              QStringLiteral("With --track: stop after this many fixes."), QStringLiteral("n")),
+              QCoreApplication::translate("CommandLine", "With --track: stop after this many fixes."), QStringLiteral("n")),
       m_receiver(QStringLiteral("receiver"),
-                 QStringLiteral("Switches the receiver on (what Start sends: standalone, or "
+                 QCoreApplication::translate("CommandLine", "Switches the receiver on (what Start sends: standalone, or "
                                 "--assisted) or off (what Stop sends) and exits, for a program such "
                                 "as gpsd that reads the data port itself. Opens only the control "
                                 "port and waits at most 3 seconds for the modem's answer. Exit "
@@ -118,7 +118,7 @@ CommandLine::CommandLine(const QString &settingsFile)
                                 "2, 3 and 4 as --locate."),
                  QStringLiteral("on|off")),
       m_serveNmea(QStringLiteral("serve-nmea"),
-                  QStringLiteral("With --track or the window: serves every NMEA sentence of the data "
+                  QCoreApplication::translate("CommandLine", "With --track or the window: serves every NMEA sentence of the data "
                                  "port to TCP clients on [HOST:]PORT (HOST 127.0.0.1 unless given; "
                                  "0.0.0.0 or [::] for every interface), e.g. %1 for "
                                  "\"gpsd -N tcp://127.0.0.1:%1\"; or to clients of the Unix socket "
@@ -126,27 +126,27 @@ CommandLine::CommandLine(const QString &settingsFile)
                                  "GeoClue. Give it twice for both.").arg(NmeaServer::kDefaultPort),
                   QStringLiteral("[host:]port|unix:path")),
       m_serveGroup(QStringLiteral("serve-group"),
-                   QStringLiteral("With --serve-nmea unix:PATH: gives the socket file to GROUP, "
+                   QCoreApplication::translate("CommandLine", "With --serve-nmea unix:PATH: gives the socket file to GROUP, "
                                   "e.g. geoclue, so that its members may read it."),
                    QStringLiteral("group")),
       m_serveClients(QStringLiteral("serve-clients"),
-                     QStringLiteral("With --serve-nmea: serves at most N clients at once (default %1); "
+                     QCoreApplication::translate("CommandLine", "With --serve-nmea: serves at most N clients at once (default %1); "
                                     "the next one is closed at once.").arg(NmeaServer::kDefaultMostClients),
                      QStringLiteral("n")),
       m_nmeaFile(QStringLiteral("nmea"),
-                 QStringLiteral("With --track or the window: appends every NMEA sentence to FILE, "
+                 QCoreApplication::translate("CommandLine", "With --track or the window: appends every NMEA sentence to FILE, "
                                 "one a line with CR LF. FILE must be a regular file (or a new "
                                 "name): a FIFO or a device is refused; for a program that reads "
                                 "the sentences as they come, use --serve-nmea."),
                  QStringLiteral("file")),
       m_gpxFile(QStringLiteral("gpx"),
-                QStringLiteral("With --track or the window: writes every fix to FILE as a GPX 1.1 "
+                QCoreApplication::translate("CommandLine", "With --track or the window: writes every fix to FILE as a GPX 1.1 "
                                "track, readable at every moment; a new segment after the modem "
                                "came back. FILE must be a regular file or a new name (through a "
                                "symbolic link, the file it names); a device or a FIFO is refused."),
                 QStringLiteral("file")),
       m_reconnectWait(QStringLiteral("reconnect-wait"),
-                      QStringLiteral("With --track or the window's tracking: how long to wait for a "
+                      QCoreApplication::translate("CommandLine", "With --track or the window's tracking: how long to wait for a "
                                      "modem that went away (a USB reset) to come back, in seconds "
                                      "(default 300; 0: a lost modem ends tracking)."),
                       QStringLiteral("seconds")),
@@ -179,7 +179,7 @@ CommandLine::CommandLine(const QString &settingsFile)
                     tr("n"))
 {
     m_parser.setApplicationDescription(
-        QStringLiteral("Finds where you are with the GPS receiver of a 3G modem."));
+        QCoreApplication::translate("CommandLine", "Finds where you are with the GPS receiver of a 3G modem."));
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     m_parser.addOption(m_help);
     m_parser.addOption(m_version);
@@ -194,7 +194,7 @@ CommandLine::CommandLine(const QString &settingsFile)
                                              m_mqttCa, m_mqttInsecure, m_outbox, m_outboxLimit})
         m_parser.addOption(option);
     m_parser.addPositionalArgument(QStringLiteral("device"),
-                                   QStringLiteral("With --probe-ports: a device to probe."),
+                                   QCoreApplication::translate("CommandLine", "With --probe-ports: a device to probe."),
                                    QStringLiteral("[device...]"));
     for (const char *name : ToolkitValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -236,7 +236,7 @@ CommandLine::Mode CommandLine::parse(const QStringList &arguments)
     // An empty name would quietly mean the default port.
     for (const QCommandLineOption *option : {&m_controlPort, &m_dataPort})
         if (m_parser.isSet(*option) && m_parser.value(*option).isEmpty())
-            return usageError(QStringLiteral("--%1 needs a device name, such as /dev/ttyUSB2.")
+            return usageError(QCoreApplication::translate("CommandLine", "--%1 needs a device name, such as /dev/ttyUSB2.")
                                   .arg(option->names().first()));
 
     QStringList modes;
@@ -251,16 +251,16 @@ CommandLine::Mode CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(m_receiver))
         modes << QStringLiteral("--receiver");
     if (modes.size() > 1)
-        return usageError(QStringLiteral("%1 cannot be used together.").arg(modes.join(QStringLiteral(" and "))));
+        return usageError(QCoreApplication::translate("CommandLine", "%1 cannot be used together.").arg(modes.join(QCoreApplication::translate("CommandLine", " and "))));
 
     if (m_parser.isSet(m_count) && !m_parser.isSet(m_trackOption))
-        return usageError(QStringLiteral("--count has no use without --track."));
+        return usageError(QCoreApplication::translate("CommandLine", "--count has no use without --track."));
     if (m_parser.isSet(m_trackOption))
         return parseTrack();
     if (!modes.isEmpty()) {
         for (const QString &name : m_sharingOnly)
             if (m_parser.isSet(name))
-                return usageError(QStringLiteral("--%1 has no use with %2.").arg(name, modes.first()));
+                return usageError(QCoreApplication::translate("CommandLine", "--%1 has no use with %2.").arg(name, modes.first()));
     }
     if (m_parser.isSet(m_receiver))
         return parseReceiver();
@@ -268,18 +268,18 @@ CommandLine::Mode CommandLine::parse(const QStringList &arguments)
         return parseLocate();
     for (const QString &name : m_locateOnly)
         if (m_parser.isSet(name))
-            return usageError(QStringLiteral("--%1 has no use without --locate.").arg(name));
+            return usageError(QCoreApplication::translate("CommandLine", "--%1 has no use without --locate.").arg(name));
 
     if (!modes.isEmpty()) {
         for (const QString &name : m_windowOptions)
             if (m_parser.isSet(name))
-                return usageError(QStringLiteral("--%1 has no use with %2.").arg(name, modes.first()));
+                return usageError(QCoreApplication::translate("CommandLine", "--%1 has no use with %2.").arg(name, modes.first()));
     }
     if (m_parser.isSet(m_probePorts))
         return m_mode = Mode::ProbePorts;
 
     if (!m_parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
+        return usageError(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
     if (m_parser.isSet(m_listPorts))
         return m_mode = Mode::ListPorts;
     if (!parseSharing())
@@ -298,7 +298,7 @@ CommandLine::Mode CommandLine::parseTrack()
         const QString text = m_parser.value(m_count);
         m_track.count = text.toInt(&ok);
         if (!ok || m_track.count < 1)
-            return usageError(QStringLiteral("--count takes a number of fixes from 1 on, not '%1'.").arg(text));
+            return usageError(QCoreApplication::translate("CommandLine", "--count takes a number of fixes from 1 on, not '%1'.").arg(text));
     }
     return m_mode = Mode::Track;
 }
@@ -307,12 +307,12 @@ CommandLine::Mode CommandLine::parseReceiver()
 {
     for (const QCommandLineOption *option : {&m_timeout, &m_format})
         if (m_parser.isSet(*option))
-            return usageError(QStringLiteral("--%1 has no use with --receiver.").arg(option->names().first()));
+            return usageError(QCoreApplication::translate("CommandLine", "--%1 has no use with --receiver.").arg(option->names().first()));
     const QString state = m_parser.value(m_receiver);
     if (state != QLatin1String("on") && state != QLatin1String("off"))
-        return usageError(QStringLiteral("--receiver takes on or off, not '%1'.").arg(state));
+        return usageError(QCoreApplication::translate("CommandLine", "--receiver takes on or off, not '%1'.").arg(state));
     if (state == QLatin1String("off") && m_parser.isSet(m_assisted))
-        return usageError(QStringLiteral("--assisted has no use with --receiver off."));
+        return usageError(QCoreApplication::translate("CommandLine", "--assisted has no use with --receiver off."));
     if (parseLocate() == Mode::UsageError)
         return m_mode;
     m_receiverOn = state == QLatin1String("on");
@@ -327,31 +327,31 @@ bool CommandLine::parseSharing()
         const bool socket = address.startsWith(QLatin1String("unix:"));
         QString &value = socket ? track.sharing.serveSocket : track.sharing.serveNmea;
         if (!value.isEmpty())
-            return fail(QStringLiteral("--serve-nmea takes one TCP address and one unix:PATH at most; "
+            return fail(QCoreApplication::translate("CommandLine", "--serve-nmea takes one TCP address and one unix:PATH at most; "
                                        "%1 and %2 are of the same kind.").arg(value, address));
         value = address;
         QString error;
         if (socket && address.size() == 5)
-            return fail(QStringLiteral("--serve-nmea: unix: needs the path of the socket file, "
+            return fail(QCoreApplication::translate("CommandLine", "--serve-nmea: unix: needs the path of the socket file, "
                                        "such as unix:/run/quarlen-gps/nmea.sock."));
         if (!socket && !ServeAddress::parse(address, &error))
-            return fail(QStringLiteral("--serve-nmea: %1").arg(error));
+            return fail(QCoreApplication::translate("CommandLine", "--serve-nmea: %1").arg(error));
     }
     if (m_parser.isSet(m_serveGroup)) {
         track.sharing.serveGroup = m_parser.value(m_serveGroup);
         if (track.sharing.serveSocket.isEmpty())
-            return fail(QStringLiteral("--serve-group has no use without --serve-nmea unix:PATH."));
+            return fail(QCoreApplication::translate("CommandLine", "--serve-group has no use without --serve-nmea unix:PATH."));
         if (track.sharing.serveGroup.isEmpty())
-            return fail(QStringLiteral("--serve-group takes the name of a group, such as geoclue."));
+            return fail(QCoreApplication::translate("CommandLine", "--serve-group takes the name of a group, such as geoclue."));
     }
     if (m_parser.isSet(m_serveClients)) {
         bool ok = false;
         const QString text = m_parser.value(m_serveClients);
         track.sharing.serveClients = text.toInt(&ok);
         if (track.sharing.serveNmea.isEmpty() && track.sharing.serveSocket.isEmpty())
-            return fail(QStringLiteral("--serve-clients has no use without --serve-nmea."));
+            return fail(QCoreApplication::translate("CommandLine", "--serve-clients has no use without --serve-nmea."));
         if (!ok || track.sharing.serveClients < 1 || track.sharing.serveClients > 65536)
-            return fail(QStringLiteral("--serve-clients takes a number of clients from 1 on, not '%1'.").arg(text));
+            return fail(QCoreApplication::translate("CommandLine", "--serve-clients takes a number of clients from 1 on, not '%1'.").arg(text));
     }
     const std::pair<const QCommandLineOption *, QString *> files[] = {
         {&m_nmeaFile, &track.sharing.nmeaFile}, {&m_gpxFile, &track.sharing.gpxFile}};
@@ -360,7 +360,7 @@ bool CommandLine::parseSharing()
             continue;
         *value = m_parser.value(*option);
         if (value->isEmpty())
-            return fail(QStringLiteral("--%1 takes a file name.").arg(option->names().first()));
+            return fail(QCoreApplication::translate("CommandLine", "--%1 takes a file name.").arg(option->names().first()));
     }
     // One file under two names would take both outputs' bytes and keep neither.
     const QString socketFile = track.sharing.serveSocket.mid(int(qstrlen("unix:")));
@@ -371,13 +371,13 @@ bool CommandLine::parseSharing()
         for (std::size_t j = i + 1; j < std::size(outputs); ++j)
             if (!outputs[i].second.isEmpty() && !outputs[j].second.isEmpty()
                 && SameFile(outputs[i].second, outputs[j].second))
-                return fail(QStringLiteral("%1 and %2 name the same file.").arg(outputs[i].first, outputs[j].first));
+                return fail(QCoreApplication::translate("CommandLine", "%1 and %2 name the same file.").arg(outputs[i].first, outputs[j].first));
     if (m_parser.isSet(m_reconnectWait)) {
         bool ok = false;
         const QString text = m_parser.value(m_reconnectWait);
         track.reconnectWaitSeconds = text.toInt(&ok);
         if (!ok || track.reconnectWaitSeconds < 0 || track.reconnectWaitSeconds > LongestTimeout)
-            return fail(QStringLiteral("--reconnect-wait takes a number of seconds from 0 on "
+            return fail(QCoreApplication::translate("CommandLine", "--reconnect-wait takes a number of seconds from 0 on "
                                              "(0 turns the wait off), not '%1'.").arg(text));
     }
     return parsePublish();
@@ -427,7 +427,7 @@ bool CommandLine::parsePublish()
 CommandLine::Mode CommandLine::parseLocate()
 {
     if (!m_parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
+        return usageError(QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.").arg(m_parser.positionalArguments().first()));
 
     LocateOptions options;
     options.controlPort = m_parser.value(m_controlPort);
@@ -440,7 +440,7 @@ CommandLine::Mode CommandLine::parseLocate()
         options.timeoutSeconds = text.toDouble(&ok);
         if (!ok || !std::isfinite(options.timeoutSeconds) || options.timeoutSeconds <= 0
             || options.timeoutSeconds > LongestTimeout)
-            return usageError(QStringLiteral("--timeout takes a number of seconds above 0 (at most "
+            return usageError(QCoreApplication::translate("CommandLine", "--timeout takes a number of seconds above 0 (at most "
                                              "%1), not '%2'.").arg(qint64(LongestTimeout)).arg(text));
     }
 
@@ -451,13 +451,13 @@ CommandLine::Mode CommandLine::parseLocate()
         else if (format == QLatin1String("json"))
             options.format = LocateOptions::Format::Json;
         else
-            return usageError(QStringLiteral("--format takes text or json, not '%1'.").arg(format));
+            return usageError(QCoreApplication::translate("CommandLine", "--format takes text or json, not '%1'.").arg(format));
     }
 
     if (!m_parser.isSet(m_assisted)) {
         for (const QCommandLineOption *option : {&m_apn, &m_suplServer})
             if (m_parser.isSet(*option))
-                return usageError(QStringLiteral("--%1 has no use without --assisted.").arg(option->names().first()));
+                return usageError(QCoreApplication::translate("CommandLine", "--%1 has no use without --assisted.").arg(option->names().first()));
         options.settings.mode = SessionSettings::Mode::Standalone;
         m_locate = options;
         return m_mode = Mode::Locate;
@@ -475,9 +475,9 @@ CommandLine::Mode CommandLine::parseLocate()
         case GpsSession::Quotable::Yes:
             break;
         case GpsSession::Quotable::Empty:
-            return usageError(QStringLiteral("%1 is empty: Assisted GPS needs it.").arg(name));
+            return usageError(QCoreApplication::translate("CommandLine", "%1 is empty: Assisted GPS needs it.").arg(name));
         case GpsSession::Quotable::Unsafe:
-            return usageError(QStringLiteral("%1 may only hold printable ASCII characters without "
+            return usageError(QCoreApplication::translate("CommandLine", "%1 may only hold printable ASCII characters without "
                                              "double quotes or backslashes.").arg(name));
         }
     }
@@ -487,5 +487,6 @@ CommandLine::Mode CommandLine::parseLocate()
 
 QString CommandLine::usageErrorText(const QString &program) const
 {
-    return QStringLiteral("%1: %2\nTry \"%1 --help\" for the options.\n").arg(program, m_error);
+    return QStringLiteral("%1: %2\n").arg(program, m_error)
+         + QCoreApplication::translate("CommandLine", "Try \"%1 --help\" for the options.").arg(program) + u'\n';
 }

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <cerrno>
 #include <csignal>
@@ -31,7 +32,8 @@ constexpr int OutputWaitMs = 5000;
 
 QString seconds(double value)
 {
-    return value == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(value);
+    return value == 1 ? QCoreApplication::translate("LocateCommand", "1 second")
+                      : QCoreApplication::translate("LocateCommand", "%1 seconds").arg(QLocale().toString(value));
 }
 
 } // namespace
@@ -190,7 +192,7 @@ void LocateCommand::onEpoch(const Epoch &epoch)
 void LocateCommand::onReceiverRefused(const QByteArray &resultCode)
 {
     m_refusal = resultCode;
-    say(QStringLiteral("The modem answered %1 to \"AT_OGPS=1\": the receiver may not have switched "
+    say(tr("The modem answered %1 to \"AT_OGPS=1\": the receiver may not have switched "
                        "on. Waiting for a fix all the same.")
             .arg(VisibleText(resultCode)));
 }
@@ -206,15 +208,15 @@ void LocateCommand::onTimeout()
 {
     QString hint;
     if (!m_refusal.isEmpty())
-        hint = QStringLiteral("The modem answered %1 to \"AT_OGPS=1\", so the receiver probably never "
+        hint = tr("The modem answered %1 to \"AT_OGPS=1\", so the receiver probably never "
                               "switched on; run with --verbose to see the dialogue.")
                    .arg(VisibleText(m_refusal));
     else if (!m_dataArrived)
-        hint = QStringLiteral("Nothing came from the data port %1: are the two ports swapped? "
+        hint = tr("Nothing came from the data port %1: are the two ports swapped? "
                               "\"%2 --probe-ports\" finds them.")
                    .arg(DevicePath(m_locator->dataPort()->device()), ProgramName());
     else
-        hint = QStringLiteral("A cold start can take many minutes: try again under open sky, with "
+        hint = tr("A cold start can take many minutes: try again under open sky, with "
                               "a longer --timeout, or with --assisted.");
     decide(NoFix, hint); // said once the modem has answered the switch-off
     m_locator->stop();
@@ -254,10 +256,10 @@ void LocateCommand::finish()
     // The switch-off is claimed only when the modem said OK to it.
     QStringList lines;
     if (m_status == NoFix) // at the time-out; the message says what to try
-        lines << QStringLiteral("No fix within %1%2")
-                     .arg(seconds(m_options.timeoutSeconds),
-                          m_off == FinalResultWait::Outcome::Ok ? QStringLiteral("; the receiver is switched off.")
-                                                                : QStringLiteral("."))
+        lines << (m_off == FinalResultWait::Outcome::Ok
+                      ? tr("No fix within %1; the receiver is switched off.")
+                      : tr("No fix within %1."))
+                     .arg(seconds(m_options.timeoutSeconds))
               << switchOffDoubt() << m_message;
     else
         lines << m_message << switchOffDoubt();
@@ -267,14 +269,14 @@ void LocateCommand::finish()
     // A fix found stands, also when the modem went away while the receiver
     // was being switched off after it.
     if (!m_fixOutput.isEmpty() && m_status == DeviceLost)
-        say(QStringLiteral("A fix was found (on standard output), but the modem went away while "
+        say(tr("A fix was found (on standard output), but the modem went away while "
                            "the receiver was being switched off: the receiver may still be on."));
     if (!m_fixOutput.isEmpty()) {
         NonBlockingOutput out(m_outFd);
         if (!out.write(m_fixOutput) || !out.flush(OutputWaitMs)) {
-            say(QStringLiteral("Could not write the fix to standard output: %1.")
+            say(tr("Could not write the fix to standard output: %1.")
                     .arg(out.error() ? QString::fromLocal8Bit(strerror(out.error()))
-                                     : QStringLiteral("its reader took nothing for %1").arg(seconds(OutputWaitMs / 1000))));
+                                     : tr("its reader took nothing for %1").arg(seconds(OutputWaitMs / 1000))));
             if (m_status == Found)
                 m_status = OutputFailed;
         }
@@ -286,24 +288,24 @@ QString LocateCommand::switchOffDoubt() const
 {
     if (!m_off)
         return {};
-    const QString again = QStringLiteral(" \"%1 --receiver off --control-port %2\" tries again.")
+    const QString again = tr(" \"%1 --receiver off --control-port %2\" tries again.")
                               .arg(ProgramName(), DevicePath(m_locator->controlPort()->device()));
     switch (*m_off) {
     case FinalResultWait::Outcome::Ok:
         return {};
     case FinalResultWait::Outcome::Refused:
-        return QStringLiteral("The modem answered %1 to \"AT_OGPS=0\": the receiver may still be on.")
+        return tr("The modem answered %1 to \"AT_OGPS=0\": the receiver may still be on.")
                    .arg(VisibleText(m_offResult)) + again;
     case FinalResultWait::Outcome::NoAnswer:
-        return QStringLiteral("The modem did not answer \"AT_OGPS=0\" within %1: the receiver may still be on.")
+        return tr("The modem did not answer \"AT_OGPS=0\" within %1: the receiver may still be on.")
                    .arg(seconds(FinalResultWait::Limit / 1000)) + again;
     case FinalResultWait::Outcome::NotSent:
-        return QStringLiteral("The modem takes no bytes, so \"AT_OGPS=0\" did not reach it: the receiver "
+        return tr("The modem takes no bytes, so \"AT_OGPS=0\" did not reach it: the receiver "
                               "may still be on. Unplug the modem and plug it in again to reset it.");
     case FinalResultWait::Outcome::PortLost:
         if (m_status == DeviceLost) // said with the loss
             return {};
-        return QStringLiteral("The modem's control port went away before it answered \"AT_OGPS=0\": "
+        return tr("The modem's control port went away before it answered \"AT_OGPS=0\": "
                               "the receiver may still be on.");
     }
     return {};

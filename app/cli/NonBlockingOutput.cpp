@@ -89,6 +89,8 @@ void NonBlockingOutput::writePending()
             m_writable->setEnabled(false);
         if (m_dropped == 0 || m_failed)
             return;
+        // Not translated: on standard output this line stands among the fixes
+        // that scripts read.
         m_pending = (ProgramName() + QStringLiteral(": %1 bytes of output were dropped here: the reader "
                                                     "did not keep up.\n").arg(m_dropped)).toUtf8();
         m_dropped = 0;

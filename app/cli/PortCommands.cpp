@@ -4,6 +4,7 @@
 #include "modem/ports/PortList.h"
 #include "modem/ports/PortProbe.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTextStream>
 
@@ -24,30 +25,32 @@ void printAdvice(const PortChoice &choice, QTextStream &out)
     const QString program = QStringLiteral("quarlen-gps");
     out << '\n';
     if (!choice.control.isEmpty() && !choice.data.isEmpty()) {
-        out << "Use:\n  " << program << " --control-port " << choice.control << " --data-port "
+        out << QCoreApplication::translate("PortCommands", "Use:") << "\n  " << program << " --control-port " << choice.control << " --data-port "
             << choice.data << '\n';
         return;
     }
     if (!choice.control.isEmpty()) {
-        out << "Control port: --control-port " << choice.control << '\n'
-            << "No port sent NMEA: the receiver is off, so the data port stays silent.";
+        out << QCoreApplication::translate("PortCommands", "Control port:") << " --control-port " << choice.control << '\n'
+            << QCoreApplication::translate("PortCommands", "No port sent NMEA: the receiver is off, so the data port stays silent.");
         if (!choice.silent.isEmpty()) {
-            out << " It is most likely\none of the silent ports: " << choice.silent.join(QStringLiteral(", "))
-                << ". Try\n  " << program << " --locate --verbose --timeout 60 --control-port "
+            out << ' ' << QCoreApplication::translate("PortCommands", "It is most likely\none of the silent ports: %1. Try")
+                              .arg(choice.silent.join(QStringLiteral(", ")))
+                << "\n  " << program << " --locate --verbose --timeout 60 --control-port "
                 << choice.control << " --data-port " << choice.silent.first() << '\n'
-                << "Lines that begin with \"nmea $\" mean it is the right one.\n";
+                << QCoreApplication::translate("PortCommands", "Lines that begin with \"nmea $\" mean it is the right one.") << '\n';
         } else {
             out << '\n';
         }
         return;
     }
     if (!choice.data.isEmpty()) {
-        out << "Data port: --data-port " << choice.data << '\n'
-            << "No port answered \"ATI\": the control port may be held by another program (see above).\n";
+        out << QCoreApplication::translate("PortCommands", "Data port:") << " --data-port " << choice.data << '\n'
+            << QCoreApplication::translate("PortCommands", "No port answered \"ATI\": the control port may be held by another program (see above).")
+            << '\n';
         return;
     }
-    out << "No port answered AT commands or sent NMEA. Check that these are the modem's ports\n"
-           "(\"quarlen-gps --list-ports\"), and that no other program holds them.\n";
+    out << QCoreApplication::translate("PortCommands", "No port answered AT commands or sent NMEA. Check that these are the modem's ports\n"
+             "(\"quarlen-gps --list-ports\"), and that no other program holds them.") << '\n';
 }
 
 } // namespace
@@ -63,18 +66,20 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
             if (d.isUsb())
                 found << d;
         if (found.isEmpty()) {
-            out << "No USB serial devices found: there is nothing to probe.\n"
-                   "A device that is not on USB is probed when named, for example\n"
-                   "  quarlen-gps --probe-ports /dev/ttyS0\n\n"
+            out << QCoreApplication::translate("PortCommands", "No USB serial devices found: there is nothing to probe.\n"
+                     "A device that is not on USB is probed when named, for example")
+                << "\n  quarlen-gps --probe-ports /dev/ttyS0\n\n"
                 << SerialDeviceChecks();
             out.flush();
             return NoControlPort;
         }
     }
     const qsizetype count = devices.isEmpty() ? found.size() : devices.size();
-    out << "Probing " << count << (count == 1 ? " device" : " devices")
-        << " one at a time: each is sent \"ATI\", then listened to for NMEA.\n"
-           "No GPS command is sent.\n\n";
+    out << (count == 1 ? QCoreApplication::translate("PortCommands", "Probing 1 device one at a time: each is sent \"ATI\", then listened to "
+                           "for NMEA.\nNo GPS command is sent.")
+                       : QCoreApplication::translate("PortCommands", "Probing %L1 devices one at a time: each is sent \"ATI\", then listened to "
+                           "for NMEA.\nNo GPS command is sent.").arg(count))
+        << "\n\n";
     out.flush();
 
     PortProbe probe;
@@ -89,8 +94,8 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
     probe.start(devices, found);
     loop.exec();
     if (skipped)
-        out << "\nA skipped device is probed when named, for example\n"
-               "  quarlen-gps --probe-ports /dev/ttyUSB0\n";
+        out << '\n' << QCoreApplication::translate("PortCommands", "A skipped device is probed when named, for example")
+            << "\n  quarlen-gps --probe-ports /dev/ttyUSB0\n";
 
     const PortChoice choice = ChoosePorts(probe.results(), known);
     printAdvice(choice, out);

@@ -32,7 +32,7 @@ TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QO
 
     m_locator->setReconnectWait(options.reconnectWaitSeconds);
     connect(m_locator, &Locator::reconnecting, this, [this](int seconds) {
-        say(QStringLiteral("The modem went away; waiting up to %1 seconds for it to come back "
+        say(tr("The modem went away; waiting up to %L1 seconds for it to come back "
                            "(--reconnect-wait).").arg(seconds));
     });
     // Back is not yet working: the receiver must answer and send again.
@@ -62,7 +62,7 @@ int TrackCommand::run()
         return UsageError;
     }
     if (NmeaServer *server = m_sharing->server())
-        say(QStringLiteral("Serving NMEA on %1.").arg(server->where()));
+        say(tr("Serving NMEA on %1.").arg(server->where()));
     if (m_trackOptions.publish.any()) {
         m_publisher = new Publisher(this);
         if (!m_publisher->open(m_trackOptions.publish)) {
@@ -87,9 +87,9 @@ void TrackCommand::onEpoch(const Epoch &epoch)
         ? TrackFixJson(epoch, searchSeconds(), QDateTime::currentDateTime())
         : FixText(*epoch.fix);
     if (!m_out->write(line)) {
-        decide(OutputFailed, m_out->error() ? QStringLiteral("Could not write the fix to standard output: %1.")
+        decide(OutputFailed, m_out->error() ? tr("Could not write the fix to standard output: %1.")
                                                   .arg(QString::fromLocal8Bit(strerror(m_out->error())))
-                                            : QStringLiteral("Standard output is not read: a fix was dropped."));
+                                            : tr("Standard output is not read: a fix was dropped."));
         m_locator->stop();
         return;
     }

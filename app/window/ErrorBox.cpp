@@ -4,6 +4,8 @@
 #include "modem/link/PortOpenError.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <exception>
@@ -19,11 +21,12 @@ QString withFullStop(const QString &message)
 // the modem's devices.
 QString withPortsPointer(const QString &message)
 {
-    return withFullStop(message) + QStringLiteral("\nChoose the modem's ports with the Modem ports button.");
+    return withFullStop(message) + QCoreApplication::translate("ErrorBox", "\nChoose the modem's ports with the Modem ports button.");
 }
 
 } // namespace
 
+// The lines below the message are the box's own, the same in every language.
 QString ErrorBoxText(const QString &message)
 {
     return withFullStop(message) + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
@@ -37,6 +40,10 @@ static void showError(QWidget *parent, const QString &message)
     box.setObjectName(QStringLiteral("errorBox"));
     // Messages quote device names and file paths as the user typed them.
     box.setTextFormat(Qt::PlainText);
+    // The box's own last lines name its buttons "OK" and "Abort" in every
+    // language; Qt's translation would give them other names.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Abort)->setText(QStringLiteral("Abort"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     if (box.exec() == QMessageBox::Abort)
@@ -52,6 +59,6 @@ void Guarded(QWidget *parent, const std::function<void()> &handler)
     } catch (const std::exception &e) {
         showError(parent, QString::fromUtf8(e.what()));
     } catch (...) {
-        showError(parent, QStringLiteral("Unexpected error"));
+        showError(parent, QCoreApplication::translate("ErrorBox", "Unexpected error"));
     }
 }

@@ -2,6 +2,7 @@
 #include "app/window/FixFields.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 FixFields::FixFields(QLineEdit *latitude, QLineEdit *longitude, QLineEdit *altitude, QObject *parent)
     : QObject(parent), m_fields{latitude, longitude, altitude}
@@ -24,9 +25,9 @@ void FixFields::sessionChanged(bool started)
         return;
     if (started) {
         grey();
-        setEarlierTip(foundText("this session"));
+        setEarlierTip(foundText(true));
     } else if (m_earlier) {
-        setEarlierTip(foundText("the last session"));
+        setEarlierTip(foundText(false));
     }
 }
 
@@ -78,11 +79,16 @@ void FixFields::restore()
     }
 }
 
-QString FixFields::foundText(const char *when) const
+// The date as the user's locale writes it; ISO 8601 in the C locale.
+QString FixFields::foundText(bool thisSession) const
 {
     const QString time = m_foundAt.toString(QStringLiteral("HH:mm:ss"));
-    const QString at = m_foundAt.date() == QDate::currentDate()
-        ? QStringLiteral("at %1").arg(time)
-        : QStringLiteral("on %1 at %2").arg(m_foundAt.toString(QStringLiteral("yyyy-MM-dd")), time);
-    return QStringLiteral("Found %1, before %2").arg(at, QLatin1String(when));
+    if (m_foundAt.date() == QDate::currentDate())
+        return thisSession ? tr("Found at %1, before this session").arg(time)
+                           : tr("Found at %1, before the last session").arg(time);
+    const QLocale locale;
+    const QString date = locale.language() == QLocale::C ? m_foundAt.toString(QStringLiteral("yyyy-MM-dd"))
+                                                         : locale.toString(m_foundAt.date(), QLocale::ShortFormat);
+    return thisSession ? tr("Found on %1 at %2, before this session").arg(date, time)
+                       : tr("Found on %1 at %2, before the last session").arg(date, time);
 }

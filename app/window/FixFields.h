@@ -36,7 +36,7 @@ private:
     void grey();
     void setEarlierTip(const QString &tip);
     void restore();
-    QString foundText(const char *when) const;
+    QString foundText(bool thisSession) const;
 
     QList<QPointer<QLineEdit>> m_fields; // a field may go before this object
     QList<QPalette> m_palettes;          // each field's own, while greyed

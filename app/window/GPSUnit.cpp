@@ -10,6 +10,7 @@
 #include "app/window/SkyForm.h"
 #include "position/publish/Publisher.h"
 #include "app/window/StatusLabel.h"
+#include "app/window/ToolbarIcons.h"
 #include "app/window/ToolbarKeys.h"
 #include "modem/link/SerialPort.h"
 #include "modem/ports/PortSettings.h"
@@ -43,10 +44,10 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     : QWidget(parent),
       m_ui(std::make_unique<Ui::TMainForm>()),
       m_locator(new Locator(this)),
-      dlgSave(new QFileDialog(this, QStringLiteral("Save file as"))),
+      dlgSave(new QFileDialog(this, tr("Save file as"))),
       m_settingsFile(settingsFile),
       m_sky(new SkyForm(settingsFile, this)),
-      m_saveSentences(new QAction(QStringLiteral("Save NMEA sentences\u2026"), this)),
+      m_saveSentences(new QAction(tr("Save NMEA sentences\u2026"), this)),
       m_saveFolder(settingsFile)
 {
     Q_INIT_RESOURCE(icons);
@@ -64,7 +65,7 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     dlgSave->setAcceptMode(QFileDialog::AcceptSave);
     dlgSave->setOption(QFileDialog::DontUseNativeDialog);
     dlgSave->setOption(QFileDialog::DontConfirmOverwrite);
-    dlgSave->setNameFilter(QStringLiteral("All files (*)"));
+    dlgSave->setNameFilter(tr("All files (*)"));
 
     auto guard = [this](void (TMainForm::*handler)()) {
         return [this, handler] { Guarded(this, [this, handler] { (this->*handler)(); }); };
@@ -118,6 +119,15 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     connect(m_locator, &Locator::epochEnded, m_sky, &SkyForm::showEpoch);
     connect(m_locator, &Locator::sessionStarted, m_sky, &SkyForm::sessionStarted);
     connect(m_locator, &Locator::sessionEnded, m_sky, &SkyForm::sessionEnded);
+
+    // Icons drawn for dark window colours where the bundled ones would not show.
+    new ToolbarIcons(this, {{m_ui->btnGetModemCapabilities, QStringLiteral("capabilities")},
+                            {m_ui->getModemInfo, QStringLiteral("information")},
+                            {m_ui->btnExport, QStringLiteral("export")},
+                            {m_ui->btnClear, QStringLiteral("clear")},
+                            {m_ui->btnModemPorts, QStringLiteral("ports")},
+                            {m_ui->btnTrack, QStringLiteral("track")},
+                            {m_ui->btnSky, QStringLiteral("satellites")}});
 
     m_ui->edSuplServer->setText(DefaultSuplServer);
     m_ui->edApn->setText(DefaultApn);
@@ -218,11 +228,11 @@ void TMainForm::btnTrackClick()
 // log and its export stay as they are.
 void TMainForm::saveSentencesClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Save NMEA sentences"));
+    QFileDialog dialog(this, tr("Save NMEA sentences"));
     dialog.setObjectName(QStringLiteral("dlgSaveSentences"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilters({QStringLiteral("NMEA files (*.nmea)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({tr("NMEA files (*.nmea)"), tr("All files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("nmea"));
     dialog.setDirectory(m_saveFolder.folder());
     dialog.selectFile(QStringLiteral("sentences.nmea"));
@@ -241,10 +251,9 @@ void TMainForm::saveLog(QFileDialog &dialog, const std::function<std::size_t(con
     const QString path = dialog.selectedFiles().value(0);
     const std::size_t lines = save(path);
     m_saveFolder.remember(path);
-    m_status->setText(QStringLiteral("Saved %1 %2 to %3")
-                                 .arg(lines)
-                                 .arg(lines == 1 ? QStringLiteral("line") : QStringLiteral("lines"),
-                                      QDir::toNativeSeparators(path)));
+    const QString where = QDir::toNativeSeparators(path);
+    m_status->setText(lines == 1 ? tr("Saved 1 line to %1").arg(where)
+                                 : tr("Saved %L1 lines to %2").arg(lines).arg(where));
 }
 
 void TMainForm::rbStandaloneChange()

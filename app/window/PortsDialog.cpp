@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,12 +36,12 @@ QString itemText(const SerialDevice &d)
         if (!product.isEmpty())
             facts << product;
         if (d.interfaceNumber >= 0)
-            facts << QStringLiteral("interface %1").arg(d.interfaceNumber);
+            facts << QCoreApplication::translate("PortsDialog", "interface %1").arg(d.interfaceNumber);
         if (!d.portType.isEmpty())
             facts << d.portType;
     } else {
-        facts << (d.description.isEmpty() ? QStringLiteral("not on USB")
-                                          : d.description + QStringLiteral(", not on USB"));
+        facts << (d.description.isEmpty() ? QCoreApplication::translate("PortsDialog", "not on USB")
+                                          : d.description + QCoreApplication::translate("PortsDialog", ", not on USB"));
     }
     return d.stableName() + QStringLiteral(" (") + facts.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
@@ -59,9 +60,9 @@ QString itemToolTip(const SerialDevice &d)
                 usb += QLatin1Char(' ') + s;
         lines << usb;
         if (d.interfaceNumber >= 0)
-            lines << QStringLiteral("interface %1").arg(d.interfaceNumber);
+            lines << QCoreApplication::translate("PortsDialog", "interface %1").arg(d.interfaceNumber);
         if (!d.driver.isEmpty())
-            lines << QStringLiteral("driver %1").arg(d.driver);
+            lines << QCoreApplication::translate("PortsDialog", "driver %1").arg(d.driver);
     }
     return lines.join(QLatin1Char('\n'));
 }
@@ -114,14 +115,14 @@ PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &cu
       m_devices(devices),
       cbControlPort(new QComboBox(this)),
       cbDataPort(new QComboBox(this)),
-      btnFind(new QPushButton(QStringLiteral("Find"), this)),
+      btnFind(new QPushButton(tr("Find"), this)),
       txtFind(new QPlainTextEdit(this)),
       lblProblem(new QLabel(this)),
       buttonBox(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       m_probe(new PortProbe(this))
 {
     setObjectName(QStringLiteral("PortsDialog"));
-    setWindowTitle(QStringLiteral("Modem ports"));
+    setWindowTitle(tr("Modem ports"));
     cbControlPort->setObjectName(QStringLiteral("cbControlPort"));
     cbDataPort->setObjectName(QStringLiteral("cbDataPort"));
     btnFind->setObjectName(QStringLiteral("btnFind"));
@@ -136,13 +137,13 @@ PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &cu
     fillList(cbDataPort, current.data);
 
     btnFind->setAutoDefault(false);
-    btnFind->setToolTip(QStringLiteral(
+    btnFind->setToolTip(tr(
         "Sends \"ATI\" to the two ports named here and to each USB port that can be a modem's, "
         "one at a time, and listens for NMEA. Other USB serial devices (adapters, boards, "
         "printers) are not opened unless named. No GPS command is sent."));
     txtFind->setReadOnly(true);
     txtFind->setFocusPolicy(Qt::NoFocus);
-    txtFind->setPlaceholderText(QStringLiteral(
+    txtFind->setPlaceholderText(tr(
         "Not sure which is which? Find asks each port: the control port answers AT commands, the "
         "data port sends NMEA while the receiver is on."));
     txtFind->setFixedHeight(fontMetrics().lineSpacing() * 6 + 12);
@@ -153,8 +154,8 @@ PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &cu
     lblProblem->hide();
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Control port (AT commands):"), cbControlPort);
-    form->addRow(QStringLiteral("&Data port (NMEA):"), cbDataPort);
+    form->addRow(tr("&Control port (AT commands):"), cbControlPort);
+    form->addRow(tr("&Data port (NMEA):"), cbDataPort);
     auto *find = new QHBoxLayout;
     find->addWidget(btnFind, 0, Qt::AlignTop);
     find->addWidget(txtFind, 1);
@@ -215,13 +216,13 @@ void PortsDialog::accept()
     QString problem;
     QComboBox *culprit = nullptr;
     if (const QString why = PortNameProblem(chosen.control); !why.isEmpty()) {
-        problem = refusal(QStringLiteral("Control port"), chosen.control, why);
+        problem = refusal(tr("Control port"), chosen.control, why);
         culprit = cbControlPort;
     } else if (const QString why = PortNameProblem(chosen.data); !why.isEmpty()) {
-        problem = refusal(QStringLiteral("Data port"), chosen.data, why);
+        problem = refusal(tr("Data port"), chosen.data, why);
         culprit = cbDataPort;
     } else if (deviceOf(chosen.control) == deviceOf(chosen.data)) {
-        problem = QStringLiteral("The control port and the data port must be two different devices: "
+        problem = tr("The control port and the data port must be two different devices: "
                                  "both name %1.").arg(deviceOf(chosen.data));
         culprit = cbDataPort;
     }
@@ -261,15 +262,15 @@ void PortsDialog::btnFindClick()
         asked += MayBeModemPort(d) ? 1 : 0;
     }
     if (named.isEmpty() && found.isEmpty()) {
-        txtFind->setPlainText(QStringLiteral(
+        txtFind->setPlainText(tr(
             "There is nothing to ask: no USB serial device is plugged in and no port is named above. "
             "Plug in the modem, then open this dialog again.\n\n") + SerialDeviceChecks());
         return;
     }
-    txtFind->setPlainText(QStringLiteral("Asking %1 one at a time: each is sent \"ATI\", then listened "
+    txtFind->setPlainText(tr("Asking %1 one at a time: each is sent \"ATI\", then listened "
                                          "to for NMEA. No GPS command is sent.")
-                              .arg(asked == 1 ? QStringLiteral("1 device")
-                                              : QStringLiteral("%1 devices").arg(asked)));
+                              .arg(asked == 1 ? tr("1 device")
+                                              : tr("%1 devices").arg(asked)));
     btnFind->setEnabled(false);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     m_probe->start(named, found);
@@ -282,11 +283,11 @@ void PortsDialog::showProbed(const ProbeResult &result)
     // No session runs while this dialog is open: a port this program holds
     // is one a Start left open when it failed on the other port.
     if (result.outcome == ProbeResult::Outcome::NotOpened && result.heldHere)
-        outcome = QStringLiteral("not asked: this window holds it, left open after a failed Start. "
+        outcome = tr("not asked: this window holds it, left open after a failed Start. "
                                  "Press OK and click Start to use it; a port whose name you change "
                                  "here is closed first.");
     else if (result.outcome == ProbeResult::Outcome::Skipped)
-        outcome += QStringLiteral(". To ask it anyway, type its name as a port above and press Find.");
+        outcome += tr(". To ask it anyway, type its name as a port above and press Find.");
     txtFind->appendPlainText(device + QStringLiteral(": ") + outcome);
 }
 
@@ -300,19 +301,19 @@ void PortsDialog::showFound()
 
     QString summary;
     if (!choice.control.isEmpty() && !choice.data.isEmpty()) {
-        summary = QStringLiteral("Found both ports and filled them in: press OK to use them.");
+        summary = tr("Found both ports and filled them in: press OK to use them.");
     } else if (!choice.control.isEmpty()) {
-        summary = QStringLiteral("Found the control port and filled it in. No port sent NMEA: the "
+        summary = tr("Found the control port and filled it in. No port sent NMEA: the "
                                  "receiver is off, so the data port stays silent.");
         if (!choice.silent.isEmpty())
-            summary += QStringLiteral(" It is most likely one of the silent ports: %1. Choose one, "
+            summary += tr(" It is most likely one of the silent ports: %1. Choose one, "
                                       "press OK and click Start: NMEA in the data log means it is "
                                       "the right one.").arg(choice.silent.join(QStringLiteral(", ")));
     } else if (!choice.data.isEmpty()) {
-        summary = QStringLiteral("Found the data port and filled it in. No port answered \"ATI\": "
+        summary = tr("Found the data port and filled it in. No port answered \"ATI\": "
                                  "the control port may be held by another program (see above).");
     } else {
-        summary = QStringLiteral("No port answered AT commands or sent NMEA. Check that the modem is "
+        summary = tr("No port answered AT commands or sent NMEA. Check that the modem is "
                                  "plugged in and that no other program holds its ports.");
     }
     txtFind->appendPlainText(QStringLiteral("\n") + summary);

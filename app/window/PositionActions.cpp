@@ -28,8 +28,8 @@ void openMap(const TGPSInfo &fix, const UrlOpener &openUrl, QWidget *parent)
         return;
     // No browser: the address is still one paste away.
     QGuiApplication::clipboard()->setText(address);
-    auto *box = new QMessageBox(QMessageBox::Information, QObject::tr("Open in map"),
-                                QObject::tr("No web browser opened the map. Its address is on the "
+    auto *box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("PositionActions", "Open in map"),
+                                QCoreApplication::translate("PositionActions", "No web browser opened the map. Its address is on the "
                                             "clipboard: paste it into a browser.\n\n%1").arg(address),
                                 QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);

@@ -6,9 +6,14 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -30,24 +35,25 @@ PositionPanel::PositionPanel(QWidget *parent)
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(2);
-    m_position = value(grid, "lblPanelPosition", QStringLiteral("Position:"), 0, 0);
-    m_time = value(grid, "lblPanelTime", QStringLiteral("Time:"), 0, 1);
-    m_age = value(grid, "lblPanelAge", QStringLiteral("Age:"), 0, 2);
-    m_fixType = value(grid, "lblPanelFix", QStringLiteral("Fix:"), 1, 0);
-    m_satellites = value(grid, "lblPanelSatellites", QStringLiteral("Satellites:"), 1, 1);
-    m_accuracy = value(grid, "lblPanelAccuracy", QStringLiteral("Accuracy:"), 1, 2);
-    m_altitude = value(grid, "lblPanelAltitude", QStringLiteral("Altitude:"), 2, 0);
-    m_speed = value(grid, "lblPanelSpeed", QStringLiteral("Speed:"), 2, 1);
+    m_position = value(grid, "lblPanelPosition", tr("Position:"), 0, 0);
+    m_time = value(grid, "lblPanelTime", tr("Time:"), 0, 1);
+    m_age = value(grid, "lblPanelAge", tr("Age:"), 0, 2);
+    m_fixType = value(grid, "lblPanelFix", tr("Fix:"), 1, 0);
+    m_satellites = value(grid, "lblPanelSatellites", tr("Satellites:"), 1, 1);
+    m_accuracy = value(grid, "lblPanelAccuracy", tr("Accuracy:"), 1, 2);
+    m_altitude = value(grid, "lblPanelAltitude", tr("Altitude:"), 2, 0);
+    m_speed = value(grid, "lblPanelSpeed", tr("Speed:"), 2, 1);
     m_ofFix = {m_position, m_time, m_age, m_accuracy, m_altitude, m_speed};
+    fitWidestTexts();
     for (int column : {1, 3, 5})
         grid->setColumnStretch(column, 1);
 
-    m_copy = new QPushButton(QStringLiteral("Copy position"), this);
+    m_copy = new QPushButton(tr("Copy position"), this);
     m_copy->setObjectName(QStringLiteral("btnCopyPosition"));
-    m_copy->setToolTip(QStringLiteral("Put the position in decimal degrees on the clipboard"));
-    m_map = new QPushButton(QStringLiteral("Open in map"), this);
+    m_copy->setToolTip(tr("Put the position in decimal degrees on the clipboard"));
+    m_map = new QPushButton(tr("Open in map"), this);
     m_map->setObjectName(QStringLiteral("btnOpenMap"));
-    m_map->setToolTip(QStringLiteral("Show the position on OpenStreetMap in the web browser"));
+    m_map->setToolTip(tr("Show the position on OpenStreetMap in the web browser"));
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_copy);
     buttons->addWidget(m_map);
@@ -67,11 +73,36 @@ QLabel *PositionPanel::value(QGridLayout *grid, const char *name, const QString 
     auto *label = new QLabel(caption, this);
     auto *text = new OneLineLabel(this);
     text->setObjectName(QLatin1String(name));
-    text->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.000000, -000.000000")) * 2 / 3);
     label->setBuddy(text);
     grid->addWidget(label, row, 2 * column);
     grid->addWidget(text, row, 2 * column + 1);
     return text;
+}
+
+// Each value as wide as its widest text in the user's language, so that no
+// text is cut; the window is as wide as they are together.
+void PositionPanel::fitWidestTexts()
+{
+    const QLocale locale;
+    auto number = [&](double value, int decimals) { return locale.toString(value, 'f', decimals); };
+    const QString date = locale.language() == QLocale::C ? QStringLiteral("0000-00-00")
+                                                         : locale.toString(QDate(2000, 12, 28), QLocale::ShortFormat);
+    const std::pair<QLabel *, QStringList> widest[] = {
+        {m_position, {QStringLiteral("-00.000000, -000.000000")}},
+        {m_time, {tr("%1 %2 UTC").arg(date, QStringLiteral("00:00:00"))}},
+        {m_age, {tr("%L1 min %L2 s ago").arg(59).arg(59)}},
+        {m_fixType, {tr("No fix"), QStringLiteral("3D") + tr(", differential")}},
+        {m_satellites, {tr("%L1 used of %L2 in view").arg(88).arg(88)}},
+        {m_accuracy, {tr("\u00b1%1 m, from the receiver").arg(number(88.8, 1)), tr("\u00b1%1 m, estimate").arg(number(88.8, 1))}},
+        {m_altitude, {tr("%1 m").arg(number(-8888.8, 1))}},
+        {m_speed, {tr("%1 km/h").arg(number(888.8, 1)) + tr(", course %1\u00b0").arg(number(358, 0))}},
+    };
+    for (const auto &[label, texts] : widest) {
+        int width = 0;
+        for (const QString &text : texts)
+            width = std::max(width, label->fontMetrics().horizontalAdvance(text));
+        label->setMinimumWidth(width + label->minimumSizeHint().width());
+    }
 }
 
 void PositionPanel::showEpoch(const Epoch &epoch)
@@ -112,12 +143,12 @@ void PositionPanel::refresh()
     write(m_satellites, satellitesText());
     m_satellites->setToolTip(
         m_latest.fix && m_latest.fix->values.satellites
-            ? QStringLiteral("The receiver says it used %1 satellites for this fix (the count in its GGA sentence).")
+            ? tr("The receiver says it used %L1 satellites for this fix (the count in its GGA sentence).")
                   .arg(*m_latest.fix->values.satellites)
             : QString());
     write(m_accuracy, accuracyText());
     m_accuracy->setToolTip(accuracyTip());
-    write(m_altitude, fix && fix->values.altitude ? QStringLiteral("%1 m").arg(*fix->values.altitude, 0, 'f', 1) : None);
+    write(m_altitude, fix && fix->values.altitude ? tr("%1 m").arg(QLocale().toString(*fix->values.altitude, 'f', 1)) : None);
     write(m_speed, speedText());
     for (QLabel *label : m_ofFix)
         label->setEnabled(!m_earlier);
@@ -128,11 +159,11 @@ void PositionPanel::refresh()
 QString PositionPanel::fixTypeText() const
 {
     if (!m_latest.fix)
-        return QStringLiteral("No fix");
+        return tr("No fix");
     const int type = m_latest.sky.fixType();
-    QString text = type == 3 ? QStringLiteral("3D") : type == 2 ? QStringLiteral("2D") : QStringLiteral("Fix");
+    QString text = type == 3 ? QStringLiteral("3D") : type == 2 ? QStringLiteral("2D") : tr("Fix");
     if (m_latest.fix->values.quality == 2)
-        text += QStringLiteral(", differential");
+        text += tr(", differential");
     return text;
 }
 
@@ -143,7 +174,7 @@ QString PositionPanel::satellitesText() const
     int used = sky.usedCount();
     if (sky.fixType() == 0 && m_latest.fix && m_latest.fix->values.satellites)
         used = *m_latest.fix->values.satellites;
-    return QStringLiteral("%1 used of %2 in view").arg(used).arg(sky.satellites().size());
+    return tr("%L1 used of %L2 in view").arg(used).arg(sky.satellites().size());
 }
 
 // The receiver's own, from GST; or else an estimate from HDOP.
@@ -152,9 +183,9 @@ QString PositionPanel::accuracyText() const
     if (!m_fix)
         return None;
     if (m_fix->horizontalError)
-        return QStringLiteral("\u00b1%1 m, from the receiver").arg(*m_fix->horizontalError, 0, 'f', 1);
+        return tr("\u00b1%1 m, from the receiver").arg(QLocale().toString(*m_fix->horizontalError, 'f', 1));
     const std::optional<double> hdop = this->hdop();
-    return hdop ? QStringLiteral("\u00b1%1 m, estimate").arg(*hdop * HdopMetres, 0, 'f', 1) : None;
+    return hdop ? tr("\u00b1%1 m, estimate").arg(QLocale().toString(*hdop * HdopMetres, 'f', 1)) : None;
 }
 
 QString PositionPanel::accuracyTip() const
@@ -162,11 +193,10 @@ QString PositionPanel::accuracyTip() const
     if (!m_fix)
         return QString();
     if (m_fix->horizontalError)
-        return QStringLiteral("The receiver's own estimate of its error (one standard deviation), from its GST sentence.");
+        return tr("The receiver's own estimate of its error (one standard deviation), from its GST sentence.");
     const std::optional<double> hdop = this->hdop();
-    return hdop ? QStringLiteral("A rough estimate: HDOP %1 \u00d7 %2 m. The receiver sent no error of its own (GST).")
-                      .arg(*hdop, 0, 'f', 1)
-                      .arg(HdopMetres, 0, 'f', 0)
+    return hdop ? tr("A rough estimate: HDOP %1 \u00d7 %2 m. The receiver sent no error of its own (GST).")
+                      .arg(QLocale().toString(*hdop, 'f', 1), QLocale().toString(HdopMetres, 'f', 0))
                 : QString();
 }
 
@@ -181,22 +211,24 @@ QString PositionPanel::timeText() const
     if (!m_fix || !m_fix->time)
         return None;
     const UtcTime &t = *m_fix->time;
-    QString text = QStringLiteral("%1:%2:%3 UTC").arg(twoDigits(t.hour), twoDigits(t.minute), twoDigits(t.second));
-    if (m_fix->date)
-        text = QStringLiteral("%1-%2-%3 ")
-                   .arg(m_fix->date->year)
-                   .arg(twoDigits(m_fix->date->month), twoDigits(m_fix->date->day))
-             + text;
-    return text;
+    const QString time = QStringLiteral("%1:%2:%3").arg(twoDigits(t.hour), twoDigits(t.minute), twoDigits(t.second));
+    if (!m_fix->date)
+        return tr("%1 UTC").arg(time);
+    // The date as the user's locale writes it; ISO 8601 in the C locale.
+    const QLocale locale;
+    const QString date = locale.language() == QLocale::C
+        ? QStringLiteral("%1-%2-%3").arg(m_fix->date->year).arg(twoDigits(m_fix->date->month), twoDigits(m_fix->date->day))
+        : locale.toString(QDate(m_fix->date->year, m_fix->date->month, m_fix->date->day), QLocale::ShortFormat);
+    return tr("%1 %2 UTC").arg(date, time);
 }
 
 QString PositionPanel::speedText() const
 {
     if (!m_fix || !m_fix->speed)
         return None;
-    QString text = QStringLiteral("%1 km/h").arg(*m_fix->speed * 3.6, 0, 'f', 1);
+    QString text = tr("%1 km/h").arg(QLocale().toString(*m_fix->speed * 3.6, 'f', 1));
     if (m_fix->course)
-        text += QStringLiteral(", course %1\u00b0").arg(*m_fix->course, 0, 'f', 0);
+        text += tr(", course %1\u00b0").arg(QLocale().toString(*m_fix->course, 'f', 0));
     return text;
 }
 
@@ -206,6 +238,6 @@ QString PositionPanel::ageText() const
         return None;
     const qint64 seconds = m_sinceFix.elapsed() / 1000;
     if (seconds < 60)
-        return QStringLiteral("%1 s ago").arg(seconds);
-    return QStringLiteral("%1 min %2 s ago").arg(seconds / 60).arg(seconds % 60);
+        return tr("%L1 s ago").arg(seconds);
+    return tr("%L1 min %L2 s ago").arg(seconds / 60).arg(seconds % 60);
 }

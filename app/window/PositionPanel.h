@@ -40,6 +40,7 @@ public:
 
 private:
     QLabel *value(QGridLayout *grid, const char *name, const QString &caption, int row, int column);
+    void fitWidestTexts();
     static void write(QLabel *label, const QString &text);
     QString fixTypeText() const;
     QString satellitesText() const;

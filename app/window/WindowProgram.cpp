@@ -28,7 +28,9 @@ int RunWindowProgram(const QString &program, const SharingOptions &sharingOption
         return 2;
     }
     if (NmeaServer *server = sharing.server())
-        err << program << ": serving NMEA on " << server->where() << ".\n" << Qt::flush;
+        err << program << ": "
+            << QCoreApplication::translate("WindowProgram", "serving NMEA on %1.").arg(server->where()) << '\n'
+            << Qt::flush;
     auto say = [&](const QString &message) { err << program << ": " << message << '\n' << Qt::flush; };
     QObject::connect(&sharing, &Sharing::failed, say);
     QObject::connect(&sharing, &Sharing::notice, say);

@@ -5,6 +5,7 @@
 
 #include "modem/ports/PortList.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,13 +50,13 @@ QString copySentence(const DeviceHolder &h)
                                 QStringLiteral("--probe-ports")}) {
         if (!h.arguments.contains(mode))
             continue;
-        return QStringLiteral("Another copy of this program holds it (process %1, \"quarlen-gps %2\", "
+        return QCoreApplication::translate("OpenFailure", "Another copy of this program holds it (process %1, \"quarlen-gps %2\", "
                               "which runs without a window): let it finish, or stop it with Ctrl-C "
                               "in its terminal (or \"kill %1\").")
             .arg(h.pid)
             .arg(mode);
     }
-    return QStringLiteral("Another copy of this program holds it (process %1): close that window "
+    return QCoreApplication::translate("OpenFailure", "Another copy of this program holds it (process %1): close that window "
                           "first.").arg(h.pid);
 }
 
@@ -87,37 +88,38 @@ QString quotedCommand(const QString &command)
 QString existingDevices(const OpenFailure &f)
 {
     if (f.existing.isEmpty())
-        return QStringLiteral("This machine shows no serial devices at all: is the modem plugged in? "
+        return QCoreApplication::translate("OpenFailure", "This machine shows no serial devices at all: is the modem plugged in? "
                               "\"quarlen-gps --list-ports\" says what to check.");
-    QString text = QStringLiteral("Serial devices on this machine: ")
-        + f.existing.mid(0, ExistingShown).join(QStringLiteral(", "));
+    const QString shown = f.existing.mid(0, ExistingShown).join(QCoreApplication::translate("OpenFailure", ", "));
     if (f.existing.size() > ExistingShown)
-        text += QStringLiteral(" and %1 more").arg(f.existing.size() - ExistingShown);
-    return text + QStringLiteral("; \"quarlen-gps --list-ports\" shows them all.");
+        return QCoreApplication::translate("OpenFailure", "Serial devices on this machine: %1 and %L2 more; \"quarlen-gps --list-ports\" shows "
+                 "them all.")
+            .arg(shown)
+            .arg(f.existing.size() - ExistingShown);
+    return QCoreApplication::translate("OpenFailure", "Serial devices on this machine: %1; \"quarlen-gps --list-ports\" shows them all.").arg(shown);
 }
 
 QString holderSentence(const DeviceHolder &h)
 {
-    const QString who = h.program.isEmpty() ? QStringLiteral("Process %1").arg(h.pid)
-                                            : QStringLiteral("%1 (process %2)").arg(h.program).arg(h.pid);
+    const QString who = h.program.isEmpty() ? QCoreApplication::translate("OpenFailure", "Process %1").arg(h.pid)
+                                            : QCoreApplication::translate("OpenFailure", "%1 (process %2)").arg(h.program).arg(h.pid);
     if (h.pid == qint64(::getpid()))
-        return QStringLiteral("This program has it open already (process %1): the control port and "
+        return QCoreApplication::translate("OpenFailure", "This program has it open already (process %1): the control port and "
                               "the data port must be two different devices.").arg(h.pid);
     if (h.program.contains(QLatin1String("ModemManager"), Qt::CaseInsensitive))
-        return who + QStringLiteral(
-            " holds it. Tell ModemManager to leave the modem alone: a udev rule setting "
+        return QCoreApplication::translate("OpenFailure", 
+            "%1 holds it. Tell ModemManager to leave the modem alone: a udev rule setting "
             "ENV{ID_MM_DEVICE_IGNORE}=\"1\" for the modem's vendor and product ids, or "
             "ENV{ID_MM_PORT_IGNORE}=\"1\" for its GPS ports only when ModemManager should keep its "
             "mobile data connection (see \"When it does not work\" in the README), or \"sudo "
-            "systemctl stop ModemManager\" for now.");
+            "systemctl stop ModemManager\" for now.").arg(who);
     if (h.program.startsWith(QLatin1String("brltty")))
-        return who + QStringLiteral(
-            ", the braille display driver, holds it. Without a braille display, "
-            "\"sudo systemctl stop brltty\" frees it (removing the brltty package does so for good).");
+        return QCoreApplication::translate("OpenFailure", 
+            "%1, the braille display driver, holds it. Without a braille display, "
+            "\"sudo systemctl stop brltty\" frees it (removing the brltty package does so for good).").arg(who);
     if (h.program.startsWith(QLatin1String("quarlen-gps")))
         return copySentence(h);
-    return who + QStringLiteral(" holds it: close that program first (or end it with \"kill %1\").")
-                     .arg(h.pid);
+    return QCoreApplication::translate("OpenFailure", "%1 holds it: close that program first (or end it with \"kill %2\").").arg(who).arg(h.pid);
 }
 
 // The lock files that may stand for a device.
@@ -263,44 +265,44 @@ QString OpenFailureExplanation(const OpenFailure &f, std::optional<ModemPort> ro
 {
     QStringList first; // the line that says which port and what the system said
     if (role == ModemPort::Control)
-        first << QStringLiteral("This is the modem's control port.");
+        first << QCoreApplication::translate("OpenFailure", "This is the modem's control port.");
     else if (role == ModemPort::Data)
-        first << QStringLiteral("This is the modem's data port.");
+        first << QCoreApplication::translate("OpenFailure", "This is the modem's data port.");
     auto systemSaid = [&] {
         if (!f.systemText.isEmpty())
-            first << QStringLiteral("The system says: %1.").arg(f.systemText);
+            first << QCoreApplication::translate("OpenFailure", "The system says: %1.").arg(f.systemText);
     };
 
     QString advice;
     using R = OpenFailure::Reason;
-    const QString listHint = QStringLiteral(
+    const QString listHint = QCoreApplication::translate("OpenFailure", 
         "Name the modem's serial device, for example /dev/ttyUSB2; \"quarlen-gps --list-ports\" "
         "lists them.");
     switch (f.reason) {
     case R::NoName:
-        first << QStringLiteral("No device name was given.");
+        first << QCoreApplication::translate("OpenFailure", "No device name was given.");
         advice = listHint;
         break;
     case R::NotFound:
         systemSaid();
-        advice = QStringLiteral("The device does not exist: the modem may be unplugged, or the name "
+        advice = QCoreApplication::translate("OpenFailure", "The device does not exist: the modem may be unplugged, or the name "
                                 "may be wrong. ") + existingDevices(f);
         break;
     case R::NoHardware:
         systemSaid();
-        advice = QStringLiteral("The device file exists, but no hardware answers behind it: the modem "
+        advice = QCoreApplication::translate("OpenFailure", "The device file exists, but no hardware answers behind it: the modem "
                                 "may be unplugged, or the name may be wrong. ") + existingDevices(f);
         break;
     case R::Folder:
-        first << QStringLiteral("It is a folder, not a serial device.");
+        first << QCoreApplication::translate("OpenFailure", "It is a folder, not a serial device.");
         advice = listHint;
         break;
     case R::PlainFile:
-        first << QStringLiteral("It is an ordinary file, not a serial device.");
+        first << QCoreApplication::translate("OpenFailure", "It is an ordinary file, not a serial device.");
         advice = listHint;
         break;
     case R::NotSerial:
-        first << QStringLiteral("It is not a serial device.");
+        first << QCoreApplication::translate("OpenFailure", "It is not a serial device.");
         systemSaid();
         advice = listHint;
         break;
@@ -308,18 +310,18 @@ QString OpenFailureExplanation(const OpenFailure &f, std::optional<ModemPort> ro
         systemSaid();
         const QString group = f.group.isEmpty() || f.group == QLatin1String("root")
             ? QStringLiteral("dialout") : f.group;
-        advice = QStringLiteral("Your user may not open this device. Add your user to the %1 group "
+        advice = QCoreApplication::translate("OpenFailure", "Your user may not open this device. Add your user to the %1 group "
                                 "(%2), then log out and in again.")
                      .arg(group, quotedCommand(QStringLiteral("sudo adduser $USER ") + group));
         break;
     }
     case R::Busy: {
-        first << QStringLiteral("It is in use.");
+        first << QCoreApplication::translate("OpenFailure", "It is in use.");
         QStringList sentences;
         for (const DeviceHolder &h : f.holders)
             sentences << holderSentence(h);
         if (sentences.isEmpty())
-            sentences << QStringLiteral(
+            sentences << QCoreApplication::translate("OpenFailure", 
                 "Another program holds it: a modem manager, a braille display driver, a terminal "
                 "or another copy of this program; %1 names it. Close that program and try again; "
                 "\"Using a real modem\" in the README says how to keep ModemManager away from the "
@@ -329,14 +331,14 @@ QString OpenFailureExplanation(const OpenFailure &f, std::optional<ModemPort> ro
         break;
     }
     case R::StaleLock:
-        first << QStringLiteral("It is locked by a program that has ended.");
-        advice = QStringLiteral("Its lock file %1 was left behind, and this user may not remove it; "
+        first << QCoreApplication::translate("OpenFailure", "It is locked by a program that has ended.");
+        advice = QCoreApplication::translate("OpenFailure", "Its lock file %1 was left behind, and this user may not remove it; "
                                 "%2 frees the device.")
                      .arg(f.lockFile, quotedCommand(QStringLiteral("sudo rm ") + f.lockFile));
         break;
     case R::Other:
         systemSaid();
-        advice = QStringLiteral("\"quarlen-gps --list-ports\" lists this machine's serial devices.");
+        advice = QCoreApplication::translate("OpenFailure", "\"quarlen-gps --list-ports\" lists this machine's serial devices.");
         break;
     }
     QString text = first.join(QLatin1Char(' '));
@@ -349,8 +351,9 @@ QString OpenFailureMessage(const OpenFailure &failure, std::optional<ModemPort> 
 {
     if (failure.path.isEmpty()) {
         QString explanation = OpenFailureExplanation(failure, role);
-        explanation.remove(QStringLiteral(" No device name was given."));
-        explanation.remove(QStringLiteral("No device name was given.\n"));
+        const QString noName = QCoreApplication::translate("OpenFailure", "No device name was given.");
+        explanation.remove(u' ' + noName);
+        explanation.remove(noName + u'\n');
         return QStringLiteral("Could not open device: no device name was given.\n")
             + explanation.trimmed();
     }

@@ -3,6 +3,7 @@
 
 #include "modem/link/VisibleText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -127,7 +128,7 @@ void sortForListing(QList<SerialDevice> &devices)
 
 QString usbHeading(const SerialDevice &d, qsizetype ports)
 {
-    QString text = QStringLiteral("USB device");
+    QString text = QCoreApplication::translate("PortList", "USB device");
     if (!d.vendorId.isEmpty() || !d.productId.isEmpty())
         text += QStringLiteral(" %1:%2").arg(d.vendorId, d.productId);
     QStringList names;
@@ -135,10 +136,10 @@ QString usbHeading(const SerialDevice &d, qsizetype ports)
         if (!s.isEmpty())
             names << VisibleText(s.toUtf8());
     if (!d.serialNumber.isEmpty())
-        names << QStringLiteral("serial number %1").arg(VisibleText(d.serialNumber.toUtf8()));
+        names << QCoreApplication::translate("PortList", "serial number %1").arg(VisibleText(d.serialNumber.toUtf8()));
     if (!names.isEmpty())
         text += QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", ")));
-    text += ports == 1 ? QStringLiteral(", 1 serial port:") : QStringLiteral(", %1 serial ports:").arg(ports);
+    text += ports == 1 ? QCoreApplication::translate("PortList", ", 1 serial port:") : QCoreApplication::translate("PortList", ", %L1 serial ports:").arg(ports);
     return text;
 }
 
@@ -147,13 +148,13 @@ QString portBlock(const SerialDevice &d, const QString &indent)
     QString text = indent + d.path + QLatin1Char('\n');
     QStringList facts;
     if (d.interfaceNumber >= 0)
-        facts << QStringLiteral("USB interface %1").arg(d.interfaceNumber);
+        facts << QCoreApplication::translate("PortList", "USB interface %1").arg(d.interfaceNumber);
     else if (!d.isUsb())
-        facts << QStringLiteral("not on USB");
+        facts << QCoreApplication::translate("PortList", "not on USB");
     if (!d.portType.isEmpty())
-        facts << QStringLiteral("port type %1").arg(VisibleText(d.portType.toUtf8()));
+        facts << QCoreApplication::translate("PortList", "port type %1").arg(VisibleText(d.portType.toUtf8()));
     if (d.isUsb() && !d.driver.isEmpty())
-        facts << QStringLiteral("driver %1").arg(d.driver);
+        facts << QCoreApplication::translate("PortList", "driver %1").arg(d.driver);
     if (!d.isUsb() && !d.description.isEmpty())
         facts << VisibleText(d.description.toUtf8());
     if (!facts.isEmpty())
@@ -189,14 +190,14 @@ bool MayBeModemPort(const SerialDevice &d)
 QString NotModemPortReason(const SerialDevice &d)
 {
     if (!d.isUsb())
-        return QStringLiteral("not on USB");
+        return QCoreApplication::translate("PortList", "not on USB");
     if (d.interfaceClass == VendorSpecificClass)
-        return QStringLiteral("a USB serial adapter or board with a single interface");
+        return QCoreApplication::translate("PortList", "a USB serial adapter or board with a single interface");
     if (d.interfaceClass == CommunicationsClass)
-        return QStringLiteral("a CDC ACM device that does not take AT commands (a board or a printer, most likely)");
+        return QCoreApplication::translate("PortList", "a CDC ACM device that does not take AT commands (a board or a printer, most likely)");
     if (d.interfaceClass < 0)
-        return QStringLiteral("its USB interface does not say what it is");
-    return QStringLiteral("its USB interface is of a kind modems do not use");
+        return QCoreApplication::translate("PortList", "its USB interface does not say what it is");
+    return QCoreApplication::translate("PortList", "its USB interface is of a kind modems do not use");
 }
 
 QList<SerialDevice> ListSerialDevices(const QStringList &ttyNames, const SystemRoots &roots)
@@ -245,7 +246,7 @@ QString CanonicalDevicePath(const QString &path)
 
 QString SerialDeviceChecks()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("PortList", 
         "If a modem is plugged in:\n"
         "  - check the cable, and try another USB socket;\n"
         "  - run \"sudo dmesg\" right after plugging it in and look for lines naming\n"
@@ -258,7 +259,7 @@ QString SerialDeviceChecks()
 QString FormatSerialDevices(const QList<SerialDevice> &devices)
 {
     if (devices.isEmpty())
-        return QStringLiteral("No serial devices found.\n") + SerialDeviceChecks();
+        return QCoreApplication::translate("PortList", "No serial devices found.") + u'\n' + SerialDeviceChecks();
     QString text;
     for (qsizetype i = 0; i < devices.size();) {
         const SerialDevice &first = devices.at(i);
@@ -276,7 +277,9 @@ QString FormatSerialDevices(const QList<SerialDevice> &devices)
         for (; i < end; ++i)
             text += portBlock(devices.at(i), QStringLiteral("  "));
     }
-    text += QStringLiteral("\n\"quarlen-gps --probe-ports\" finds which of them is the modem's control "
-                           "port and which its data port.\n");
+    text += u'\n'
+        + QCoreApplication::translate("PortList", "\"quarlen-gps --probe-ports\" finds which of them is the modem's control port and which "
+                     "its data port.")
+        + u'\n';
     return text;
 }

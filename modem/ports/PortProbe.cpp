@@ -202,19 +202,19 @@ QString ProbeOutcomeText(const ProbeResult &r)
 {
     switch (r.outcome) {
     case ProbeResult::Outcome::AnswersAt:
-        return QStringLiteral("answers AT commands: ") + VisibleText(r.text.toUtf8());
+        return QCoreApplication::translate("PortProbe", "answers AT commands: ") + VisibleText(r.text.toUtf8());
     case ProbeResult::Outcome::SendsNmea:
-        return QStringLiteral("sends NMEA: the receiver is on");
+        return QCoreApplication::translate("PortProbe", "sends NMEA: the receiver is on");
     case ProbeResult::Outcome::Silent:
         return r.otherBytes > 0
-            ? QStringLiteral("silent (%1 bytes that were neither an AT answer nor NMEA)").arg(r.otherBytes)
-            : QStringLiteral("silent");
+            ? QCoreApplication::translate("PortProbe", "silent (%L1 bytes that were neither an AT answer nor NMEA)").arg(r.otherBytes)
+            : QCoreApplication::translate("PortProbe", "silent");
     case ProbeResult::Outcome::Skipped:
-        return QStringLiteral("skipped, not opened: ") + r.text;
+        return QCoreApplication::translate("PortProbe", "skipped, not opened: ") + r.text;
     case ProbeResult::Outcome::WentAway:
-        return QStringLiteral("went away while probed (%1)").arg(r.text);
+        return QCoreApplication::translate("PortProbe", "went away while probed (%1)").arg(r.text);
     case ProbeResult::Outcome::NotOpened:
-        return QStringLiteral("could not open it.\n  ")
+        return QCoreApplication::translate("PortProbe", "could not open it.") + QStringLiteral("\n  ")
             + QString(r.text).replace(QLatin1Char('\n'), QStringLiteral("\n  "));
     }
     return {};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "modem/ports/PortSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -40,7 +41,7 @@ void SavePortChoice(const QString &file, const PortNames &ports)
         return;
     if (!IsUsableSettingsFile(file))
         throw std::runtime_error(
-            QStringLiteral("The modem ports are set for now, but could not be remembered for the next "
+            QCoreApplication::translate("PortSettings", "The modem ports are set for now, but could not be remembered for the next "
                            "start: %1 is not a regular file.\nRemove it or put a regular file there.")
                 .arg(file)
                 .toStdString());
@@ -50,7 +51,7 @@ void SavePortChoice(const QString &file, const PortNames &ports)
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw std::runtime_error(
-            QStringLiteral("The modem ports are set for now, but could not be remembered for the next "
+            QCoreApplication::translate("PortSettings", "The modem ports are set for now, but could not be remembered for the next "
                            "start: %1 could not be written.\nCheck that the folder %2 exists and that "
                            "your user may write to it.")
                 .arg(file, QFileInfo(file).absolutePath())

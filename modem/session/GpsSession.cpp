@@ -11,18 +11,16 @@
 
 namespace {
 
-void checkQuotable(const QString &text, const char *field)
+// `empty` and `unsafe`: what to say when the field is so.
+void checkQuotable(const QString &text, const QString &empty, const QString &unsafe)
 {
     switch (GpsSession::quotable(text)) {
     case GpsSession::Quotable::Yes:
         return;
     case GpsSession::Quotable::Empty:
-        throw std::runtime_error(std::string("The ") + field
-                                 + " field is empty: Assisted GPS needs it");
+        throw std::runtime_error(empty.toStdString());
     case GpsSession::Quotable::Unsafe:
-        throw std::runtime_error(
-            std::string("The ") + field
-            + " may only hold printable ASCII characters without double quotes or backslashes");
+        throw std::runtime_error(unsafe.toStdString());
     }
 }
 
@@ -68,8 +66,11 @@ void GpsSession::start(const SessionSettings &settings, const QDateTime &now)
     if (m_started)
         return;
     if (settings.mode == SessionSettings::Mode::Assisted) {
-        checkQuotable(settings.apn, "APN");
-        checkQuotable(settings.suplServer, "SUPL server");
+        checkQuotable(settings.apn, tr("The APN field is empty: Assisted GPS needs it"),
+                      tr("The APN may only hold printable ASCII characters without double quotes or backslashes"));
+        checkQuotable(settings.suplServer, tr("The SUPL server field is empty: Assisted GPS needs it"),
+                      tr("The SUPL server may only hold printable ASCII characters without double quotes or "
+                         "backslashes"));
     }
 
     m_control->setActive(true);

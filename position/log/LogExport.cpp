@@ -4,6 +4,7 @@
 #include "position/log/LogStore.h"
 #include "position/log/SentenceLog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -25,7 +26,7 @@ std::runtime_error writeFailed(const QString &path, const QString &reason, bool 
 {
     QString message = QStringLiteral("Stream write error\n%1: \"%2\"").arg(reason, path);
     if (inPlace)
-        message += QStringLiteral("\nNo temporary file could be made in its folder, so the file was written "
+        message += u'\n' + QCoreApplication::translate("LogExport", "No temporary file could be made in its folder, so the file was written "
                                   "in place and holds only what was written before the error.");
     return std::runtime_error(message.toStdString());
 }
@@ -38,13 +39,13 @@ QString notARegularFile(const QString &path)
     struct stat st;
     if (stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return QString();
-    const QString what = S_ISDIR(st.st_mode)    ? QStringLiteral("a folder")
-                       : S_ISFIFO(st.st_mode)   ? QStringLiteral("a named pipe")
-                       : S_ISCHR(st.st_mode)    ? QStringLiteral("a character device")
-                       : S_ISBLK(st.st_mode)    ? QStringLiteral("a block device")
-                       : S_ISSOCK(st.st_mode)   ? QStringLiteral("a socket")
-                                                : QStringLiteral("not a file");
-    return QStringLiteral("it is %1, not a regular file; choose a file name").arg(what);
+    const char *context = "LogExport";
+    return S_ISDIR(st.st_mode)  ? QCoreApplication::translate(context, "it is a folder, not a regular file; choose a file name")
+         : S_ISFIFO(st.st_mode) ? QCoreApplication::translate(context, "it is a named pipe, not a regular file; choose a file name")
+         : S_ISCHR(st.st_mode)  ? QCoreApplication::translate(context, "it is a character device, not a regular file; choose a file name")
+         : S_ISBLK(st.st_mode)  ? QCoreApplication::translate(context, "it is a block device, not a regular file; choose a file name")
+         : S_ISSOCK(st.st_mode) ? QCoreApplication::translate(context, "it is a socket, not a regular file; choose a file name")
+                                : QCoreApplication::translate(context, "it is not a file, not a regular file; choose a file name");
 }
 
 // Why a write to `file` came up short. Qt returns a short count without an

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "position/share/ServeAddress.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString kExamples = QStringLiteral("for example 10110, 127.0.0.1:10110 or [::1]:10110");
+QString examples()
+{
+    return QCoreApplication::translate("ServeAddress", "for example 10110, 127.0.0.1:10110 or [::1]:10110");
+}
 
 std::optional<quint16> ReadPort(const QString &text)
 {
@@ -33,13 +38,13 @@ std::optional<ServeAddress> ServeAddress::parse(const QString &text, QString *er
     if (given.startsWith(u'[')) {
         const int close = given.indexOf(u']');
         if (close < 0 || given.mid(close + 1, 1) != QStringLiteral(":"))
-            return fail(QStringLiteral("\"%1\" is not an address and port: write an IPv6 address in "
+            return fail(QCoreApplication::translate("ServeAddress", "\"%1\" is not an address and port: write an IPv6 address in "
                                        "brackets followed by a colon and the port, for example [::1]:10110.")
                             .arg(given));
         hostText = given.mid(1, close - 1);
         portText = given.mid(close + 2);
     } else if (given.count(u':') > 1) {
-        return fail(QStringLiteral("\"%1\" is not an address and port: write an IPv6 address in "
+        return fail(QCoreApplication::translate("ServeAddress", "\"%1\" is not an address and port: write an IPv6 address in "
                                    "brackets, for example [::1]:10110.")
                         .arg(given));
     } else if (given.contains(u':')) {
@@ -49,16 +54,16 @@ std::optional<ServeAddress> ServeAddress::parse(const QString &text, QString *er
 
     const std::optional<quint16> port = ReadPort(portText);
     if (!port)
-        return fail(QStringLiteral("\"%1\" is not a port number. Give a port from 1 to 65535, %2.")
-                        .arg(portText, kExamples));
+        return fail(QCoreApplication::translate("ServeAddress", "\"%1\" is not a port number. Give a port from 1 to 65535, %2.")
+                        .arg(portText, examples()));
     ServeAddress address;
     address.port = *port;
     if (hostText.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
         address.host = QHostAddress(QHostAddress::LocalHost);
     else if (!address.host.setAddress(hostText) || hostText.contains(u'%'))
-        return fail(QStringLiteral("\"%1\" is not an IP address. Give one of this machine's "
+        return fail(QCoreApplication::translate("ServeAddress", "\"%1\" is not an IP address. Give one of this machine's "
                                    "addresses, %2.")
-                        .arg(hostText, kExamples));
+                        .arg(hostText, examples()));
     return address;
 }
 

@@ -100,7 +100,7 @@ void Sharing::addEpoch(const Epoch &epoch)
         if (apart < 0 || apart > kYear) {
             if (m_gpx)
                 m_gpx->newSegment();
-            emit notice(QStringLiteral("The receiver's time went from %1 to %2: the track starts a new segment.")
+            emit notice(tr("The receiver's time went from %1 to %2: the track starts a new segment.")
                             .arg(m_lastPoint->time.toString(Qt::ISODate), point.time.toString(Qt::ISODate)));
         }
     }

@@ -14,6 +14,13 @@ HeadlessProgram::HeadlessProgram(const QStringList &arguments, const Setup &setu
         process.setChildProcessModifier(setup.inChild);
     QProcessEnvironment env = headlessEnvironment();
     env.insert("XDG_CONFIG_HOME", setup.configHome.isEmpty() ? m_configHome.path() : setup.configHome);
+    for (const QString &variable : setup.environment) {
+        const qsizetype equals = variable.indexOf(u'=');
+        if (equals < 0)
+            env.remove(variable);
+        else
+            env.insert(variable.left(equals), variable.mid(equals + 1));
+    }
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(QUARLEN_GPS), arguments);
     started = process.waitForStarted(10000);
