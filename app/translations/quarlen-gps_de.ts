@@ -4,7 +4,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/CommandLine.cpp" line="+31"/>
+        <location filename="../cli/CommandLine.cpp" line="+33"/>
         <source>default here: %1, chosen with Modem ports in the window</source>
         <translation>Standard hier: %1, gewählt mit „Modem-Ports“ im Fenster</translation>
     </message>
@@ -14,7 +14,7 @@
         <translation>Standard hier: %1; „Modem-Ports“ im Fenster ändert ihn</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+17"/>
         <source>Shows these options and exits.</source>
         <translation>Zeigt diese Optionen und beendet sich.</translation>
     </message>
@@ -124,17 +124,64 @@
         <translation>Mit --track oder der Aufzeichnung im Fenster: wie lange auf ein verschwundenes Modem (ein USB-Reset) gewartet wird, bis es zurückkehrt, in Sekunden (Standard 300; 0: ein verlorenes Modem beendet die Aufzeichnung).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>With --track or the window: publishes every fix to an MQTT broker as OwnTracks JSON (QoS 1, the last one retained), mqtt://[USER@]HOST[:PORT][/TOPIC] or mqtts://... for TLS; the topic is owntracks/USER/HOSTNAME unless given. Fixes wait in an outbox on disk until the broker has them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>url</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --publish: the password of USER, the first line of FILE, which only its owner may read (chmod 600). Under systemd, $CREDENTIALS_DIRECTORY/mqtt-password is read when this is not given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+7"/>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>With --publish mqtts://: the certificate authority (PEM) that signed the broker&apos;s certificate (default: the system&apos;s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With --publish mqtt://: lets the password go unencrypted to a broker that is not on this machine.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>With --publish: the outbox file, an SQLite database (default $XDG_STATE_HOME/quarlen-gps/outbox.sqlite); one for each running program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>With --publish: at most N points wait in the outbox (default %1, a week at one fix a second); when it is full, every second one of the oldest is dropped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>n</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Finds where you are with the GPS receiver of a 3G modem.</source>
         <translation>Findet mit dem GPS-Empfänger eines 3G-Modems heraus, wo Sie sind.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>With --probe-ports: a device to probe.</source>
         <translation>Mit --probe-ports: ein zu prüfendes Gerät.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>--%1 needs a device name, such as /dev/ttyUSB2.</source>
         <translation>--%1 braucht einen Gerätenamen, etwa /dev/ttyUSB2.</translation>
     </message>
@@ -166,12 +213,12 @@
     </message>
     <message>
         <location line="+11"/>
-        <location line="+107"/>
+        <location line="+148"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-129"/>
         <source>--count takes a number of fixes from 1 on, not &apos;%1&apos;.</source>
         <translation>--count erwartet eine Anzahl von Positionen ab 1, nicht „%1“.</translation>
     </message>
@@ -227,11 +274,12 @@
     </message>
     <message>
         <location line="+9"/>
+        <location line="+49"/>
         <source>--%1 takes a file name.</source>
         <translation>--%1 erwartet einen Dateinamen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-38"/>
         <source>%1 and %2 name the same file.</source>
         <translation>%1 und %2 nennen dieselbe Datei.</translation>
     </message>
@@ -241,7 +289,32 @@
         <translation>--reconnect-wait erwartet eine Anzahl von Sekunden ab 0 (0 schaltet das Warten ab), nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+14"/>
+        <source>--%1 has no use without --publish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--publish may be given once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--publish: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--mqtt-insecure has no use with mqtts://, which encrypts the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--outbox-limit takes a number of points from 10 on, not &apos;%1&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>--timeout takes a number of seconds above 0 (at most %1), not &apos;%2&apos;.</source>
         <translation>--timeout erwartet eine Anzahl von Sekunden über 0 (höchstens %1), nicht „%2“.</translation>
     </message>
@@ -445,6 +518,89 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
     </message>
 </context>
 <context>
+    <name>MqttClient</name>
+    <message>
+        <location filename="../../position/publish/MqttClient.cpp" line="+51"/>
+        <source>the broker at %1:%2 did not answer within %3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>the host name %1 is not known: check the address in --publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>could not look up %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>could not make an MQTT client (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>could not set up TLS (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>could not connect to %1:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>the certificate of %1 did not verify against the system&apos;s certificate authorities or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the certificate of %1 did not verify against %2 or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the TLS connection to %1:%2 failed (%3): is it a TLS port?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>could not reach %1:%2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the connection to %1:%2 was lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the broker at %1:%2 stopped answering</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the connection to %1:%2 failed (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the broker at %1 refused the connection (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the broker at %1 wants a user name and password: write mqtt://USER@HOST and give --mqtt-password-file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the broker at %1 refused the user name %2 or its password: check them (--publish, --mqtt-password-file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OpenFailure</name>
     <message>
         <location filename="../../modem/ports/OpenFailure.cpp" line="+53"/>
@@ -586,6 +742,72 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <location line="+6"/>
         <source>&quot;quarlen-gps --list-ports&quot; lists this machine&apos;s serial devices.</source>
         <translation>„quarlen-gps --list-ports“ listet die seriellen Geräte dieses Rechners auf.</translation>
+    </message>
+</context>
+<context>
+    <name>Outbox</name>
+    <message>
+        <location filename="../../position/publish/Outbox.cpp" line="+62"/>
+        <source>Could not make the folder %1 for the outbox: give another file with --outbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The outbox %1 is not a regular file: give another with --outbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Qt&apos;s SQLite driver is missing: install the package libqt6sql6-sqlite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The outbox %1 is in use by another running quarlen-gps: give each one its own file with --outbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not open the outbox %1 (%2): move the file away or give another with --outbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Could not write a point to the outbox %1 (%2): points are not kept until this is mended (a full disk?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Could not thin the full outbox %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordFile</name>
+    <message>
+        <location filename="../../position/publish/PasswordFile.cpp" line="+33"/>
+        <source>Could not read the password file %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Could not read the password file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The password file %1 is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Others may read or change the password file %1 (mode %2): make it yours alone with &quot;chmod 600 %1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The password file %1 is empty: its first line is the password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1126,6 +1348,107 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     </message>
 </context>
 <context>
+    <name>PublishAddress</name>
+    <message>
+        <location filename="../../position/publish/PublishAddress.cpp" line="+42"/>
+        <source>for example mqtt://localhost/owntracks/anna/van or mqtts://anna@broker.example:8883</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; is not an MQTT address: write mqtt://HOST/TOPIC or mqtts://HOST/TOPIC, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The address in --publish holds a password, which other users could read in the list of processes: put the password in a file that only you may read and give it with --mqtt-password-file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot;: an MQTT address has no &quot;?&quot; or &quot;#&quot; part; a topic may not hold them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; names no broker: write the host after mqtt://, %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot;: the port must be from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is not a topic to publish to: it may not hold + or #.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Publisher</name>
+    <message>
+        <location filename="../../position/publish/Publisher.cpp" line="+36"/>
+        <source>Connected to the broker at %1:%2; points waiting in the outbox: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Not connected to the broker: %1. Fixes wait in the outbox and go when it is back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Publishing: %1. Trying again each minute; fixes wait in the outbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The outbox is full (--outbox-limit %1): every second one of its oldest points was dropped, %2 in all; %3 points wait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>A password needs a user name: write it in the address, mqtt://USER@%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The password would go unencrypted to %1: use mqtts:// (TLS), or say --mqtt-insecure when the network between is yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--mqtt-ca has no use with mqtt://: write mqtts:// for TLS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not read the certificate authority file %1 (--mqtt-ca).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Every point that waited has reached the broker (%1 of them).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Publishing to %1: connected; points waiting in the outbox: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Publishing to %1: connecting; points waiting in the outbox: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Publishing to %1: not connected, %2; points waiting in the outbox: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReceiverCommand</name>
     <message>
         <location filename="../cli/ReceiverCommand.cpp" line="+48"/>
@@ -1207,7 +1530,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>SharingLine</name>
     <message>
-        <location filename="../window/SharingLine.cpp" line="+34"/>
+        <location filename="../window/SharingLine.cpp" line="+37"/>
         <source>1 client</source>
         <translation>1 Client</translation>
     </message>
@@ -1242,7 +1565,22 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>%1 Sätze</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>publishing to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 point waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 points waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>GPX track: %1</source>
         <translation>GPX-Track: %1</translation>
     </message>
@@ -1250,6 +1588,11 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <location line="+2"/>
         <source>NMEA file: %1</source>
         <translation>NMEA-Datei: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Outbox: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1263,7 +1606,32 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>SkyForm</name>
     <message>
-        <location filename="../window/SkyForm.cpp" line="+75"/>
+        <location filename="../window/SkyForm.cpp" line="+45"/>
+        <source>not tracked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>weak (below 20 dB-Hz)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fair (20ጵ)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>strong (above 35)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>filled: used in the fix, hollow: not used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Position not known yet: %1</source>
         <translation>Ort noch unbekannt: %1</translation>
     </message>
@@ -1313,7 +1681,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Zeigen:</translation>
     </message>
     <message>
-        <location line="+239"/>
+        <location line="+245"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -1819,7 +2187,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Höhe</translation>
     </message>
     <message>
-        <location filename="../window/GPSUnit.cpp" line="+46"/>
+        <location filename="../window/GPSUnit.cpp" line="+47"/>
         <source>Save file as</source>
         <translation>Datei speichern unter</translation>
     </message>
@@ -1830,7 +2198,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     </message>
     <message>
         <location line="+18"/>
-        <location line="+157"/>
+        <location line="+167"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -1904,7 +2272,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>TrackCommand</name>
     <message>
-        <location filename="../cli/TrackCommand.cpp" line="+34"/>
+        <location filename="../cli/TrackCommand.cpp" line="+35"/>
         <source>The modem went away; waiting up to %L1 seconds for it to come back (--reconnect-wait).</source>
         <translation>Das Modem ist verschwunden; es wird bis zu %L1 Sekunden auf seine Rückkehr gewartet (--reconnect-wait).</translation>
     </message>
@@ -1928,7 +2296,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>NMEA wird auf %1 bereitgestellt.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Could not write the fix to standard output: %1.</source>
         <translation>Die Position ließ sich nicht auf die Standardausgabe schreiben: %1.</translation>
     </message>
@@ -1941,9 +2314,14 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../window/WindowProgram.cpp" line="+30"/>
+        <location filename="../window/WindowProgram.cpp" line="+32"/>
         <source>serving NMEA on %1.</source>
         <translation>NMEA wird auf %1 bereitgestellt.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

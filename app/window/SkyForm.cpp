@@ -42,10 +42,11 @@ QString legendText()
         letters << QStringLiteral("%1&nbsp;%2")
                        .arg(SkyPalette::systemLetter(SatelliteSystem(s)))
                        .arg(SkyPalette::systemName(SatelliteSystem(s)));
-    auto tr = [](const char *text) { return QCoreApplication::translate("SkyForm", text); };
-    return QStringList({swatch(-1, tr("not tracked")), swatch(10, tr("weak (below 20 dB-Hz)")),
-                        swatch(30, tr("fair (20\u201335)")), swatch(40, tr("strong (above 35)")),
-                        tr("filled: used in the fix, hollow: not used")})
+    return QStringList({swatch(-1, QCoreApplication::translate("SkyForm", "not tracked")),
+                        swatch(10, QCoreApplication::translate("SkyForm", "weak (below 20 dB-Hz)")),
+                        swatch(30, QCoreApplication::translate("SkyForm", "fair (20\u201335)")),
+                        swatch(40, QCoreApplication::translate("SkyForm", "strong (above 35)")),
+                        QCoreApplication::translate("SkyForm", "filled: used in the fix, hollow: not used")})
                .join(QStringLiteral(" &nbsp; "))
         + QStringLiteral("<br>") + letters.join(QStringLiteral(" &nbsp; "));
 }
