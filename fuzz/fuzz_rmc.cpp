@@ -24,7 +24,7 @@ bool SoundTime(const UtcTime &t)
 
 void Check(std::string_view sentence)
 {
-    if (sentence.empty() || sentence.size() > SentenceSplitter::kLongestLine
+    if (sentence.empty() || sentence.size() > SentenceSplitter::LongestLine
         || (sentence[0] != '$' && sentence[0] != '!')
         || sentence.find_first_of("\r\n") != std::string_view::npos)
         std::abort();

@@ -15,12 +15,12 @@
 
 namespace {
 
-constexpr double kHalfDay = 12 * 3600;
+constexpr double HalfDay = 12 * 3600;
 // More sentences than a serial line carries in about three seconds: a
 // stream without times or silences (noise that looks like sentences) still
 // comes out in cycles of bounded size.
-constexpr std::size_t kLongestCycle = 32 * 1024;
-constexpr double kMetresPerSecondPerKnot = 1852.0 / 3600.0;
+constexpr std::size_t LongestCycle = 32 * 1024;
+constexpr double MetresPerSecondPerKnot = 1852.0 / 3600.0;
 
 } // namespace
 
@@ -32,7 +32,7 @@ const TGPSInfo *EpochReader::feed(std::string_view sentence)
     static const struct {
         char type[4];
         Decoder decode;
-    } kDecoders[] = {
+    } Decoders[] = {
         {"GGA", &EpochReader::gga}, {"RMC", &EpochReader::rmc}, {"GSA", &EpochReader::gsa},
         {"GSV", &EpochReader::gsv}, {"GLL", &EpochReader::gll}, {"VTG", &EpochReader::vtg},
         {"GST", &EpochReader::gst}, {"GNS", &EpochReader::gns},
@@ -40,7 +40,7 @@ const TGPSInfo *EpochReader::feed(std::string_view sentence)
     m_gpsFixFound = false;
     const char *type = sentence.data() + 3;
     Decoder decode = nullptr;
-    for (const auto &entry : kDecoders)
+    for (const auto &entry : Decoders)
         if (std::memcmp(entry.type, type, 3) == 0)
             decode = entry.decode;
     if (decode)
@@ -75,7 +75,7 @@ void EpochReader::arrive(std::string_view sentence, const std::optional<UtcTime>
     if (m_open && time && m_epoch.time && !(*time == *m_epoch.time)) {
         learnEnder();
         finish();
-    } else if (m_open && m_epoch.sentences.size() > kLongestCycle) {
+    } else if (m_open && m_epoch.sentences.size() > LongestCycle) {
         finish();
     }
     if (time && !m_epoch.time)
@@ -118,7 +118,7 @@ void EpochReader::finish()
         // The date of the cycle before, moved on by a day when the time of
         // day has wrapped past midnight since.
         const double apart = SecondsOfDay(*m_epoch.time) - m_lastSeconds;
-        m_epoch.date = apart < -kHalfDay ? AddDay(*m_lastDate, 1) : *m_lastDate;
+        m_epoch.date = apart < -HalfDay ? AddDay(*m_lastDate, 1) : *m_lastDate;
     }
     if (m_epoch.date && m_epoch.time) {
         m_lastDate = m_epoch.date;
@@ -171,7 +171,7 @@ void EpochReader::rmc(std::string_view sentence)
     if (rmc.date && rmc.time)
         m_epoch.date = rmc.date;
     if (rmc.speedKnots)
-        m_epoch.speed = *rmc.speedKnots * kMetresPerSecondPerKnot;
+        m_epoch.speed = *rmc.speedKnots * MetresPerSecondPerKnot;
     if (rmc.course)
         m_epoch.course = rmc.course;
 }
@@ -213,7 +213,7 @@ void EpochReader::vtg(std::string_view sentence)
     if (!ParseVTG(sentence, vtg))
         return;
     if (vtg.speedKnots && !m_epoch.speed)
-        m_epoch.speed = *vtg.speedKnots * kMetresPerSecondPerKnot;
+        m_epoch.speed = *vtg.speedKnots * MetresPerSecondPerKnot;
     if (vtg.course && !m_epoch.course)
         m_epoch.course = vtg.course;
 }

@@ -27,7 +27,7 @@ void SentenceSplitter::feed(std::string_view chunk, const std::function<void(std
             ++end;
         if (end == chunk.size()) {
             // The line goes on in a later chunk.
-            if (!m_overlong && m_line.size() + end > kLongestLine) {
+            if (!m_overlong && m_line.size() + end > LongestLine) {
                 m_overlong = true;
                 m_line.clear();
             }
@@ -51,7 +51,7 @@ void SentenceSplitter::reset()
 // between the two, which counts for nothing.
 void SentenceSplitter::endLine(std::string_view tail, const std::function<void(std::string_view)> &sentence)
 {
-    const bool overlong = m_overlong || m_line.size() + tail.size() > kLongestLine;
+    const bool overlong = m_overlong || m_line.size() + tail.size() > LongestLine;
     if (!overlong) {
         std::string_view line = tail;
         if (!m_line.empty()) {

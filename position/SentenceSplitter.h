@@ -11,11 +11,11 @@
 // sentence starts at its last "$", so noise that ran into a sentence without
 // a line end does not hide it; a line without "$" that starts with "!" (AIS)
 // is a sentence too. Other lines (noise, a sentence whose start was lost)
-// are dropped, and so is a line longer than kLongestLine bytes, so that
+// are dropped, and so is a line longer than LongestLine bytes, so that
 // garbage without line ends never piles up.
 class SentenceSplitter {
 public:
-    static constexpr std::size_t kLongestLine = 1024;
+    static constexpr std::size_t LongestLine = 1024;
 
     // Calls `sentence` for every sentence that `chunk` completes, in order.
     void feed(std::string_view chunk, const std::function<void(std::string_view)> &sentence);

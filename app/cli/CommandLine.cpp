@@ -123,7 +123,7 @@ CommandLine::CommandLine(const QString &settingsFile)
                                  "0.0.0.0 or [::] for every interface), e.g. %1 for "
                                  "\"gpsd -N tcp://127.0.0.1:%1\"; or to clients of the Unix socket "
                                  "file PATH (mode 0660), e.g. unix:/run/quarlen-gps/nmea.sock for "
-                                 "GeoClue. Give it twice for both.").arg(NmeaServer::kDefaultPort),
+                                 "GeoClue. Give it twice for both.").arg(NmeaServer::DefaultPort),
                   QStringLiteral("[host:]port|unix:path")),
       m_serveGroup(QStringLiteral("serve-group"),
                    QCoreApplication::translate("CommandLine", "With --serve-nmea unix:PATH: gives the socket file to GROUP, "
@@ -131,7 +131,7 @@ CommandLine::CommandLine(const QString &settingsFile)
                    QStringLiteral("group")),
       m_serveClients(QStringLiteral("serve-clients"),
                      QCoreApplication::translate("CommandLine", "With --serve-nmea: serves at most N clients at once (default %1); "
-                                    "the next one is closed at once.").arg(NmeaServer::kDefaultMostClients),
+                                    "the next one is closed at once.").arg(NmeaServer::DefaultMostClients),
                      QStringLiteral("n")),
       m_nmeaFile(QStringLiteral("nmea"),
                  QCoreApplication::translate("CommandLine", "With --track or the window: appends every NMEA sentence to FILE, "

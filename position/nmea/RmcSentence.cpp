@@ -11,7 +11,7 @@ namespace {
 
 // Fields from the time to the date; the magnetic variation and the mode
 // after it are not read.
-constexpr int kRmcFields = 9;
+constexpr int RmcFields = 9;
 
 bool IsDigit(char c)
 {
@@ -70,7 +70,7 @@ bool ParseRMC(std::string_view sentence, RmcSentence &out)
 
     // The fields up to the date; a sentence cut short before it is declined.
     std::string_view rest = *body;
-    std::string_view fields[kRmcFields];
+    std::string_view fields[RmcFields];
     bool more = true;
     for (std::string_view &field : fields) {
         if (!more)

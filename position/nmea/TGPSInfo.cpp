@@ -15,7 +15,7 @@
 namespace {
 
 // Fields up to the altitude unit; later ones are never read.
-constexpr int kGgaFields = 11;
+constexpr int GgaFields = 11;
 
 bool IsDigit(char c)
 {
@@ -54,11 +54,11 @@ long ReadDegrees(std::string_view s)
 long double ReadMinutesAsDegrees(std::string_view s)
 {
     // Powers of ten that a long double holds exactly, even times 60.
-    static const long double kPow10[] = {
+    static const long double Pow10[] = {
         1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,
         1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L,
         1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L};
-    constexpr int kMaxExact = 25;
+    constexpr int MaxExact = 25;
 
     s = TrimControl(s);
     std::size_t i = 0;
@@ -67,13 +67,13 @@ long double ReadMinutesAsDegrees(std::string_view s)
         negative = s[i++] == '-';
 
     // Digits beyond what 63 bits hold are dropped; long double keeps fewer.
-    constexpr std::uint64_t kRoomForDigit = (INT64_MAX - 9) / 10;
+    constexpr std::uint64_t RoomForDigit = (INT64_MAX - 9) / 10;
     std::uint64_t mantissa = 0;
     int exponent = 0;
     bool anyDigit = false;
     for (; i < s.size() && IsDigit(s[i]); ++i) {
         anyDigit = true;
-        if (mantissa <= kRoomForDigit)
+        if (mantissa <= RoomForDigit)
             mantissa = mantissa * 10 + (s[i] - '0');
         else
             ++exponent;
@@ -81,7 +81,7 @@ long double ReadMinutesAsDegrees(std::string_view s)
     if (i < s.size() && s[i] == '.') {
         for (++i; i < s.size() && IsDigit(s[i]); ++i) {
             anyDigit = true;
-            if (mantissa <= kRoomForDigit) {
+            if (mantissa <= RoomForDigit) {
                 mantissa = mantissa * 10 + (s[i] - '0');
                 --exponent;
             }
@@ -106,9 +106,9 @@ long double ReadMinutesAsDegrees(std::string_view s)
 
     const long double digits = static_cast<long double>(static_cast<std::int64_t>(mantissa));
     long double value;
-    if (exponent <= 0 && -exponent <= kMaxExact) {
+    if (exponent <= 0 && -exponent <= MaxExact) {
         // The usual case, rounded once.
-        value = digits / (kPow10[-exponent] * 60);
+        value = digits / (Pow10[-exponent] * 60);
     } else {
         value = digits * std::pow(10.0L, exponent) / 60;
         if (!std::isfinite(value))
@@ -118,7 +118,7 @@ long double ReadMinutesAsDegrees(std::string_view s)
 }
 
 // 60 * 10^k, exact.
-constexpr long double kMinuteScale[] = {
+constexpr long double MinuteScale[] = {
     60e0L,  60e1L,  60e2L,  60e3L,  60e4L,  60e5L,  60e6L,  60e7L,  60e8L,  60e9L,
     60e10L, 60e11L, 60e12L, 60e13L, 60e14L, 60e15L, 60e16L, 60e17L, 60e18L};
 
@@ -138,10 +138,10 @@ bool ReadAngle(std::string_view text, bool negative, long limit, long double &an
 {
     // What receivers send, digits with a full stop among the minutes, in one
     // pass; to the bit the value of the general reading below.
-    constexpr std::size_t kMostDigits = 18; // 10^18 fits in 63 bits
+    constexpr std::size_t MostDigits = 18; // 10^18 fits in 63 bits
     const std::size_t n = text.size();
     long double value = -1;
-    if (n >= degreeDigits && n - degreeDigits <= kMostDigits) {
+    if (n >= degreeDigits && n - degreeDigits <= MostDigits) {
         long degrees = 0;
         std::size_t i = 0;
         for (; i < degreeDigits; ++i) {
@@ -173,7 +173,7 @@ bool ReadAngle(std::string_view text, bool negative, long limit, long double &an
         if (i == n) {
             if (wholeMinutes >= 60)
                 return false;
-            value = degrees + static_cast<long double>(static_cast<std::int64_t>(mantissa)) / kMinuteScale[decimals];
+            value = degrees + static_cast<long double>(static_cast<std::int64_t>(mantissa)) / MinuteScale[decimals];
         }
     }
     if (value < 0) {
@@ -214,11 +214,11 @@ std::optional<int> ReadCount(std::string_view text)
 std::optional<double> ReadDecimal(std::string_view text, bool mayBeNegative)
 {
     // Powers of ten that a double holds exactly.
-    static const double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+    static const double Pow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     // Up to fifteen digits the digits as a whole number stay below 2^53,
     // exact in a double.
-    constexpr std::size_t kMostExact = 15;
+    constexpr std::size_t MostExact = 15;
 
     const char *p = text.data();
     const char *const end = p + text.size();
@@ -239,9 +239,9 @@ std::optional<double> ReadDecimal(std::string_view text, bool mayBeNegative)
     }
     if (p != end || (!wholeDigits && decimals == 0))
         return std::nullopt;
-    if (length <= kMostExact) {
+    if (length <= MostExact) {
         // Both exact, so the quotient is rounded once.
-        const double value = static_cast<double>(mantissa) / kPow10[decimals];
+        const double value = static_cast<double>(mantissa) / Pow10[decimals];
         return negative ? -value : value;
     }
     // More digits than a double holds: the library rounds them.
@@ -272,8 +272,8 @@ long DaysFromCivil(long year, unsigned month, unsigned day)
 // counts from the next second.
 double LocalNow()
 {
-    constexpr double kDaysFrom1899To1970 = 25569;
-    constexpr double kNanosecondsPerDay = 86400e9;
+    constexpr double DaysFrom1899To1970 = 25569;
+    constexpr double NanosecondsPerDay = 86400e9;
     std::timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
 
@@ -299,28 +299,28 @@ double LocalNow()
         cached.summerName = tzname[1];
         cached.standardOffset = timezone;
         cached.hasSummerTime = daylight;
-        cached.days = static_cast<double>(days) + kDaysFrom1899To1970 + seconds / 86400.0;
+        cached.days = static_cast<double>(days) + DaysFrom1899To1970 + seconds / 86400.0;
     }
-    return cached.days + static_cast<double>(now.tv_nsec) / kNanosecondsPerDay;
+    return cached.days + static_cast<double>(now.tv_nsec) / NanosecondsPerDay;
 }
 
 // What the field reader looks for.
-constexpr unsigned char kSeparator = 1;
-constexpr unsigned char kQuote = 2;
-constexpr unsigned char kStar = 3;
+constexpr unsigned char Separator = 1;
+constexpr unsigned char Quote = 2;
+constexpr unsigned char Star = 3;
 struct CharKinds {
     unsigned char kind[256] = {};
     constexpr CharKinds() : kind{}
     {
-        kind[static_cast<unsigned char>(',')] = kSeparator;
-        kind[static_cast<unsigned char>('\r')] = kSeparator;
-        kind[static_cast<unsigned char>('\n')] = kSeparator;
-        kind[static_cast<unsigned char>('\'')] = kQuote;
-        kind[static_cast<unsigned char>('"')] = kQuote;
-        kind[static_cast<unsigned char>('*')] = kStar;
+        kind[static_cast<unsigned char>(',')] = Separator;
+        kind[static_cast<unsigned char>('\r')] = Separator;
+        kind[static_cast<unsigned char>('\n')] = Separator;
+        kind[static_cast<unsigned char>('\'')] = Quote;
+        kind[static_cast<unsigned char>('"')] = Quote;
+        kind[static_cast<unsigned char>('*')] = Star;
     }
 };
-constexpr CharKinds kCharKinds;
+constexpr CharKinds CharKinds;
 
 // What NMEA allows between the "$" and the "*": printable ASCII less its
 // reserved characters, and the quotes, which no receiver sends and which
@@ -337,13 +337,13 @@ struct AllowedChars {
         allowed[static_cast<unsigned char>('\n')] = true;
     }
 };
-constexpr AllowedChars kAllowedChars;
+constexpr AllowedChars AllowedChars;
 
 bool OnlyAllowedChars(std::string_view text)
 {
     bool allowed = true;
     for (const char c : text)
-        allowed &= kAllowedChars.allowed[static_cast<unsigned char>(c)];
+        allowed &= AllowedChars.allowed[static_cast<unsigned char>(c)];
     return allowed;
 }
 
@@ -370,27 +370,27 @@ bool ChecksumFieldHolds(std::string_view sentence, std::size_t star)
 class FieldReader {
 public:
     // `star` points at the first "*" at or after `begin`.
-    FieldReader(const char *begin, const char *star) : next_(begin), star_(star) {}
+    FieldReader(const char *begin, const char *star) : m_next(begin), m_star(star) {}
 
     // The next field; empty, without counting, once all are taken.
     std::string_view Next()
     {
-        if (next_ > star_)
+        if (m_next > m_star)
             return {};
-        const char *begin = next_;
+        const char *begin = m_next;
         const char *end = begin;
         // The star stops this at the latest.
-        while (kCharKinds.kind[static_cast<unsigned char>(*end)] == 0)
+        while (CharKinds.kind[static_cast<unsigned char>(*end)] == 0)
             ++end;
-        if (kCharKinds.kind[static_cast<unsigned char>(*end)] == kQuote)
+        if (CharKinds.kind[static_cast<unsigned char>(*end)] == Quote)
             end = EndOfQuoted(end);
-        next_ = end + 1;
-        ++count_;
+        m_next = end + 1;
+        ++m_count;
         return std::string_view(begin, static_cast<std::size_t>(end - begin));
     }
 
     // How many fields Next() has handed out.
-    int Count() const { return count_; }
+    int Count() const { return m_count; }
 
 private:
     // The end of the field whose quoted stretch opens at `quote`. Out of
@@ -399,18 +399,18 @@ private:
     {
         const char *end = quote;
         for (;;) {
-            const void *close = std::memchr(end + 1, *end, static_cast<std::size_t>(star_ - end - 1));
-            end = close != nullptr ? static_cast<const char *>(close) + 1 : star_;
-            while (kCharKinds.kind[static_cast<unsigned char>(*end)] == 0)
+            const void *close = std::memchr(end + 1, *end, static_cast<std::size_t>(m_star - end - 1));
+            end = close != nullptr ? static_cast<const char *>(close) + 1 : m_star;
+            while (CharKinds.kind[static_cast<unsigned char>(*end)] == 0)
                 ++end;
-            if (kCharKinds.kind[static_cast<unsigned char>(*end)] != kQuote)
+            if (CharKinds.kind[static_cast<unsigned char>(*end)] != Quote)
                 return end;
         }
     }
 
-    const char *next_;
-    const char *star_;
-    int count_ = 0;
+    const char *m_next;
+    const char *m_star;
+    int m_count = 0;
 };
 
 // `text` into `out`: the same as assign(), with less checking on the way
@@ -487,7 +487,7 @@ bool ParseGGA(std::string_view text, TGPSInfo &info, std::optional<UtcTime> &tim
         time = readTime;
     // Receivers send GGA without a fix while they search: cut short, no
     // quality or quality 0, or an empty position.
-    if (fields.Count() < kGgaFields || quality.empty() || quality == "0" || latitude.empty()
+    if (fields.Count() < GgaFields || quality.empty() || quality == "0" || latitude.empty()
         || northSouth.empty() || longitude.empty() || eastWest.empty())
         return false;
 

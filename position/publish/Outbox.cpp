@@ -17,7 +17,7 @@ QString tr(const char *text)
 }
 
 // At most this long between a point's write and its sync to the disk.
-constexpr int kCheckpointMs = 2000;
+constexpr int CheckpointMs = 2000;
 
 } // namespace
 
@@ -25,7 +25,7 @@ Outbox::Outbox(QObject *parent) : QObject(parent)
 {
     static int instances = 0;
     m_connection = QStringLiteral("quarlen-outbox-%1").arg(++instances);
-    m_checkpoint.setInterval(kCheckpointMs);
+    m_checkpoint.setInterval(CheckpointMs);
     connect(&m_checkpoint, &QTimer::timeout, this, &Outbox::checkpoint);
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 // A receiver's HDOP times the error of one satellite's range in a plain fix.
-constexpr double kRangeError = 5.0;
+constexpr double RangeError = 5.0;
 
 QByteArray Number(double value, int decimals)
 {
@@ -51,7 +51,7 @@ OwnTracksPayload OwnTracksPayload::location(const Epoch &epoch, const QString &t
         json += ",\"alt\":" + Whole(*point.elevation);
     std::optional<double> accuracy = epoch.horizontalError;
     if (!accuracy && point.hdop)
-        accuracy = *point.hdop * kRangeError;
+        accuracy = *point.hdop * RangeError;
     if (accuracy && std::isfinite(*accuracy))
         json += ",\"acc\":" + Whole(std::max(*accuracy, 0.0));
     if (epoch.speed && std::isfinite(*epoch.speed))

@@ -71,15 +71,15 @@ QString NotReplaceable(const QString &target)
         .arg(FileKind(status.st_mode));
 }
 
-const QByteArray kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+const QByteArray Head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<gpx version=\"1.1\" creator=\"Quarlen GPS\" "
                          "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
                          " <trk>\n"
                          "  <trkseg>\n";
-const QByteArray kTail = "  </trkseg>\n"
+const QByteArray Tail = "  </trkseg>\n"
                          " </trk>\n"
                          "</gpx>\n";
-const QByteArray kNextSegment = "  </trkseg>\n"
+const QByteArray NextSegment = "  </trkseg>\n"
                                 "  <trkseg>\n";
 
 // <trkpt lat="48.1173000" lon="11.5166667"><ele>545.4</ele>...</trkpt>, the
@@ -117,7 +117,7 @@ QByteArray PointXml(const TrackPoint &p)
 GpxTrackWriter::GpxTrackWriter(QObject *parent)
     : QObject(parent), m_disk(new DiskWorker(this)), m_syncFunction(Fsync)
 {
-    m_syncTimer.setInterval(kSyncInterval);
+    m_syncTimer.setInterval(SyncInterval);
     connect(&m_syncTimer, &QTimer::timeout, this, &GpxTrackWriter::sync);
     connect(m_disk, &DiskWorker::done, this, &GpxTrackWriter::diskJobDone);
 }
@@ -131,7 +131,7 @@ GpxTrackWriter::~GpxTrackWriter()
     if (m_unsynced)
         m_syncWanted = true;
     startDiskJob();
-    const QDeadlineTimer deadline(kMostWaitAtEnd);
+    const QDeadlineTimer deadline(MostWaitAtEnd);
     while (m_disk->busy()) {
         const std::optional<QString> failure = m_disk->finish(deadline.remainingTime());
         if (!failure)
@@ -220,17 +220,17 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
         return;
     QByteArray added;
     if (m_newSegment)
-        added = kNextSegment;
+        added = NextSegment;
     added += PointXml(point);
     // Always longer than the tail it overwrites: nothing of it is left over.
-    if (const int error = WriteAt(m_fd, added + kTail, m_tail)) {
+    if (const int error = WriteAt(m_fd, added + Tail, m_tail)) {
         // What did fit is taken back: the track ends with the last whole
         // point. The tail fitted before, so it fits again. A first point
         // leaves the old file as it was.
         if (first)
             QFile::remove(m_filePath);
         else if (::ftruncate(m_fd, off_t(m_tail)) == 0)
-            WriteAt(m_fd, kTail, m_tail);
+            WriteAt(m_fd, Tail, m_tail);
         return fail(Reason(error));
     }
     m_tail += added.size();
@@ -282,12 +282,12 @@ bool GpxTrackWriter::createTrack()
         fail(Reason(errno));
         return false;
     }
-    if (const int error = WriteAt(m_fd, kHead, 0)) {
+    if (const int error = WriteAt(m_fd, Head, 0)) {
         QFile::remove(m_filePath);
         fail(Reason(error));
         return false;
     }
-    m_tail = kHead.size();
+    m_tail = Head.size();
     return true;
 }
 

@@ -11,7 +11,7 @@
 // Writes a GPX 1.1 track, one trkpt per point, so that the file is a whole
 // GPX document after every point: the closing tags follow each point and the
 // next point overwrites them. Each point goes to the system at once and the
-// file is synced to disk at least every kSyncInterval ms, so a killed
+// file is synced to disk at least every SyncInterval ms, so a killed
 // program or a power cut leaves a readable track. A point that does not fit
 // (a full disk) is taken back whole and the closing tags written again.
 //
@@ -25,9 +25,9 @@ class DiskWorker;
 class GpxTrackWriter : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kSyncInterval = 30 * 1000;
+    static constexpr int SyncInterval = 30 * 1000;
     // How long the end waits for the disk to take what is written.
-    static constexpr int kMostWaitAtEnd = 10 * 1000;
+    static constexpr int MostWaitAtEnd = 10 * 1000;
 
     // Syncs the open file or folder `fd` to disk: 0, or the error (as
     // errno). Runs on the DiskWorker's thread.
@@ -35,7 +35,7 @@ public:
 
     explicit GpxTrackWriter(QObject *parent = nullptr);
     // Lets the disk take what is written (the first point's rename too),
-    // waiting kMostWaitAtEnd at most, and closes.
+    // waiting MostWaitAtEnd at most, and closes.
     ~GpxTrackWriter() override;
 
     // Checks that a track can be written at `path` (a regular file or a new

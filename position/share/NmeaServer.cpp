@@ -26,8 +26,8 @@ namespace {
 
 // The system's own buffer for each client. NMEA comes at a few kilobytes a
 // second, so this is plenty, and it keeps what a client that stopped reading
-// holds up, beyond kMostWaiting, small.
-constexpr int kSystemSendBuffer = 32 * 1024;
+// holds up, beyond MostWaiting, small.
+constexpr int SystemSendBuffer = 32 * 1024;
 
 // "192.168.1.20:40112" or "[::1]:40112".
 QString TcpPeerOf(int descriptor)
@@ -45,7 +45,7 @@ QString TcpPeerOf(int descriptor)
     return host + u':' + QString::number(port);
 }
 
-const QLatin1String kUnixPrefix("unix:");
+const QLatin1String UnixPrefix("unix:");
 
 QString SystemError(int error)
 {
@@ -78,8 +78,8 @@ NmeaServer::~NmeaServer()
 
 bool NmeaServer::listen(const QString &address, const QString &group)
 {
-    if (address.startsWith(kUnixPrefix))
-        return listenLocal(address.mid(kUnixPrefix.size()), group);
+    if (address.startsWith(UnixPrefix))
+        return listenLocal(address.mid(UnixPrefix.size()), group);
     const std::optional<ServeAddress> host = ServeAddress::parse(address, &m_error);
     return host && listen(host->host, host->port);
 }
@@ -227,7 +227,7 @@ QString NmeaServer::where() const
     if (m_server.isListening())
         addresses << ServeAddress{m_server.serverAddress(), m_server.serverPort()}.toString();
     if (m_localFd >= 0)
-        addresses << kUnixPrefix + m_socketPath;
+        addresses << UnixPrefix + m_socketPath;
     return addresses.join(QStringLiteral(" and "));
 }
 
@@ -255,7 +255,7 @@ int NmeaServer::mostClients() const
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return m_mostClients;
-    const long room = long(limit.rlim_cur) - kKeptDescriptors;
+    const long room = long(limit.rlim_cur) - KeptDescriptors;
     return int(std::max(1L, std::min<long>(m_mostClients, room)));
 }
 
@@ -290,7 +290,7 @@ void NmeaServer::acceptLocalClients()
     int fd;
     while ((fd = ::accept4(m_localFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
         if (roomFor(fd))
-            adopt(fd, kUnixPrefix + m_socketPath);
+            adopt(fd, UnixPrefix + m_socketPath);
     }
     if (errno == EMFILE || errno == ENFILE)
         outOfDescriptors();
@@ -298,8 +298,8 @@ void NmeaServer::acceptLocalClients()
 
 void NmeaServer::adopt(int descriptor, const QString &peer)
 {
-    ::setsockopt(descriptor, SOL_SOCKET, SO_SNDBUF, &kSystemSendBuffer, sizeof kSystemSendBuffer);
-    auto *client = new NmeaClient(descriptor, peer, kMostWaiting, this);
+    ::setsockopt(descriptor, SOL_SOCKET, SO_SNDBUF, &SystemSendBuffer, sizeof SystemSendBuffer);
+    auto *client = new NmeaClient(descriptor, peer, MostWaiting, this);
     m_clients.push_back(client);
     connect(client, &NmeaClient::left, this, [this, client] { forget(client, true); });
     connect(client, &NmeaClient::stalled, this, [this, client] { forget(client, false); });

@@ -20,16 +20,16 @@ class QSocketNotifier;
 // file. Clients come and go at any time; what
 // they send is read and thrown away, and one that has shut down its sending
 // side is served on until a write fails. A client that stops reading is
-// dropped once kMostWaiting bytes wait for it, so it neither holds memory
+// dropped once MostWaiting bytes wait for it, so it neither holds memory
 // nor slows the others; writing never blocks.
 class NmeaServer : public QObject {
     Q_OBJECT
 public:
-    static constexpr qint64 kMostWaiting = 64 * 1024;
-    static constexpr int kDefaultMostClients = 64;
+    static constexpr qint64 MostWaiting = 64 * 1024;
+    static constexpr int DefaultMostClients = 64;
     // Descriptors kept for the program's own files beyond the clients'.
-    static constexpr int kKeptDescriptors = 32;
-    static constexpr quint16 kDefaultPort = 10110; // NMEA 0183's registered port
+    static constexpr int KeptDescriptors = 32;
+    static constexpr quint16 DefaultPort = 10110; // NMEA 0183's registered port
 
     explicit NmeaServer(QObject *parent = nullptr);
     ~NmeaServer() override;
@@ -85,7 +85,7 @@ private:
     QString m_socketPath;
     ino_t m_socketInode = 0; // removed at the end only while it is still ours
     std::vector<NmeaClient *> m_clients;
-    int m_mostClients = kDefaultMostClients;
+    int m_mostClients = DefaultMostClients;
     QTimer *m_resume; // accepting again after the process ran out of descriptors
     QString m_error;
 };

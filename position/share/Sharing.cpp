@@ -97,7 +97,7 @@ void Sharing::addEpoch(const Epoch &epoch)
     // segment, and that is said.
     if (m_lastPoint && m_lastPoint->time.isValid() && point.time.isValid()) {
         const qint64 apart = m_lastPoint->time.secsTo(point.time);
-        if (apart < 0 || apart > kYear) {
+        if (apart < 0 || apart > Year) {
             if (m_gpx)
                 m_gpx->newSegment();
             emit notice(tr("The receiver's time went from %1 to %2: the track starts a new segment.")

@@ -65,7 +65,7 @@ private:
     void close();
 
     static constexpr qsizetype MostWaiting = 64 * 1024; // written at once beyond this
-    static constexpr qint64 kYear = 366 * 24 * 3600;
+    static constexpr qint64 Year = 366 * 24 * 3600;
 
     NmeaServer *m_server = nullptr;
     NmeaFileWriter *m_nmeaFile = nullptr;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qint64 kHalfDay = 12 * 3600;
+constexpr qint64 HalfDay = 12 * 3600;
 
 QTime ToQTime(const UtcTime &t)
 {
@@ -21,9 +21,9 @@ QDateTime Dated(const QTime &time, const QDateTime &reference)
 {
     QDateTime result(reference.date(), time, QTimeZone::utc());
     const qint64 apart = reference.secsTo(result);
-    if (apart < -kHalfDay)
+    if (apart < -HalfDay)
         result = result.addDays(1);
-    else if (apart > kHalfDay)
+    else if (apart > HalfDay)
         result = result.addDays(-1);
     return result;
 }

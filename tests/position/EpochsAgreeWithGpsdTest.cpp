@@ -41,9 +41,9 @@
 
 namespace {
 
-constexpr int kGpsdecodeMs = 30000;
-constexpr double kDegrees = 1e-6;
-constexpr double kMetres = 0.1;
+constexpr int GpsdecodeMs = 30000;
+constexpr double Degrees = 1e-6;
+constexpr double Metres = 0.1;
 
 // What is compared, and how an epoch or a TPV can fail to pair.
 enum class Field {
@@ -56,7 +56,7 @@ enum class Field {
     GpsdOnly,   // a TPV of a time that no epoch has, or a fix the project read as part of another cycle
     Unreported, // an epoch with a time that gpsd does not report
 };
-constexpr Field kFields[] = {Field::Position, Field::Altitude, Field::Mode,     Field::Systems,
+constexpr Field Fields[] = {Field::Position, Field::Altitude, Field::Mode,     Field::Systems,
                              Field::Used,     Field::InView,   Field::GpsdOnly, Field::Unreported};
 
 const char *NameOf(Field field)
@@ -148,8 +148,8 @@ const std::vector<Known> &KnownDifferences()
 // Satellites in view and used, by system, as the project or a SKY of gpsd's
 // tells them.
 struct Sky {
-    static constexpr int kSystems = int(SatelliteSystem::Unknown) + 1;
-    std::array<int, kSystems> inView{}, used{};
+    static constexpr int Systems = int(SatelliteSystem::Unknown) + 1;
+    std::array<int, Systems> inView{}, used{};
 
     void add(SatelliteSystem system, bool isUsed)
     {
@@ -170,7 +170,7 @@ struct Sky {
     std::string systems() const
     {
         std::string names;
-        for (int s = 0; s < kSystems; ++s)
+        for (int s = 0; s < Systems; ++s)
             if (inView[std::size_t(s)] > 0) {
                 const char *name = SatelliteSystemName(SatelliteSystem(s));
                 names += (names.empty() ? "" : " ") + std::string(*name ? name : "unknown");
@@ -183,7 +183,7 @@ struct Sky {
     bool operator==(const Sky &o) const { return inView == o.inView && used == o.used; }
 
 private:
-    int sumOf(const std::array<int, kSystems> &counts, const Sky &of) const
+    int sumOf(const std::array<int, Systems> &counts, const Sky &of) const
     {
         int sum = 0;
         for (std::size_t s = 0; s < counts.size(); ++s)
@@ -331,16 +331,16 @@ std::vector<QJsonObject> GpsdReports(const QString &program, const std::string &
 {
     QProcess process;
     process.start(program, {QStringLiteral("-j")});
-    if (!process.waitForStarted(kGpsdecodeMs)) {
+    if (!process.waitForStarted(GpsdecodeMs)) {
         error = "gpsdecode did not start: " + process.errorString().toStdString();
         return {};
     }
     process.write(bytes.data(), qint64(bytes.size()));
     process.closeWriteChannel();
-    if (!process.waitForFinished(kGpsdecodeMs)) {
+    if (!process.waitForFinished(GpsdecodeMs)) {
         process.kill();
         process.waitForFinished(5000);
-        error = "gpsdecode did not finish within " + std::to_string(kGpsdecodeMs / 1000) + " s";
+        error = "gpsdecode did not finish within " + std::to_string(GpsdecodeMs / 1000) + " s";
         return {};
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -470,7 +470,7 @@ void CompareTpv(const QJsonObject &tpv, const Cycle &c, std::vector<Difference> 
     const double lon = tpv.value(QStringLiteral("lon")).toDouble();
     const auto position = [](double la, double lo) { return Number(la, 9) + " " + Number(lo, 9); };
     if (gpsdFix != c.fix
-        || (c.fix && (std::fabs(double(c.latitude) - lat) > kDegrees || std::fabs(double(c.longitude) - lon) > kDegrees)))
+        || (c.fix && (std::fabs(double(c.latitude) - lat) > Degrees || std::fabs(double(c.longitude) - lon) > Degrees)))
         differ(Field::Position, gpsdFix ? position(lat, lon) : "none",
                c.fix ? position(double(c.latitude), double(c.longitude)) : "none");
 
@@ -478,7 +478,7 @@ void CompareTpv(const QJsonObject &tpv, const Cycle &c, std::vector<Difference> 
         const QJsonValue alt = tpv.contains(QStringLiteral("altMSL")) ? tpv.value(QStringLiteral("altMSL"))
                                                                       : tpv.value(QStringLiteral("alt"));
         const std::optional<double> gpsdAlt = alt.isDouble() ? std::optional<double>(alt.toDouble()) : std::nullopt;
-        if (gpsdAlt.has_value() != c.altitude.has_value() || (gpsdAlt && std::fabs(*gpsdAlt - *c.altitude) > kMetres))
+        if (gpsdAlt.has_value() != c.altitude.has_value() || (gpsdAlt && std::fabs(*gpsdAlt - *c.altitude) > Metres))
             differ(Field::Altitude, gpsdAlt ? Number(*gpsdAlt, 3) : "none", c.altitude ? Number(*c.altitude, 3) : "none");
     }
 
@@ -705,7 +705,7 @@ TEST_P(EpochsAgreeWithGpsd, OrTheDifferenceIsKnown)
               << result.paired << " epochs paired, " << result.agreeing << " agreeing, SKY compared in "
               << result.skyCompared;
     const char *separator = "; differing: ";
-    for (Field f : kFields)
+    for (Field f : Fields)
         if (byField[f]) {
             std::cout << separator << NameOf(f) << " " << byField[f];
             separator = ", ";

@@ -275,7 +275,7 @@ const char *const CuttingNames[] = {"in one chunk", "in two chunks", "byte by by
 // MaxLine it is.
 TEST(PositionFeed, TheLineLimitHoldsHoweverTheLineIsCut)
 {
-    const std::size_t limit = SentenceSplitter::kLongestLine;
+    const std::size_t limit = SentenceSplitter::LongestLine;
     struct Case { const char *label; std::string line; bool decoded; };
     const Case cases[] = {
         {"fix then padding, at the limit", Fix + std::string(limit - Fix.size(), ' '), true},

@@ -25,7 +25,7 @@ const std::string Ais = "!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26";
 
 TEST(SentenceSplitter, ChunkTable)
 {
-    const std::string most(SentenceSplitter::kLongestLine - 1, 'x');
+    const std::string most(SentenceSplitter::LongestLine - 1, 'x');
     struct Case {
         const char *label;
         std::vector<std::string> chunks;

@@ -13,7 +13,7 @@ inline bool HaveGpsbabel()
     return !QStandardPaths::findExecutable(QStringLiteral("gpsbabel")).isEmpty();
 }
 
-inline constexpr const char *kNoGpsbabel =
+inline constexpr const char *NoGpsbabel =
     "gpsbabel is not installed (Debian: apt-get install gpsbabel); this test needs it.";
 
 // The track's points as gpsbabel reads them: "lat,lon,alt,fix,hdop,sat,date,time" rows.

@@ -43,7 +43,7 @@ RawDevice::~RawDevice()
 void RawDevice::write(const std::string &bytes)
 {
     std::size_t done = 0;
-    const auto deadline = Clock::now() + kDeadline;
+    const auto deadline = Clock::now() + Deadline;
     while (done < bytes.size() && Clock::now() < deadline) {
         const ssize_t n = ::write(m_fd, bytes.data() + done, bytes.size() - done);
         if (n > 0) {
@@ -84,7 +84,7 @@ std::string RawDevice::readUntilContains(const std::string &wanted)
 
 bool RawDevice::waitForHangUp()
 {
-    const auto deadline = Clock::now() + kDeadline;
+    const auto deadline = Clock::now() + Deadline;
     for (;;) {
         pollfd p{m_fd, POLLIN, 0};
         if (poll(&p, 1, msLeft(deadline)) <= 0)

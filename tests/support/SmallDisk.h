@@ -17,7 +17,7 @@
 class SmallDisk
 {
 public:
-    static constexpr int kSize = 64 * 1024;
+    static constexpr int Size = 64 * 1024;
 
     SmallDisk()
     {

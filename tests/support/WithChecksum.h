@@ -11,11 +11,11 @@
 // "$" + body + "*" + its checksum in upper-case digits.
 inline std::string WithChecksum(const std::string &body)
 {
-    static const char kHex[] = "0123456789ABCDEF";
+    static const char Hex[] = "0123456789ABCDEF";
     unsigned sum = 0;
     for (char c : body)
         sum ^= static_cast<unsigned char>(c);
-    return "$" + body + "*" + kHex[sum >> 4] + kHex[sum & 15];
+    return "$" + body + "*" + Hex[sum >> 4] + Hex[sum & 15];
 }
 
 // Whether `sentence` is "$", a body, "*" and two hex digits (either case)

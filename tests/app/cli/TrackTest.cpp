@@ -643,7 +643,7 @@ TEST(Track, AModemBackWithSwappedPortsIsSaidWithoutATerminal)
 TEST(Track, TheTrackOfAKilledRunIsReadable)
 {
     if (!HaveGpsbabel())
-        GTEST_SKIP() << kNoGpsbabel;
+        GTEST_SKIP() << NoGpsbabel;
     QTemporaryDir dir;
     const QString gpx = dir.filePath("killed.gpx");
     ModemSimulator sim({"--interval", "0.1", "--ttff", "0.2", "--chunking", "random"});

@@ -127,7 +127,7 @@ TEST_P(CaptureTest, EveryLineDecodesAsExpected)
     EXPECT_EQ(fixes, capture.fixes);
 }
 
-const Capture kCaptures[] = {
+const Capture Captures[] = {
     {"telit-he910.log", 187},
     {"quectel-eg25-g.log", 23},
     {"haicom-305N.log", 68},
@@ -145,6 +145,6 @@ std::string CaptureName(const testing::TestParamInfo<Capture> &info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Captures, CaptureTest, testing::ValuesIn(kCaptures), CaptureName);
+INSTANTIATE_TEST_SUITE_P(Captures, CaptureTest, testing::ValuesIn(Captures), CaptureName);
 
 } // namespace

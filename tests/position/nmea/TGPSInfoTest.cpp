@@ -69,16 +69,16 @@ struct Case {
 };
 
 // The usual fix of the examples below.
-const Decoded kMunich = {"N4807.038,E01131.000", "4807.038 N", "01131.000 E",
+const Decoded Munich = {"N4807.038,E01131.000", "4807.038 N", "01131.000 E",
                          48 + 7.038L / 60, 11 + 31.0L / 60, "1", "08", "0.9", "545.4 M"};
 
-const Case kCases[] = {
+const Case Cases[] = {
     // Decoded
     {"complete sentence",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", true, kMunich},
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", true, Munich},
     {"blanks and line breaks around it",
      " \r\n\t$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47 \r\n", true,
-     kMunich},
+     Munich},
     {"south and west are negative",
      "$GPGGA,095305.802,2712.6547,S,15303.1350,E,1,04,21.1,3.0,M,42.2,M,,*75", true,
      {"S2712.6547,E15303.1350", "2712.6547 S", "15303.1350 E", -(27 + 12.6547L / 60),
@@ -97,13 +97,13 @@ const Case kCases[] = {
      {"N4807.038,E01131.000", "4807.038 N", "01131.000 E", 48 + 7.038L / 60, 11 + 31.0L / 60,
       "1", "08", "", "545.4 M"}},
     {"ends with the altitude unit", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M*1F",
-     true, kMunich},
+     true, Munich},
     {"later sentences of the chunk are ignored",
      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
      "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A",
-     true, kMunich},
+     true, Munich},
     {"line breaks between the position fields",
-     "$GPGGA,123519,4807.038\rN\n01131.000\rE,1,08,0.9,545.4,M,46.9,M,,*61", true, kMunich},
+     "$GPGGA,123519,4807.038\rN\n01131.000\rE,1,08,0.9,545.4,M,46.9,M,,*61", true, Munich},
     {"unreadable minutes count as zero",
      "$GPGGA,123519,4807.0x8,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*0C", true,
      {"N4807.0x8,E01131.000", "4807.0x8 N", "01131.000 E", 48, 11 + 31.0L / 60, "1", "08",
@@ -224,7 +224,7 @@ std::string CaseName(const testing::TestParamInfo<Case> &info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sentences, ParseNMEACase, testing::ValuesIn(kCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Sentences, ParseNMEACase, testing::ValuesIn(Cases), CaseName);
 
 // Beside the texts, the same pass gives the numbers: a field that is empty or
 // no number has none, whatever it held before.
@@ -320,52 +320,52 @@ public:
     CommaLocale()
     {
         const char *old = std::setlocale(LC_NUMERIC, nullptr);
-        old_ = old ? old : "C";
+        m_old = old ? old : "C";
         for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
             if (Use(name))
                 return;
         char folder[] = "/tmp/quarlen-locale-XXXXXX";
         if (!mkdtemp(folder))
             return;
-        folder_ = folder;
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + folder_ + "/de_DE.UTF-8' >/dev/null 2>&1";
+        m_folder = folder;
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + m_folder + "/de_DE.UTF-8' >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         // localedef warns with exit status 1 yet writes the locale.
         if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
             return;
         const char *oldPath = std::getenv("LOCPATH");
-        hadPath_ = oldPath != nullptr;
-        oldPath_ = hadPath_ ? oldPath : "";
-        setenv("LOCPATH", folder_.c_str(), 1);
+        m_hadPath = oldPath != nullptr;
+        m_oldPath = m_hadPath ? oldPath : "";
+        setenv("LOCPATH", m_folder.c_str(), 1);
         Use("de_DE.UTF-8");
     }
     ~CommaLocale()
     {
-        std::setlocale(LC_NUMERIC, old_.c_str());
-        if (!folder_.empty()) {
-            if (hadPath_)
-                setenv("LOCPATH", oldPath_.c_str(), 1);
+        std::setlocale(LC_NUMERIC, m_old.c_str());
+        if (!m_folder.empty()) {
+            if (m_hadPath)
+                setenv("LOCPATH", m_oldPath.c_str(), 1);
             else
                 unsetenv("LOCPATH");
             std::error_code ignored; // a folder left in /tmp harms nothing
-            std::filesystem::remove_all(folder_, ignored);
+            std::filesystem::remove_all(m_folder, ignored);
         }
     }
-    bool active() const { return active_; }
+    bool active() const { return m_active; }
 
 private:
     bool Use(const char *name)
     {
-        active_ = std::setlocale(LC_NUMERIC, name) != nullptr
+        m_active = std::setlocale(LC_NUMERIC, name) != nullptr
                   && std::string(std::localeconv()->decimal_point) == ",";
-        return active_;
+        return m_active;
     }
 
-    std::string old_;
-    std::string folder_;
-    bool hadPath_ = false;
-    std::string oldPath_;
-    bool active_ = false;
+    std::string m_old;
+    std::string m_folder;
+    bool m_hadPath = false;
+    std::string m_oldPath;
+    bool m_active = false;
 };
 
 // Degrees and minutes as a receiver (or line noise) may write them. The
@@ -381,7 +381,7 @@ struct AngleCase {
     long double degrees; // what it reads as
 };
 
-const AngleCase kAngles[] = {
+const AngleCase Angles[] = {
     {"plain", "4807.038", false, 48 + 7.038L / 60},
     {"plain longitude", "01131.000", true, 11 + 31.0L / 60},
     {"blank before the degrees", " 807.038", false, 8 + 7.038L / 60},
@@ -411,7 +411,7 @@ TEST(ParseNMEA, DegreeAndMinuteTextsInAnyLocale)
 {
     const std::string lat = "4807.038", lon = "01131.000";
     auto check = [&](const char *where) {
-        for (const AngleCase &c : kAngles) {
+        for (const AngleCase &c : Angles) {
             const std::string sentence =
                 WithChecksum("GPGGA,123519," + (c.longitude ? lat : std::string(c.field)) + ",N,"
                              + (c.longitude ? std::string(c.field) : lon) + ",E,1,08,0.9,545.4,M,46.9,M,,");
@@ -505,7 +505,7 @@ double LocalDaysNow()
     return (static_cast<double>(now.tv_sec + local.tm_gmtoff) + now.tv_nsec / 1e9) / 86400.0 + 25569.0;
 }
 
-const double kMillisecond = 1.0 / 86400e3;
+const double Millisecond = 1.0 / 86400e3;
 
 // Decodes the worked example and checks its time against the clock read
 // just before and just after, to the millisecond.
@@ -515,8 +515,8 @@ void ExpectTimestampNow(const char *where)
     TGPSInfo info;
     ASSERT_TRUE(ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", info));
     const double after = LocalDaysNow();
-    EXPECT_GE(info.Timestamp, before - kMillisecond) << where;
-    EXPECT_LE(info.Timestamp, after + kMillisecond) << where;
+    EXPECT_GE(info.Timestamp, before - Millisecond) << where;
+    EXPECT_LE(info.Timestamp, after + Millisecond) << where;
 }
 
 // Sets TZ for as long as it lives.
@@ -525,14 +525,14 @@ public:
     explicit Zone(const std::string &tz)
     {
         const char *old = std::getenv("TZ");
-        had_ = old != nullptr;
-        old_ = had_ ? old : "";
+        m_had = old != nullptr;
+        m_old = m_had ? old : "";
         Set(tz);
     }
     ~Zone()
     {
-        if (had_)
-            setenv("TZ", old_.c_str(), 1);
+        if (m_had)
+            setenv("TZ", m_old.c_str(), 1);
         else
             unsetenv("TZ");
         tzset();
@@ -544,8 +544,8 @@ public:
     }
 
 private:
-    bool had_ = false;
-    std::string old_;
+    bool m_had = false;
+    std::string m_old;
 };
 
 TEST(ParseNMEA, TimestampIsTheLocalClock)
@@ -604,8 +604,8 @@ TEST(ParseNMEA, TimestampTurnsOverAtLocalMidnight)
         TGPSInfo info;
         ASSERT_TRUE(ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", info));
         const double after = LocalDaysNow();
-        ASSERT_GE(info.Timestamp, before - kMillisecond);
-        ASSERT_LE(info.Timestamp, after + kMillisecond);
+        ASSERT_GE(info.Timestamp, before - Millisecond);
+        ASSERT_LE(info.Timestamp, after + Millisecond);
         if (first == 0)
             first = info.Timestamp;
         last = info.Timestamp;

@@ -30,7 +30,7 @@
 
 namespace {
 
-const char *const kNoBroker = "Debian's mosquitto and mosquitto-clients are not installed (scripts/setup installs them)";
+const char *const NoBroker = "Debian's mosquitto and mosquitto-clients are not installed (scripts/setup installs them)";
 const QString Topic = "test/owntracks/van";
 
 // A fix as the NMEA file shows it: its GGA's time of day and position.
@@ -156,7 +156,7 @@ int FixCount(const QString &nmeaFile)
 TEST(Publish, TheBrokerGoesAwayAndComesBack)
 {
     if (!MosquittoBroker::available())
-        GTEST_SKIP() << kNoBroker;
+        GTEST_SKIP() << NoBroker;
     MosquittoBroker broker;
     ASSERT_TRUE(broker.start()) << broker.error().toStdString();
     MqttSubscriber before(broker.port(), Topic);
@@ -201,7 +201,7 @@ TEST(Publish, TheBrokerGoesAwayAndComesBack)
 TEST(Publish, AKilledTrackerSendsItsBacklogFirst)
 {
     if (!MosquittoBroker::available())
-        GTEST_SKIP() << kNoBroker;
+        GTEST_SKIP() << NoBroker;
     MosquittoBroker broker;
     ASSERT_TRUE(broker.start()) << broker.error().toStdString();
     MqttSubscriber before(broker.port(), Topic);
@@ -246,7 +246,7 @@ TEST(Publish, AKilledTrackerSendsItsBacklogFirst)
 TEST(Publish, TheLastWillSaysTheTrackerIsGone)
 {
     if (!MosquittoBroker::available())
-        GTEST_SKIP() << kNoBroker;
+        GTEST_SKIP() << NoBroker;
     MosquittoBroker broker;
     ASSERT_TRUE(broker.start()) << broker.error().toStdString();
     MqttSubscriber subscriber(broker.port(), Topic);

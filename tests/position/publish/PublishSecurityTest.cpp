@@ -20,7 +20,7 @@
 
 namespace {
 
-const char *const kNoBroker = "Debian's mosquitto, mosquitto-clients and openssl are needed (scripts/setup installs them)";
+const char *const NoBroker = "Debian's mosquitto, mosquitto-clients and openssl are needed (scripts/setup installs them)";
 
 bool RunTool(const QString &program, const QStringList &arguments, const QString &dir)
 {
@@ -78,7 +78,7 @@ bool Available()
 TEST(PublishSecurity, TlsVerifiesTheBrokersCertificate)
 {
     if (!Available())
-        GTEST_SKIP() << kNoBroker;
+        GTEST_SKIP() << NoBroker;
     QTemporaryDir keys;
     ASSERT_TRUE(MakeAuthority(keys.path(), "ca"));
     ASSERT_TRUE(MakeAuthority(keys.path(), "other"));
@@ -121,7 +121,7 @@ TEST(PublishSecurity, TlsVerifiesTheBrokersCertificate)
 TEST(PublishSecurity, AWrongPasswordIsSaidOnce)
 {
     if (!Available())
-        GTEST_SKIP() << kNoBroker;
+        GTEST_SKIP() << NoBroker;
     QTemporaryDir dir;
     ASSERT_TRUE(RunTool("mosquitto_passwd", {"-b", "-c", dir.filePath("passwords"), "anna", "right"}, dir.path()));
     ::chmod(QFile::encodeName(dir.filePath("passwords")).constData(), 0644);

@@ -206,7 +206,7 @@ TEST(GpxTrackWriter, CaptureAsATrackThatGpsbabelReads)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
 
     if (!HaveGpsbabel())
-        GTEST_SKIP() << kNoGpsbabel;
+        GTEST_SKIP() << NoGpsbabel;
     const QStringList rows = Gpsbabel(path);
     ASSERT_EQ(rows.size(), 187);
     EXPECT_EQ(rows.first(), QStringLiteral("50.840203,4.347110,109.4,\"3d\",2.25,4,2019/03/12,10:51:53.710"));
@@ -434,7 +434,7 @@ TEST(GpxTrackWriter, AFullDiskLeavesAWholeTrack)
     point.fix = QStringLiteral("3d");
     point.satellites = 8;
     point.hdop = 0.9;
-    for (int i = 0; i < 2 * SmallDisk::kSize / 100 && messages.isEmpty(); ++i) {
+    for (int i = 0; i < 2 * SmallDisk::Size / 100 && messages.isEmpty(); ++i) {
         point.latitude = 48.1L + i / 1e5L;
         point.longitude = 11.5L;
         if (i % 100 == 99)
@@ -470,7 +470,7 @@ TEST(GpxTrackWriter, AFullDiskKeepsTheOldTrack)
         QFile filler(disk.filePath(QStringLiteral("filler")));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(1024, 'x');
-        for (int i = 0; i < 2 * SmallDisk::kSize / block.size() && filler.write(block) == block.size(); ++i) {
+        for (int i = 0; i < 2 * SmallDisk::Size / block.size() && filler.write(block) == block.size(); ++i) {
         }
     }
     GpxTrackWriter writer;
@@ -512,7 +512,7 @@ TEST(GpxTrackWriter, ReadableAfterSigkill)
     EXPECT_GE(gpx.count("<trkpt "), written);
     EXPECT_EQ(gpx.count("<trkseg>"), 2);
     if (!HaveGpsbabel())
-        GTEST_SKIP() << kNoGpsbabel;
+        GTEST_SKIP() << NoGpsbabel;
     const QStringList rows = Gpsbabel(path);
     EXPECT_GE(rows.size(), written);
     EXPECT_EQ(rows.size(), gpx.count("<trkpt "));
@@ -652,7 +652,7 @@ TEST(GpxTrackWriter, SyncsTheFileThenTheFolderAndTheLastPointsAtTheEnd)
     EXPECT_FALSE(calls[2].folder) << "the last point, synced at the end";
 }
 
-// The end waits for a slow disk (within GpxTrackWriter::kMostWaitAtEnd): the
+// The end waits for a slow disk (within GpxTrackWriter::MostWaitAtEnd): the
 // first point's file takes the track's name before the program ends, and the
 // track is a whole document.
 TEST(GpxTrackWriter, TheEndWaitsForTheDisk)

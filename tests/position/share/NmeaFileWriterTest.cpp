@@ -82,7 +82,7 @@ TEST(NmeaFileWriter, AFullDiskLeavesWholeLines)
     while (cycle.size() < 3000)
         cycle += "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
     QByteArray expected;
-    for (int i = 0; i < 2 * SmallDisk::kSize / int(cycle.size()) && messages.isEmpty(); ++i) {
+    for (int i = 0; i < 2 * SmallDisk::Size / int(cycle.size()) && messages.isEmpty(); ++i) {
         writer.write(cycle);
         if (messages.isEmpty())
             expected += QByteArray::fromStdString(cycle);
@@ -90,7 +90,7 @@ TEST(NmeaFileWriter, AFullDiskLeavesWholeLines)
     ASSERT_EQ(messages.size(), 1) << "the disk never filled";
     EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
     EXPECT_EQ(Contents(path), expected);
-    EXPECT_GT(expected.size(), SmallDisk::kSize / 2);
+    EXPECT_GT(expected.size(), SmallDisk::Size / 2);
     writer.write(cycle); // nothing more after the failure
     EXPECT_EQ(Contents(path), expected);
     EXPECT_EQ(messages.size(), 1);

@@ -246,7 +246,7 @@ TEST(NmeaServer, DropsAClientThatDoesNotReadAndServesTheOthers)
     EXPECT_EQ(received, sent);
     // What it held up: its 64 KiB and what the system's buffers took.
     EXPECT_LT(sent.size(), 1024 * 1024);
-    EXPECT_GT(sent.size(), NmeaServer::kMostWaiting);
+    EXPECT_GT(sent.size(), NmeaServer::MostWaiting);
     // The visitor got whole sentences from the one after it came.
     EXPECT_EQ(visited, sent.mid(sentAtVisit, visited.size()));
     EXPECT_GE(visited.size(), 3 * 20 * 60);
@@ -389,7 +389,7 @@ TEST(NmeaServerSocket, DropsAClientThatDoesNotRead)
     EXPECT_EQ(dropped.first().first().toString(), QStringLiteral("unix:") + path);
     EXPECT_EQ(server.clientCount(), 1);
     EXPECT_LT(sent.size(), 1024 * 1024);
-    EXPECT_GT(sent.size(), NmeaServer::kMostWaiting);
+    EXPECT_GT(sent.size(), NmeaServer::MostWaiting);
     EXPECT_EQ(received, sent);
 }
 
@@ -405,19 +405,19 @@ TEST(NmeaServerSocket, ServesManyClientsBesideTheTcpOnes)
     ASSERT_TRUE(server.listen(QStringLiteral("unix:") + path)) << server.errorString().toStdString();
     EXPECT_EQ(server.where(), QStringLiteral("127.0.0.1:%1 and unix:%2").arg(server.serverPort()).arg(path));
 
-    constexpr int kClients = 100;
+    constexpr int Clients = 100;
     std::vector<std::unique_ptr<QLocalSocket>> clients;
-    std::vector<QByteArray> received(kClients + 1);
-    for (int i = 0; i < kClients; ++i) {
+    std::vector<QByteArray> received(Clients + 1);
+    for (int i = 0; i < Clients; ++i) {
         clients.push_back(std::make_unique<QLocalSocket>());
         QLocalSocket *client = clients.back().get();
         QObject::connect(client, &QLocalSocket::readyRead, [&received, client, i] { received[i] += client->readAll(); });
         client->connectToServer(path);
     }
     QTcpSocket tcp;
-    QObject::connect(&tcp, &QTcpSocket::readyRead, [&] { received[kClients] += tcp.readAll(); });
+    QObject::connect(&tcp, &QTcpSocket::readyRead, [&] { received[Clients] += tcp.readAll(); });
     tcp.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == kClients + 1; })) << server.clientCount();
+    ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == Clients + 1; })) << server.clientCount();
 
     QByteArray sent;
     for (int second = 0; second < 10; ++second) {
@@ -431,7 +431,7 @@ TEST(NmeaServerSocket, ServesManyClientsBesideTheTcpOnes)
     ASSERT_TRUE(WaitUntil([&] {
         return std::all_of(received.begin(), received.end(), [&](const QByteArray &r) { return r.size() >= sent.size(); });
     }));
-    for (int i = 0; i <= kClients; ++i)
+    for (int i = 0; i <= Clients; ++i)
         EXPECT_EQ(received[i], sent) << "client " << i;
 }
 
