@@ -46,7 +46,8 @@ bool hasDisplay(const QStringList &arguments)
             return true;
     for (const QString &argument : arguments)
         if (argument == QLatin1String("-platform") || argument == QLatin1String("--platform")
-            || argument.startsWith(QLatin1String("-platform=")) || argument.startsWith(QLatin1String("--platform=")))
+            || argument.startsWith(QLatin1String("-platform="))
+            || argument.startsWith(QLatin1String("--platform=")))
             return true;
     return false;
 }
@@ -55,16 +56,19 @@ int noDisplay(const QString &program)
 {
     QTextStream(stderr)
         << program << ": "
-        << QCoreApplication::translate("main", "there is no display here (DISPLAY and WAYLAND_DISPLAY are "
-                                               "not set), so the window cannot open.")
+        << QCoreApplication::translate("main",
+                                       "there is no display here (DISPLAY and WAYLAND_DISPLAY are "
+                                       "not set), so the window cannot open.")
         << '\n'
-        << QCoreApplication::translate("main", "Without a window, \"%1 --locate\" prints one fix and \"%1 "
-                                               "--track\" follows the position; \"%1 --help\" lists their "
-                                               "options.")
+        << QCoreApplication::translate("main",
+                                       "Without a window, \"%1 --locate\" prints one fix and \"%1 "
+                                       "--track\" follows the position; \"%1 --help\" lists their "
+                                       "options.")
                .arg(program)
         << '\n'
-        << QCoreApplication::translate("main", "For the window, run it from a desktop session, or with "
-                                               "\"ssh -X\".")
+        << QCoreApplication::translate("main",
+                                       "For the window, run it from a desktop session, or with "
+                                       "\"ssh -X\".")
         << '\n';
     return 1;
 }
@@ -113,6 +117,7 @@ int main(int argc, char *argv[])
     // the ports are closed and the NMEA socket file is removed.
     SignalPipe endings({SIGINT, SIGTERM, SIGHUP});
     QObject::connect(&endings, &SignalPipe::caught, &app, &QApplication::closeAllWindows);
-    return RunWindowProgram(ProgramName(), commandLine.sharingOptions(), commandLine.controlPort(), commandLine.dataPort(),
-                            commandLine.reconnectWaitSeconds(), commandLine.publishOptions());
+    return RunWindowProgram(ProgramName(), commandLine.sharingOptions(), commandLine.controlPort(),
+                            commandLine.dataPort(), commandLine.reconnectWaitSeconds(),
+                            commandLine.publishOptions());
 }

@@ -26,7 +26,7 @@
 
 inline double threadCpuSeconds()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
@@ -41,7 +41,7 @@ struct ThreadCpu
 
     static ThreadCpu now()
     {
-        rusage usage{};
+        rusage usage {};
         getrusage(RUSAGE_THREAD, &usage);
         auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
         return {seconds(usage.ru_utime), seconds(usage.ru_stime)};
@@ -58,8 +58,7 @@ class LineRateWriter
 public:
     LineRateWriter(int masterFd, const QList<QByteArray> &writes)
         : m_thread([this, masterFd, writes] { run(masterFd, writes); })
-    {
-    }
+    { }
     ~LineRateWriter()
     {
         m_done = true;
@@ -74,7 +73,8 @@ private:
         long long sent = 0;
         qsizetype next = 0, offset = 0; // offset: bytes of writes[next] already sent
         while (!m_done) {
-            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double elapsed =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             while (sent + writes[next].size() - offset <= (long long)(elapsed * bytesPerSecond)) {
                 const ssize_t n = ::write(masterFd, writes[next].constData() + offset,
                                           size_t(writes[next].size() - offset));
@@ -91,7 +91,7 @@ private:
         }
     }
 
-    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_done {false};
     std::thread m_thread;
 };
 

@@ -37,7 +37,8 @@ const QStringList &logLines()
         result.reserve(Entries);
         for (int i = 0; i < Entries; ++i) {
             const int second = i % 86400;
-            result << QStringLiteral("$GPGGA,%1%2%3.00,4807.%4,N,01131.%5,E,1,08,0.9,%6.4,M,46.9,M,,*47")
+            result << QStringLiteral(
+                          "$GPGGA,%1%2%3.00,4807.%4,N,01131.%5,E,1,08,0.9,%6.4,M,46.9,M,,*47")
                           .arg(second / 3600, 2, 10, QLatin1Char('0'))
                           .arg(second / 60 % 60, 2, 10, QLatin1Char('0'))
                           .arg(second % 60, 2, 10, QLatin1Char('0'))

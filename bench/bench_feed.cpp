@@ -42,23 +42,23 @@ QByteArray noFixBurst()
 const QList<QByteArray> &captureChunks()
 {
     static const QList<QByteArray> chunks = [] {
-    QList<QByteArray> sentences;
-    for (const std::string &name : RecordedLog::names()) {
-        if (name.find("fuzzy") != std::string::npos)
-            continue; // made-up cases, not a receiver
-        for (const std::string &line : RecordedLog(name).lines())
-            sentences << QByteArray::fromStdString(line) + "\r\n";
-    }
-    QList<QByteArray> chunks;
-    static const int groups[] = {1, 2, 3, 1, 4, 2};
-    int g = 0;
-    for (qsizetype at = 0; at < sentences.size(); g = (g + 1) % 6) {
-        QByteArray chunk;
-        for (int k = 0; k < groups[g] && at < sentences.size(); ++k)
-            chunk += sentences[at++];
-        chunks << TrimBytes(chunk);
-    }
-    return chunks;
+        QList<QByteArray> sentences;
+        for (const std::string &name : RecordedLog::names()) {
+            if (name.find("fuzzy") != std::string::npos)
+                continue; // made-up cases, not a receiver
+            for (const std::string &line : RecordedLog(name).lines())
+                sentences << QByteArray::fromStdString(line) + "\r\n";
+        }
+        QList<QByteArray> chunks;
+        static const int groups[] = {1, 2, 3, 1, 4, 2};
+        int g = 0;
+        for (qsizetype at = 0; at < sentences.size(); g = (g + 1) % 6) {
+            QByteArray chunk;
+            for (int k = 0; k < groups[g] && at < sentences.size(); ++k)
+                chunk += sentences[at++];
+            chunks << TrimBytes(chunk);
+        }
+        return chunks;
     }();
     return chunks;
 }
@@ -99,7 +99,11 @@ struct Window
         form.findChild<QObject *>("srData")->setProperty("Device", data);
         form.show();
     }
-    template <typename T> T *get(const char *name) { return form.findChild<T *>(name); }
+    template<typename T>
+    T *get(const char *name)
+    {
+        return form.findChild<T *>(name);
+    }
     TMainForm form;
 };
 
@@ -139,7 +143,8 @@ void BM_LineRate(benchmark::State &state)
 
         auto *log = window.get<LogPane>("txtData");
         double seconds = 0;
-        state.counters["cpu_percent_of_one_core"] = cpuPercentAtLineRate(data.masterHandle(), writes, g_seconds, &seconds);
+        state.counters["cpu_percent_of_one_core"] =
+            cpuPercentAtLineRate(data.masterHandle(), writes, g_seconds, &seconds);
         state.counters["log_lines_per_s"] = double(log->lines().size() - linesBefore) / seconds;
         window.get<QAbstractButton>("btnStop")->click();
     }
@@ -249,8 +254,19 @@ void BM_FixLatency(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_DataLogMemory)->Arg(300000)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_LineRate)->Args({0, 0})->Args({16, 0})->Args({0, 300000})->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_DataLogAppendsStayFlat)->Arg(50000)->Arg(100000)->Arg(300000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LineRate)
+    ->Args({0, 0})
+    ->Args({16, 0})
+    ->Args({0, 300000})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK(BM_DataLogAppendsStayFlat)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Arg(300000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FixLatency)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)

@@ -41,17 +41,22 @@ std::vector<std::string> MakeSentences(int count)
 
         std::string body = "GPGGA,";
         body += Digits(below(24), 2) + Digits(below(60), 2) + Digits(below(60), 2) + "."
-                + Digits(below(100), 2) + ",";
+            + Digits(below(100), 2) + ",";
         body += Digits(below(90), 2) + minutes() + (below(2) ? ",N," : ",S,");
         body += Digits(below(180), 3) + minutes() + (below(2) ? ",E," : ",W,");
         body += std::to_string(1 + below(5)) + "," + Digits(4 + below(20), 2) + ",";
         body += std::to_string(below(10)) + "." + std::to_string(below(10)) + ",";
-        body += (below(8) ? "" : "-") + std::to_string(below(3000)) + "." + std::to_string(below(10))
-                + ",M,";
+        body += (below(8) ? "" : "-") + std::to_string(below(3000)) + "."
+            + std::to_string(below(10)) + ",M,";
         switch (below(3)) {
-        case 0: body += ",M,,"; break;
-        case 1: body += "47.9,M,,"; break;
-        default: body += "-31.442,M," + std::to_string(below(30)) + ".4," + Digits(below(1000), 4);
+        case 0:
+            body += ",M,,";
+            break;
+        case 1:
+            body += "47.9,M,,";
+            break;
+        default:
+            body += "-31.442,M," + std::to_string(below(30)) + ".4," + Digits(below(1000), 4);
         }
         sentences.push_back(WithChecksum(body) + "\r\n");
     }
@@ -84,7 +89,8 @@ BENCHMARK(BM_ParseGGA);
 // and GSV cycles of several talkers. With `gsv` false the GSV lines are
 // renamed so that they pass the feed like any other sentence, to show what
 // the sky view costs.
-struct Stream {
+struct Stream
+{
     std::string text;
     std::size_t lines = 0;
 };
@@ -132,9 +138,9 @@ void BM_FeedStream(benchmark::State &state)
     if (state.range(0) != 0 && !feed.current().sky.viewKnown())
         state.SkipWithError("no GSV cycle seen");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.text.size()));
-    state.counters["ns_per_line"] = benchmark::Counter(
-        static_cast<double>(state.iterations() * stream.lines),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_line"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * stream.lines),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["lines"] = static_cast<double>(stream.lines);
 }
 BENCHMARK(BM_FeedStream)->ArgName("gsv")->Arg(1)->Arg(0);

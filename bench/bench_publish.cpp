@@ -91,7 +91,8 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-struct Broker {
+struct Broker
+{
     QString dir;
     quint16 port = freePort();
     QProcess process;
@@ -101,13 +102,15 @@ struct Broker {
         const passwd *user = ::getpwuid(::geteuid());
         QFile conf(dir + "/mosquitto.conf");
         conf.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        conf.write(QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\npersistence true\n"
-                                  "persistence_location %2/\nmax_queued_messages 0\nlog_dest none\n%3")
-                       .arg(port)
-                       .arg(dir, user ? QStringLiteral("user %1\n").arg(user->pw_name) : QString())
-                       .toUtf8());
+        conf.write(
+            QStringLiteral("listener %1 127.0.0.1\nallow_anonymous true\npersistence true\n"
+                           "persistence_location %2/\nmax_queued_messages 0\nlog_dest none\n%3")
+                .arg(port)
+                .arg(dir, user ? QStringLiteral("user %1\n").arg(user->pw_name) : QString())
+                .toUtf8());
         conf.close();
-        process.start(QStandardPaths::findExecutable("mosquitto", {"/usr/sbin", "/usr/bin"}), {"-c", conf.fileName()});
+        process.start(QStandardPaths::findExecutable("mosquitto", {"/usr/sbin", "/usr/bin"}),
+                      {"-c", conf.fileName()});
         return waitUntil([this] {
             QTcpSocket probe;
             probe.connectToHost(QHostAddress::LocalHost, port);
@@ -121,7 +124,8 @@ struct Broker {
     }
 };
 
-struct Tracker {
+struct Tracker
+{
     QProcess simulator;
     QProcess program;
     QString out, outbox, topic;
@@ -150,14 +154,18 @@ int main(int argc, char **argv)
         else if (argument.startsWith("--down="))
             down = value.toDouble();
         else {
-            std::fprintf(stderr, "usage: bench_publish [--trackers=N] [--seconds=S] [--interval=S] [--down=S]\n");
+            std::fprintf(
+                stderr,
+                "usage: bench_publish [--trackers=N] [--seconds=S] [--interval=S] [--down=S]\n");
             return 2;
         }
     }
     const bool strace = !QStandardPaths::findExecutable("strace").isEmpty();
     if (QStandardPaths::findExecutable("mosquitto", {"/usr/sbin", "/usr/bin"}).isEmpty()
         || QStandardPaths::findExecutable("mosquitto_sub").isEmpty()) {
-        std::fprintf(stderr, "bench_publish needs Debian's mosquitto and mosquitto-clients (scripts/setup).\n");
+        std::fprintf(
+            stderr,
+            "bench_publish needs Debian's mosquitto and mosquitto-clients (scripts/setup).\n");
         return 1;
     }
     QTemporaryDir dir;
@@ -188,7 +196,8 @@ int main(int argc, char **argv)
             const QJsonObject json = QJsonDocument::fromJson(line.mid(space + 1)).object();
             if (json.value("_type") != "location")
                 continue;
-            const QString key = QString::fromUtf8(line.left(space)) + ' ' + json.value("utc").toString();
+            const QString key =
+                QString::fromUtf8(line.left(space)) + ' ' + json.value("utc").toString();
             if (delivered.contains(key))
                 ++duplicates;
             delivered.insert(key);
@@ -199,8 +208,10 @@ int main(int argc, char **argv)
     auto startSubscriber = [&] {
         subscribed = false;
         subscriber.setProcessChannelMode(QProcess::MergedChannels);
-        subscriber.start("stdbuf", {"-oL", "mosquitto_sub", "-h", "127.0.0.1", "-p", QString::number(broker.port), "-t",
-                                    "bench/#", "-q", "1", "-c", "-i", "bench-subscriber", "-v", "-d"});
+        subscriber.start("stdbuf",
+                         {"-oL", "mosquitto_sub", "-h", "127.0.0.1", "-p",
+                          QString::number(broker.port), "-t", "bench/#", "-q", "1", "-c", "-i",
+                          "bench-subscriber", "-v", "-d"});
         return waitUntil([&] { return subscribed; });
     };
     if (!startSubscriber()) {
@@ -212,11 +223,13 @@ int main(int argc, char **argv)
     for (int i = 0; i < trackers; ++i) {
         auto tracker = std::make_unique<Tracker>();
         tracker->simulator.start(QStringLiteral(QUARLEN_MODEM_SIM),
-                                 {"--interval", QString::number(interval), "--ttff", "0", "--seed", QString::number(i + 1)});
+                                 {"--interval", QString::number(interval), "--ttff", "0", "--seed",
+                                  QString::number(i + 1)});
         QString control, data;
         waitUntil([&] {
             while (tracker->simulator.canReadLine()) {
-                const QStringList words = QString::fromLocal8Bit(tracker->simulator.readLine()).trimmed().split(' ');
+                const QStringList words =
+                    QString::fromLocal8Bit(tracker->simulator.readLine()).trimmed().split(' ');
                 if (words.value(0) == "control")
                     control = words.value(1);
                 else if (words.value(0) == "data")
@@ -227,20 +240,31 @@ int main(int argc, char **argv)
         tracker->topic = QStringLiteral("bench/t%1").arg(i);
         tracker->out = dir.filePath(QStringLiteral("t%1.out").arg(i));
         tracker->outbox = dir.filePath(QStringLiteral("t%1.sqlite").arg(i));
-        QStringList arguments{"--track", "--publish", QStringLiteral("mqtt://127.0.0.1:%1/%2").arg(broker.port).arg(tracker->topic),
-                              "--outbox", tracker->outbox, "--control-port", control, "--data-port", data};
+        QStringList arguments {
+            "--track",
+            "--publish",
+            QStringLiteral("mqtt://127.0.0.1:%1/%2").arg(broker.port).arg(tracker->topic),
+            "--outbox",
+            tracker->outbox,
+            "--control-port",
+            control,
+            "--data-port",
+            data};
         tracker->program.setStandardOutputFile(tracker->out);
         tracker->program.setStandardErrorFile(dir.filePath(QStringLiteral("t%1.err").arg(i)));
         if (i == 0 && strace)
-            tracker->program.start("strace", QStringList{"-f", "-qq", "-e", "trace=pwrite64,fsync,fdatasync", "-o",
-                                                          dir.filePath("strace.txt"), QStringLiteral(QUARLEN_GPS)}
-                                                 + arguments);
+            tracker->program.start("strace",
+                                   QStringList {"-f", "-qq", "-e", "trace=pwrite64,fsync,fdatasync",
+                                                "-o", dir.filePath("strace.txt"),
+                                                QStringLiteral(QUARLEN_GPS)}
+                                       + arguments);
         else
             tracker->program.start(QStringLiteral(QUARLEN_GPS), arguments);
         tracker->pid = tracker->program.processId();
         if (i == 0 && strace) // the program strace runs: it gets the signal and is measured
             waitUntil([&] {
-                const QByteArray children = readFile(QStringLiteral("/proc/%1/task/%1/children").arg(tracker->pid));
+                const QByteArray children =
+                    readFile(QStringLiteral("/proc/%1/task/%1/children").arg(tracker->pid));
                 if (children.trimmed().isEmpty())
                     return false;
                 tracker->pid = children.trimmed().split(' ').value(0).toLongLong();
@@ -248,12 +272,14 @@ int main(int argc, char **argv)
             });
         fleet.push_back(std::move(tracker));
     }
-    if (!waitUntil([&] {
-            for (const auto &tracker : fleet)
-                if (tracker->lines() == 0)
-                    return false;
-            return true;
-        }, 60000)) {
+    if (!waitUntil(
+            [&] {
+                for (const auto &tracker : fleet)
+                    if (tracker->lines() == 0)
+                        return false;
+                return true;
+            },
+            60000)) {
         std::fprintf(stderr, "not every tracker found a fix within a minute\n");
         return 1;
     }
@@ -307,15 +333,19 @@ int main(int argc, char **argv)
             ++fsyncs;
     }
     const int firstFixes = fleet[0]->lines();
-    std::printf("trackers=%d seconds=%.0f sent=%lld delivered=%lld duplicates=%lld lost=%lld cpu_ms_per_fix=%.3f "
+    std::printf("trackers=%d seconds=%.0f sent=%lld delivered=%lld duplicates=%lld lost=%lld "
+                "cpu_ms_per_fix=%.3f "
                 "outbox_bytes_per_fix=%.0f fsyncs_per_min=%.1f\n",
                 trackers, elapsed, sent, qint64(delivered.size()), duplicates,
                 std::max<qint64>(0, sent - qint64(delivered.size()) - waiting),
-                timedFixes ? cpu / double(timedFixes) : 0.0, firstFixes ? outboxBytes / firstFixes : 0.0,
+                timedFixes ? cpu / double(timedFixes) : 0.0,
+                firstFixes ? outboxBytes / firstFixes : 0.0,
                 strace ? fsyncs / (elapsed / 60.0) : 0.0);
-    std::printf("# broker stopped once for %.0f s at %.0f s; first tracker under strace: %d fixes, %.0f bytes to "
+    std::printf("# broker stopped once for %.0f s at %.0f s; first tracker under strace: %d fixes, "
+                "%.0f bytes to "
                 "its outbox, %d fsyncs%s\n",
-                down, seconds / 2, firstFixes, outboxBytes, fsyncs, strace ? "" : " (strace not installed)");
+                down, seconds / 2, firstFixes, outboxBytes, fsyncs,
+                strace ? "" : " (strace not installed)");
     subscriber.kill();
     subscriber.waitForFinished();
     broker.stop();

@@ -44,19 +44,24 @@ QByteArray burst(int step)
 {
     auto satellite = [step](int prn, int elevation, int azimuth) {
         const int snr = 15 + (prn * 7 + step) % 35;
-        return "," + two(prn) + "," + two((elevation + step / 10) % 90) + "," + std::to_string(azimuth) + "," + two(snr);
+        return "," + two(prn) + "," + two((elevation + step / 10) % 90) + ","
+            + std::to_string(azimuth) + "," + two(snr);
     };
     std::vector<std::string> lines = {
         "GPGGA,123518,,,,,0,00,,,M,,M,,",
         "GPGSA,A,3,05,12,17,25,,,,,,,,,1.8,1.0,1.5,1",
         "GLGSA,A,3,65,72,,,,,,,,,,,1.8,1.0,1.5,2",
         "GAGSA,A,3,04,,,,,,,,,,,,1.8,1.0,1.5,3",
-        "GPGSV,3,1,10" + satellite(5, 45, 120) + satellite(12, 80, 10) + satellite(17, 10, 300) + satellite(25, 30, 200),
-        "GPGSV,3,2,10" + satellite(29, 20, 150) + satellite(2, 5, 40) + satellite(6, 60, 250) + satellite(9, 35, 330),
+        "GPGSV,3,1,10" + satellite(5, 45, 120) + satellite(12, 80, 10) + satellite(17, 10, 300)
+            + satellite(25, 30, 200),
+        "GPGSV,3,2,10" + satellite(29, 20, 150) + satellite(2, 5, 40) + satellite(6, 60, 250)
+            + satellite(9, 35, 330),
         "GPGSV,3,3,10" + satellite(14, 15, 95) + satellite(19, 50, 180),
-        "GLGSV,2,1,06" + satellite(65, 50, 90) + satellite(72, 5, 270) + satellite(66, 25, 135) + satellite(70, 40, 315),
+        "GLGSV,2,1,06" + satellite(65, 50, 90) + satellite(72, 5, 270) + satellite(66, 25, 135)
+            + satellite(70, 40, 315),
         "GLGSV,2,2,06" + satellite(74, 12, 20) + satellite(80, 66, 200),
-        "GAGSV,1,1,03" + satellite(4, 52, 298) + satellite(9, 3, 322) + satellite(11, 30, 45) + ",7",
+        "GAGSV,1,1,03" + satellite(4, 52, 298) + satellite(9, 3, 322) + satellite(11, 30, 45)
+            + ",7",
         "GPRMC,123518,V,,,,,,,150305,,,N",
     };
     QByteArray text;
@@ -80,7 +85,11 @@ void fillHistory(SkyHistory &history, int seconds)
 class WindowCpu : public QObject
 {
 public:
-    explicit WindowCpu(QWidget *window) : m_window(window) { qApp->installEventFilter(this); }
+    explicit WindowCpu(QWidget *window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
     double seconds() const { return m_seconds; }
 
 protected:
@@ -115,7 +124,7 @@ private:
 // it, and the times the event loop waited, each per second.
 struct Slice
 {
-    ThreadCpu cpu;   // percent of one core
+    ThreadCpu cpu;     // percent of one core
     double window = 0; // percent of one core
     double waits = 0;
 };
@@ -167,8 +176,8 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
         auto *sky = form.findChild<QWidget *>("SkyForm");
         WindowCpu windowCpu(sky);
         int waits = 0;
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                         &windowCpu, [&] { ++waits; });
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, &windowCpu, [&] { ++waits; });
 
         QList<QByteArray> writes;
         for (int step = 0; step < 200; ++step)
@@ -216,7 +225,8 @@ void BM_SkyWindowAtLineRate(benchmark::State &state)
             waitsOpen.push_back(o.waits);
             waitsClosed.push_back(c.waits);
         }
-        auto report = [&](const char *name, const std::vector<double> &values, bool withError = true) {
+        auto report = [&](const char *name, const std::vector<double> &values,
+                          bool withError = true) {
             const auto [mean, error] = meanAndError(values);
             state.counters[name] = mean;
             if (withError)
@@ -253,14 +263,15 @@ void BM_SkyWindowAlone(benchmark::State &state)
     }
     const int burstsPerSecond = int(11520 / burst(0).size());
     for (auto _ : state) {
-        SkyForm form{QString()};
+        SkyForm form {QString()};
         form.sessionStarted();
         fillHistory(*form.findChild<SkyHistory *>("skyHistory"), SkyHistory::MaxPoints);
         if (state.range(0) != 0)
             form.show();
         std::size_t next = 0;
         QTimer feed;
-        QObject::connect(&feed, &QTimer::timeout, [&] { form.showSky(skies[next++ % skies.size()]); });
+        QObject::connect(&feed, &QTimer::timeout,
+                         [&] { form.showSky(skies[next++ % skies.size()]); });
         feed.start(1000 / burstsPerSecond);
 
         runEventLoopFor(WarmupSeconds);
@@ -268,7 +279,8 @@ void BM_SkyWindowAlone(benchmark::State &state)
         QElapsedTimer wall;
         wall.start();
         runEventLoopFor(g_seconds);
-        state.counters["cpu_percent_of_one_core"] = 100.0 * (threadCpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
+        state.counters["cpu_percent_of_one_core"] =
+            100.0 * (threadCpuSeconds() - cpuStart) / (wall.nsecsElapsed() / 1e9);
         state.counters["bursts_per_second"] = burstsPerSecond;
         state.counters["satellites"] = double(skies.back().satellites().size());
     }
@@ -292,7 +304,14 @@ void BM_SkyHistoryPaint(benchmark::State &state)
 
 BENCHMARK(BM_SkyHistoryPaint)->Arg(60)->Arg(SkyHistory::MaxPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SkyWindowAtLineRate)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(BM_SkyWindowAlone)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_SkyWindowAlone)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 int main(int argc, char **argv)
 {

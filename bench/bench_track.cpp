@@ -37,7 +37,7 @@ namespace {
 
 double processCpuSeconds()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
@@ -113,7 +113,8 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 10; ++i) {
         auto client = std::make_unique<QTcpSocket>();
         QTcpSocket *c = client.get();
-        QObject::connect(c, &QTcpSocket::readyRead, [c, &clientBytes] { clientBytes += c->readAll().size(); });
+        QObject::connect(c, &QTcpSocket::readyRead,
+                         [c, &clientBytes] { clientBytes += c->readAll().size(); });
         c->connectToHost(QHostAddress::LocalHost, sharing.server()->serverPort());
         c->waitForConnected(5000);
         clients.push_back(std::move(client));
@@ -121,7 +122,7 @@ int main(int argc, char *argv[])
     while (sharing.server()->clientCount() < 10)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 
-    locator.start(SessionSettings{});
+    locator.start(SessionSettings {});
     if (!control.waitForReceived("AT_OGPS=1\r\n"))
         return 1;
 
@@ -148,8 +149,9 @@ int main(int argc, char *argv[])
     const double perSecond = (processCpuSeconds() - dayStart) / seconds;
     std::printf("fixes %d, clients still connected %d, bytes to clients %lld\n", fixes,
                 sharing.server()->clientCount(), static_cast<long long>(clientBytes));
-    std::printf("CPU per fix (one second of tracking): %.3f ms = %.3f %% of a core at one fix a second\n",
-                perSecond * 1000, perSecond * 100);
+    std::printf(
+        "CPU per fix (one second of tracking): %.3f ms = %.3f %% of a core at one fix a second\n",
+        perSecond * 1000, perSecond * 100);
     if (seconds >= 2 * 3600)
         std::printf("resident memory growth after the first hour: %.1f KiB per hour\n",
                     double(residentKiB() - firstHourRss) / (seconds / 3600 - 1));

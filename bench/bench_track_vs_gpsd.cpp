@@ -78,10 +78,15 @@ struct Cpu
         const QString proc = QStringLiteral("/proc/%1").arg(pid);
         const QByteArray stat = readFile(proc + "/stat");
         const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 12) // utime and stime are fields 14 and 15, the 12th and 13th after the name
-            cpu.statMs = (fields[11].toDouble() + fields[12].toDouble()) * 1000 / double(sysconf(_SC_CLK_TCK));
-        for (const QString &task : QDir(proc + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            cpu.threadsMs += readFile(proc + "/task/" + task + "/schedstat").split(' ').value(0).toDouble() / 1e6;
+        if (fields.size()
+            > 12) // utime and stime are fields 14 and 15, the 12th and 13th after the name
+            cpu.statMs = (fields[11].toDouble() + fields[12].toDouble()) * 1000
+                / double(sysconf(_SC_CLK_TCK));
+        for (const QString &task :
+             QDir(proc + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            cpu.threadsMs +=
+                readFile(proc + "/task/" + task + "/schedstat").split(' ').value(0).toDouble()
+                / 1e6;
             ++cpu.threads;
         }
         for (const QByteArray &line : readFile(proc + "/io").split('\n'))
@@ -108,15 +113,18 @@ struct Simulator
     {
         process.start(QStringLiteral(QUARLEN_MODEM_SIM), SimulatorOptions);
         return waitUntil([this] {
-            while (process.canReadLine()) {
-                const QStringList words = QString::fromLocal8Bit(process.readLine()).trimmed().split(' ');
-                if (words.value(0) == "control")
-                    control = words.value(1);
-                else if (words.value(0) == "data")
-                    data = words.value(1);
-            }
-            return (!control.isEmpty() && !data.isEmpty()) || process.state() == QProcess::NotRunning;
-        }) && !data.isEmpty();
+                   while (process.canReadLine()) {
+                       const QStringList words =
+                           QString::fromLocal8Bit(process.readLine()).trimmed().split(' ');
+                       if (words.value(0) == "control")
+                           control = words.value(1);
+                       else if (words.value(0) == "data")
+                           data = words.value(1);
+                   }
+                   return (!control.isEmpty() && !data.isEmpty())
+                       || process.state() == QProcess::NotRunning;
+               })
+            && !data.isEmpty();
     }
     ~Simulator()
     {
@@ -132,7 +140,8 @@ class Client : public QObject
 {
 public:
     Client(quint16 port, const QByteArray &hello, const QByteArray &marker)
-        : m_port(port), m_marker(marker)
+        : m_port(port)
+        , m_marker(marker)
     {
         connect(&m_socket, &QTcpSocket::connected, this, [this, hello] {
             m_connected = true;
@@ -206,7 +215,9 @@ int main(int argc, char *argv[])
         else if (std::strncmp(argv[i], "--gpsd-watch=", 13) == 0)
             gpsdWatch = argv[i] + 13;
         else
-            return fail(QStringLiteral("unknown option %1; options: --seconds=N --gpsd-watch=json|nmea").arg(argv[i]));
+            return fail(
+                QStringLiteral("unknown option %1; options: --seconds=N --gpsd-watch=json|nmea")
+                    .arg(argv[i]));
     }
     const QString gpsdProgram = QStandardPaths::findExecutable(QStringLiteral("gpsd"));
     QTemporaryDir dir;
@@ -218,13 +229,16 @@ int main(int argc, char *argv[])
     const quint16 oursPort = freePort();
     QProcess quarlen;
     qint64 fixes = 0;
-    QObject::connect(&quarlen, &QProcess::readyReadStandardOutput, [&] { fixes += quarlen.readAllStandardOutput().count('\n'); });
+    QObject::connect(&quarlen, &QProcess::readyReadStandardOutput,
+                     [&] { fixes += quarlen.readAllStandardOutput().count('\n'); });
     quarlen.start(QStringLiteral(QUARLEN_GPS),
-                  {"--track", "--serve-nmea", QStringLiteral("127.0.0.1:%1").arg(oursPort), "--nmea",
-                   dir.filePath("track.nmea"), "--gpx", dir.filePath("track.gpx"), "--control-port",
-                   oursModem.control, "--data-port", oursModem.data});
-    if (!waitUntil([&] { return fixes > 0 || quarlen.state() == QProcess::NotRunning; }) || fixes == 0)
-        return fail("quarlen-gps printed no fix: " + QString::fromLocal8Bit(quarlen.readAllStandardError()));
+                  {"--track", "--serve-nmea", QStringLiteral("127.0.0.1:%1").arg(oursPort),
+                   "--nmea", dir.filePath("track.nmea"), "--gpx", dir.filePath("track.gpx"),
+                   "--control-port", oursModem.control, "--data-port", oursModem.data});
+    if (!waitUntil([&] { return fixes > 0 || quarlen.state() == QProcess::NotRunning; })
+        || fixes == 0)
+        return fail("quarlen-gps printed no fix: "
+                    + QString::fromLocal8Bit(quarlen.readAllStandardError()));
 
     // gpsd: a simulator of its own, switched on as "quarlen-gps --receiver on"
     // does for it, its data device open to the user gpsd runs as.
@@ -236,19 +250,27 @@ int main(int argc, char *argv[])
             return fail("the second simulator did not start");
         ::chmod(QFile::encodeName(gpsdModem.data).constData(), 0666);
         QProcess on;
-        on.start(QStringLiteral(QUARLEN_GPS), {"--receiver", "on", "--control-port", gpsdModem.control, "--data-port", gpsdModem.data});
+        on.start(QStringLiteral(QUARLEN_GPS),
+                 {"--receiver", "on", "--control-port", gpsdModem.control, "--data-port",
+                  gpsdModem.data});
         if (!on.waitForFinished(10000) || on.exitCode() != 0)
             return fail("the second simulator's receiver did not switch on");
-        gpsd.start(gpsdProgram, {"-N", "-n", "-b", gpsdModem.data, "-S", QString::number(gpsdPort), "-F", dir.filePath("gpsd.sock")});
+        gpsd.start(gpsdProgram,
+                   {"-N", "-n", "-b", gpsdModem.data, "-S", QString::number(gpsdPort), "-F",
+                    dir.filePath("gpsd.sock")});
     }
-    const QByteArray watch = gpsdWatch == "nmea" ? R"(?WATCH={"enable":true,"nmea":true})" "\n"
-                                                 : R"(?WATCH={"enable":true,"json":true})" "\n";
+    const QByteArray watch = gpsdWatch == "nmea" ? R"(?WATCH={"enable":true,"nmea":true})"
+                                                   "\n"
+                                                 : R"(?WATCH={"enable":true,"json":true})"
+                                                   "\n";
     const QByteArray watchMarker = gpsdWatch == "nmea" ? "$G" : "\"TPV\"";
 
-    std::printf("# each process's CPU time per second of receiver output at 1 Hz, over %.0f s; simulator %s\n", seconds,
-                qPrintable(SimulatorOptions.join(' ')));
+    std::printf("# each process's CPU time per second of receiver output at 1 Hz, over %.0f s; "
+                "simulator %s\n",
+                seconds, qPrintable(SimulatorOptions.join(' ')));
     std::printf("# gpsd: %s (clients watch %s)\n",
-                gpsdProgram.isEmpty() ? "not installed" : qPrintable(gpsdProgram + " -N -n -b"), gpsdWatch.constData());
+                gpsdProgram.isEmpty() ? "not installed" : qPrintable(gpsdProgram + " -N -n -b"),
+                gpsdWatch.constData());
     std::fflush(stdout);
 
     Clients ours, theirs;
@@ -258,7 +280,9 @@ int main(int argc, char *argv[])
         while (!gpsdProgram.isEmpty() && int(theirs.size()) < clients)
             theirs.push_back(std::make_unique<Client>(gpsdPort, watch, watchMarker));
         if (!waitUntil([&] { return allReady(ours) && allReady(theirs); }))
-            return fail(QStringLiteral("the clients got no data within 20 s (%1 ours, %2 gpsd's)").arg(ours.size()).arg(theirs.size()));
+            return fail(QStringLiteral("the clients got no data within 20 s (%1 ours, %2 gpsd's)")
+                            .arg(ours.size())
+                            .arg(theirs.size()));
 
         const Cpu ours0 = Cpu::of(quarlen.processId());
         const Cpu theirs0 = gpsdProgram.isEmpty() ? Cpu() : Cpu::of(gpsd.processId());
@@ -269,7 +293,8 @@ int main(int argc, char *argv[])
         const double s = wall.nsecsElapsed() / 1e9;
         const Cpu ours1 = Cpu::of(quarlen.processId());
         const Cpu theirs1 = gpsdProgram.isEmpty() ? Cpu() : Cpu::of(gpsd.processId());
-        if (quarlen.state() == QProcess::NotRunning || (!gpsdProgram.isEmpty() && gpsd.state() == QProcess::NotRunning))
+        if (quarlen.state() == QProcess::NotRunning
+            || (!gpsdProgram.isEmpty() && gpsd.state() == QProcess::NotRunning))
             return fail("a program ended during the run");
         for (const auto &c : ours)
             if (!c->connectedNow())
@@ -278,17 +303,23 @@ int main(int argc, char *argv[])
         const double oursMs = (ours1.threadsMs - ours0.threadsMs) / s;
         const double theirsMs = (theirs1.threadsMs - theirs0.threadsMs) / s;
         if (gpsdProgram.isEmpty())
-            std::printf("clients=%d seconds=%.1f quarlen_ms_per_s=%.3f gpsd_ms_per_s=n/a ratio=n/a goal=%.1f\n",
+            std::printf("clients=%d seconds=%.1f quarlen_ms_per_s=%.3f gpsd_ms_per_s=n/a ratio=n/a "
+                        "goal=%.1f\n",
                         clients, s, oursMs, clients == 1 ? 0.8 : 0.5);
         else
-            std::printf("clients=%d seconds=%.1f quarlen_ms_per_s=%.3f gpsd_ms_per_s=%.3f ratio=%.2f goal=%.1f\n",
+            std::printf("clients=%d seconds=%.1f quarlen_ms_per_s=%.3f gpsd_ms_per_s=%.3f "
+                        "ratio=%.2f goal=%.1f\n",
                         clients, s, oursMs, theirsMs, oursMs / theirsMs, clients == 1 ? 0.8 : 0.5);
-        std::printf("#   quarlen: read_B_per_s=%.0f to_each_client_B_per_s=%.0f stat_ms_per_s=%.2f threads=%d->%d\n",
-                    (ours1.readBytes - ours0.readBytes) / s, double(receivedByAll(ours) - oursSent0) / clients / s,
+        std::printf("#   quarlen: read_B_per_s=%.0f to_each_client_B_per_s=%.0f stat_ms_per_s=%.2f "
+                    "threads=%d->%d\n",
+                    (ours1.readBytes - ours0.readBytes) / s,
+                    double(receivedByAll(ours) - oursSent0) / clients / s,
                     (ours1.statMs - ours0.statMs) / s, ours0.threads, ours1.threads);
         if (!gpsdProgram.isEmpty())
-            std::printf("#   gpsd:    read_B_per_s=%.0f to_each_client_B_per_s=%.0f stat_ms_per_s=%.2f threads=%d->%d\n",
-                        (theirs1.readBytes - theirs0.readBytes) / s, double(receivedByAll(theirs) - theirsSent0) / clients / s,
+            std::printf("#   gpsd:    read_B_per_s=%.0f to_each_client_B_per_s=%.0f "
+                        "stat_ms_per_s=%.2f threads=%d->%d\n",
+                        (theirs1.readBytes - theirs0.readBytes) / s,
+                        double(receivedByAll(theirs) - theirsSent0) / clients / s,
                         (theirs1.statMs - theirs0.statMs) / s, theirs0.threads, theirs1.threads);
         std::fflush(stdout);
     }

@@ -68,7 +68,7 @@ struct Memory
 sim::UtcTime utcAt(double seconds)
 {
     const std::time_t t = std::time_t(1797332400 + seconds);
-    std::tm tm{};
+    std::tm tm {};
     gmtime_r(&t, &tm);
     sim::UtcTime u;
     u.year = tm.tm_year + 1900;
@@ -102,8 +102,8 @@ public:
     double seconds() const { return m_seconds; }
 
 private:
-    sim::NmeaGenerator m_generator{{40.41694, -3.70361, 657}, 0, 1};
-    std::mt19937 m_random{1};
+    sim::NmeaGenerator m_generator {{40.41694, -3.70361, 657}, 0, 1};
+    std::mt19937 m_random {1};
     std::vector<std::string> m_pieces;
     std::size_t m_at = 0;
     double m_seconds = 0;
@@ -121,7 +121,8 @@ int main(int argc, char *argv[])
         if (std::strncmp(argv[i], "--seconds=", 10) == 0) {
             seconds = std::max(1.0, std::atof(argv[i] + 10));
         } else {
-            std::fprintf(stderr, "bench_window_memory: unknown option %s; option: --seconds=N\n", argv[i]);
+            std::fprintf(stderr, "bench_window_memory: unknown option %s; option: --seconds=N\n",
+                         argv[i]);
             return 1;
         }
     }
@@ -186,7 +187,8 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
 
     const Memory before = Memory::now();
-    const qint64 entriesBefore = entries, loggedBefore = logged, readBefore = read, fixesBefore = fixes;
+    const qint64 entriesBefore = entries, loggedBefore = logged, readBefore = read,
+                 fixesBefore = fixes;
     QElapsedTimer wall;
     wall.start();
     if (!feedUntil(WarmupSeconds + seconds)) {
@@ -198,17 +200,21 @@ int main(int argc, char *argv[])
     const Memory after = Memory::now();
 
     const double chars = double(logged - loggedBefore);
-    std::printf("# the window's whole process (this one), tracking, offscreen; data port fed %.0f receiver seconds "
-                "in %.0f s\n", seconds, wall.nsecsElapsed() / 1e9);
-    std::printf("receiver_s=%.0f nmea_MB=%.1f fixes=%lld entries=%lld logged_MB=%.1f private_dirty_growth_MB=%.1f "
+    std::printf("# the window's whole process (this one), tracking, offscreen; data port fed %.0f "
+                "receiver seconds "
+                "in %.0f s\n",
+                seconds, wall.nsecsElapsed() / 1e9);
+    std::printf("receiver_s=%.0f nmea_MB=%.1f fixes=%lld entries=%lld logged_MB=%.1f "
+                "private_dirty_growth_MB=%.1f "
                 "pss_growth_MB=%.1f rss_growth_MB=%.1f\n",
-                seconds, double(read - readBefore) / 1e6, static_cast<long long>(fixes - fixesBefore),
+                seconds, double(read - readBefore) / 1e6,
+                static_cast<long long>(fixes - fixesBefore),
                 static_cast<long long>(entries - entriesBefore), chars / 1e6,
                 (after.privateDirty - before.privateDirty) / 1e6, (after.pss - before.pss) / 1e6,
                 (after.rss - before.rss) / 1e6);
     std::printf("private_dirty_B_per_char=%.2f pss_B_per_char=%.2f rss_B_per_char=%.2f goal=1.6\n",
-                (after.privateDirty - before.privateDirty) / chars, (after.pss - before.pss) / chars,
-                (after.rss - before.rss) / chars);
+                (after.privateDirty - before.privateDirty) / chars,
+                (after.pss - before.pss) / chars, (after.rss - before.rss) / chars);
     form.findChild<QAbstractButton *>("btnStop")->click();
     return 0;
 }

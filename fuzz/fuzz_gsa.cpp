@@ -31,14 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     std::abort();
             sky.feed(gsa);
         } else if (ParseGSV(line, gsv)) {
-            if (gsv.satelliteCount < 0 || gsv.satelliteCount > 4 || gsv.signalId < -1 || gsv.signalId > 15)
+            if (gsv.satelliteCount < 0 || gsv.satelliteCount > 4 || gsv.signalId < -1
+                || gsv.signalId > 15)
                 std::abort();
             sky.feed(gsv);
         }
         int used = 0;
         for (const SkySatellite &s : sky.satellites()) {
-            if (s.system == SatelliteSystem::Unknown || s.prn < 1 || s.elevation < -1 || s.elevation > 90
-                || s.azimuth < -1 || s.azimuth > 359 || s.snr < -1)
+            if (s.system == SatelliteSystem::Unknown || s.prn < 1 || s.elevation < -1
+                || s.elevation > 90 || s.azimuth < -1 || s.azimuth > 359 || s.snr < -1)
                 std::abort();
             used += s.used;
         }

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     PositionFeed feed;
     feed.onEpoch([](const Epoch &epoch) {
         if (epoch.sky.bestSnr() < -1 || epoch.sky.usedCount() > int(epoch.sky.satellites().size())
-            || (!epoch.sky.viewKnown() && !epoch.sky.satellites().empty()) || epoch.sky.fixType() < 0
-            || epoch.sky.fixType() > 3)
+            || (!epoch.sky.viewKnown() && !epoch.sky.satellites().empty())
+            || epoch.sky.fixType() < 0 || epoch.sky.fixType() > 3)
             std::abort();
         return true;
     });

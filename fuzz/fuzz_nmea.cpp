@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!ParseNMEA(chunk, info))
         return 0;
     // A fix has both hemispheres, a comma between them and a quality.
-    if (info.Position.find(',') == std::string::npos || info.LatitudeText.find(' ') == std::string::npos
+    if (info.Position.find(',') == std::string::npos
+        || info.LatitudeText.find(' ') == std::string::npos
         || info.LongitudeText.find(' ') == std::string::npos || info.FixQuality.empty()
         || info.FixQuality == "0" || info.Altitude.find(' ') == std::string::npos)
         std::abort();

@@ -32,14 +32,17 @@ void Check(std::string_view sentence)
     if (ParseRMC(sentence, rmc)) {
         if (rmc.time && !SoundTime(*rmc.time))
             std::abort();
-        if (rmc.date && (rmc.date->year < 1980 || rmc.date->year > 2079 || rmc.date->month < 1
-                         || rmc.date->month > 12 || rmc.date->day < 1 || rmc.date->day > 31))
+        if (rmc.date
+            && (rmc.date->year < 1980 || rmc.date->year > 2079 || rmc.date->month < 1
+                || rmc.date->month > 12 || rmc.date->day < 1 || rmc.date->day > 31))
             std::abort();
         if (rmc.latitude.has_value() != rmc.longitude.has_value()
-            || (rmc.latitude && (!(*rmc.latitude >= -90 && *rmc.latitude <= 90)
-                                 || !(*rmc.longitude >= -180 && *rmc.longitude <= 180))))
+            || (rmc.latitude
+                && (!(*rmc.latitude >= -90 && *rmc.latitude <= 90)
+                    || !(*rmc.longitude >= -180 && *rmc.longitude <= 180))))
             std::abort();
-        if ((rmc.speedKnots && !(*rmc.speedKnots >= 0)) || (rmc.course && !(*rmc.course >= 0 && *rmc.course <= 360)))
+        if ((rmc.speedKnots && !(*rmc.speedKnots >= 0))
+            || (rmc.course && !(*rmc.course >= 0 && *rmc.course <= 360)))
             std::abort();
     }
     UtcTime time;

@@ -11,11 +11,12 @@
 
 // One receiver cycle: what the receiver said about one moment, handed on
 // once the cycle has ended.
-struct Epoch {
+struct Epoch
+{
     // The cycle's first GGA with a fix, of any talker, and that talker
     // ("GP", "GN", ...).
     std::optional<TGPSInfo> fix;
-    std::array<char, 2> fixTalker{};
+    std::array<char, 2> fixTalker {};
     // The time of fix (GGA, RMC, GLL, GNS or GST) and its date: the cycle's valid
     // RMC's, or else the date of the cycle before, moved on by a day when the
     // time of day has wrapped past midnight since (never back).

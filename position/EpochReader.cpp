@@ -29,7 +29,8 @@ const TGPSInfo *EpochReader::feed(std::string_view sentence)
     if (sentence.size() < 6 || sentence[0] != '$')
         return nullptr;
     using Decoder = void (EpochReader::*)(std::string_view);
-    static const struct {
+    static const struct
+    {
         char type[4];
         Decoder decode;
     } Decoders[] = {
@@ -70,7 +71,8 @@ void EpochReader::reset()
     m_lastDate.reset();
 }
 
-void EpochReader::arrive(std::string_view sentence, const std::optional<UtcTime> &time, bool endsGroup)
+void EpochReader::arrive(std::string_view sentence, const std::optional<UtcTime> &time,
+                         bool endsGroup)
 {
     if (m_open && time && m_epoch.time && !(*time == *m_epoch.time)) {
         learnEnder();
@@ -147,7 +149,7 @@ void EpochReader::gga(std::string_view sentence)
     arrive(sentence, time);
     if (!found)
         return;
-    const std::array<char, 2> talker{sentence[1], sentence[2]};
+    const std::array<char, 2> talker {sentence[1], sentence[2]};
     if (talker[0] == 'G' && talker[1] == 'P') {
         m_gpsFix = fix;
         m_gpsFixFound = true;

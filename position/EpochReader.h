@@ -26,7 +26,9 @@ class EpochReader
 public:
     using EpochHandler = std::function<void(const Epoch &)>;
 
-    explicit EpochReader(EpochHandler onEpoch = {}) : m_onEpoch(std::move(onEpoch)) {}
+    explicit EpochReader(EpochHandler onEpoch = {})
+        : m_onEpoch(std::move(onEpoch))
+    { }
     void setEpochHandler(EpochHandler onEpoch) { m_onEpoch = std::move(onEpoch); }
 
     // Reads one whole sentence, from its "$", without its line end. A cycle
@@ -51,8 +53,9 @@ private:
     // sentences of that address the cycle had up to it; for GSV, whether it
     // was the last of its group (a receiver adds GSV sentences as more
     // satellites come into view).
-    struct Place {
-        std::array<char, 5> address{};
+    struct Place
+    {
+        std::array<char, 5> address {};
         int count = 0;
         bool operator==(const Place &o) const { return address == o.address && count == o.count; }
     };
@@ -68,18 +71,19 @@ private:
     void gst(std::string_view sentence);
     // A sentence arrives with its time of fix, if it has one: it may end
     // the cycle before it, and then belongs to the cycle it opens.
-    void arrive(std::string_view sentence, const std::optional<UtcTime> &time, bool endsGroup = true);
+    void arrive(std::string_view sentence, const std::optional<UtcTime> &time,
+                bool endsGroup = true);
     void learnEnder();
     void finish();
 
     EpochHandler m_onEpoch;
-    Epoch m_epoch;             // the cycle being read; its sky carries on
-    TGPSInfo m_gpsFix;         // the latest $GP fix, for feed()'s result
+    Epoch m_epoch;     // the cycle being read; its sky carries on
+    TGPSInfo m_gpsFix; // the latest $GP fix, for feed()'s result
     bool m_gpsFixFound = false;
     bool m_open = false;
-    std::vector<Place> m_counts;    // sentences of each address in this cycle
-    Place m_last;                   // the latest sentence's
-    std::optional<Place> m_ender;   // the place that closed the cycles before
+    std::vector<Place> m_counts;  // sentences of each address in this cycle
+    Place m_last;                 // the latest sentence's
+    std::optional<Place> m_ender; // the place that closed the cycles before
     // The date and time of day of the latest dated cycle, to date the cycles
     // after it that no RMC dates.
     std::optional<UtcDate> m_lastDate;

@@ -33,7 +33,8 @@ void PositionFeed::feed(std::string_view chunk)
     for (const std::size_t end : m_ends) {
         if (!m_decoding)
             break;
-        const TGPSInfo *fix = m_reader.feed(std::string_view(m_sentences).substr(start, end - 2 - start));
+        const TGPSInfo *fix =
+            m_reader.feed(std::string_view(m_sentences).substr(start, end - 2 - start));
         if (fix && m_onGpsFix && !m_onGpsFix(*fix))
             m_decoding = false;
         start = end;

@@ -53,7 +53,7 @@ private:
     FixHandler m_onGpsFix;
     EpochHandler m_onEpoch;
     SentencesHandler m_onSentences;
-    std::string m_sentences;          // the chunk's, each followed by CR LF
-    std::vector<std::size_t> m_ends;  // where each of them ends in m_sentences
-    bool m_decoding = true;  // within a chunk: no handler asked to stop
+    std::string m_sentences;         // the chunk's, each followed by CR LF
+    std::vector<std::size_t> m_ends; // where each of them ends in m_sentences
+    bool m_decoding = true;          // within a chunk: no handler asked to stop
 };

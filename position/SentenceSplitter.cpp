@@ -19,7 +19,8 @@ std::string_view SentenceOf(std::string_view line)
 
 } // namespace
 
-void SentenceSplitter::feed(std::string_view chunk, const std::function<void(std::string_view)> &sentence)
+void SentenceSplitter::feed(std::string_view chunk,
+                            const std::function<void(std::string_view)> &sentence)
 {
     while (!chunk.empty()) {
         std::size_t end = 0;
@@ -49,7 +50,8 @@ void SentenceSplitter::reset()
 // A line end after `tail` (the open line's last bytes): hands on the whole
 // line when it is a sentence of a sound length. CR LF makes an empty line
 // between the two, which counts for nothing.
-void SentenceSplitter::endLine(std::string_view tail, const std::function<void(std::string_view)> &sentence)
+void SentenceSplitter::endLine(std::string_view tail,
+                               const std::function<void(std::string_view)> &sentence)
 {
     const bool overlong = m_overlong || m_line.size() + tail.size() > LongestLine;
     if (!overlong) {

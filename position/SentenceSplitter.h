@@ -13,7 +13,8 @@
 // is a sentence too. Other lines (noise, a sentence whose start was lost)
 // are dropped, and so is a line longer than LongestLine bytes, so that
 // garbage without line ends never piles up.
-class SentenceSplitter {
+class SentenceSplitter
+{
 public:
     static constexpr std::size_t LongestLine = 1024;
 
@@ -26,6 +27,6 @@ public:
 private:
     void endLine(std::string_view tail, const std::function<void(std::string_view)> &sentence);
 
-    std::string m_line;        // the open line's bytes so far
-    bool m_overlong = false;   // the open line is too long: drop it up to its end
+    std::string m_line;      // the open line's bytes so far
+    bool m_overlong = false; // the open line is too long: drop it up to its end
 };

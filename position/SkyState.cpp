@@ -64,7 +64,7 @@ bool SkyState::addGsa(const GsaSentence &sentence)
 {
     // The systems this sentence speaks for: its system id; else its talker's
     // system and those of the satellites it lists.
-    std::array<bool, SatelliteSystemCount> speaksFor{};
+    std::array<bool, SatelliteSystemCount> speaksFor {};
     auto mark = [&speaksFor](SatelliteSystem system) {
         if (system != SatelliteSystem::Unknown)
             speaksFor[std::size_t(system)] = true;
@@ -76,7 +76,8 @@ bool SkyState::addGsa(const GsaSentence &sentence)
         for (int i = 0; i < sentence.usedCount; ++i)
             mark(SystemOfSatellite(sentence.talker, sentence.used[std::size_t(i)]));
         // No fix and nothing to go by (an empty $GNGSA): nothing is used.
-        if (sentence.fixType == 1 && std::find(speaksFor.begin(), speaksFor.end(), true) == speaksFor.end())
+        if (sentence.fixType == 1
+            && std::find(speaksFor.begin(), speaksFor.end(), true) == speaksFor.end())
             speaksFor.fill(true);
     }
     for (std::size_t system = 0; system < speaksFor.size(); ++system) {
@@ -86,13 +87,14 @@ bool SkyState::addGsa(const GsaSentence &sentence)
         used.clear();
         for (int i = 0; i < sentence.usedCount; ++i) {
             const int prn = sentence.used[std::size_t(i)];
-            const SatelliteSystem of = byId != SatelliteSystem::Unknown ? byId : SystemOfSatellite(sentence.talker, prn);
+            const SatelliteSystem of =
+                byId != SatelliteSystem::Unknown ? byId : SystemOfSatellite(sentence.talker, prn);
             if (std::size_t(of) == system)
                 used.push_back(prn);
         }
     }
-    const bool fixChanged = m_fixType != sentence.fixType || m_pdop != sentence.pdop || m_hdop != sentence.hdop
-                         || m_vdop != sentence.vdop;
+    const bool fixChanged = m_fixType != sentence.fixType || m_pdop != sentence.pdop
+        || m_hdop != sentence.hdop || m_vdop != sentence.vdop;
     m_fixType = sentence.fixType;
     m_pdop = sentence.pdop;
     m_hdop = sentence.hdop;
@@ -118,7 +120,9 @@ bool SkyState::rebuild() const
     for (const Source &source : m_sources)
         all.insert(all.end(), source.latest.begin(), source.latest.end());
     auto key = [](const SkySatellite &s) { return std::make_tuple(s.system, s.prn); };
-    std::stable_sort(all.begin(), all.end(), [&key](const SkySatellite &a, const SkySatellite &b) { return key(a) < key(b); });
+    std::stable_sort(all.begin(), all.end(), [&key](const SkySatellite &a, const SkySatellite &b) {
+        return key(a) < key(b);
+    });
 
     // Merged in place: sorted, the same satellite's entries lie side by side.
     std::size_t count = 0;
@@ -147,7 +151,8 @@ bool SkyState::rebuild() const
 
 int SkyState::usedCount() const
 {
-    return int(std::count_if(satellites().begin(), satellites().end(), [](const SkySatellite &s) { return s.used; }));
+    return int(std::count_if(satellites().begin(), satellites().end(),
+                             [](const SkySatellite &s) { return s.used; }));
 }
 
 int SkyState::bestSnr() const

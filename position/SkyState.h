@@ -10,7 +10,8 @@
 #include <vector>
 
 // One satellite in view as the receiver last reported it.
-struct SkySatellite {
+struct SkySatellite
+{
     SatelliteSystem system = SatelliteSystem::Unknown;
     int prn = 0;
     int elevation = -1; // degrees, 0 to 90; -1 when not given
@@ -20,8 +21,8 @@ struct SkySatellite {
 
     bool operator==(const SkySatellite &o) const
     {
-        return system == o.system && prn == o.prn && elevation == o.elevation && azimuth == o.azimuth
-            && snr == o.snr && used == o.used;
+        return system == o.system && prn == o.prn && elevation == o.elevation
+            && azimuth == o.azimuth && snr == o.snr && used == o.used;
     }
     bool operator!=(const SkySatellite &o) const { return !(*this == o); }
 };
@@ -38,7 +39,8 @@ struct SkySatellite {
 //
 // GSA: the latest one of a system says which of its satellites are used;
 // the latest of all gives the fix type and the DOPs.
-class SkyState {
+class SkyState
+{
 public:
     void reset(); // the data port was (re)opened
 
@@ -69,8 +71,9 @@ public:
     int averageUsedSnr() const; // dB-Hz, rounded, over the used ones that report one; -1 when none
 
 private:
-    struct Source { // one talker and signal
-        std::array<char, 2> talker{};
+    struct Source
+    { // one talker and signal
+        std::array<char, 2> talker {};
         int signalId = -1;
         int total = 0; // of the cycle being read; 0: none
         int next = 0;
@@ -86,7 +89,7 @@ private:
     std::array<std::vector<int>, SatelliteSystemCount> m_used; // numbers, per system
     mutable std::vector<SkySatellite> m_satellites;
     mutable std::vector<SkySatellite> m_joined; // rebuild()'s, kept for its room
-    mutable bool m_stale = false; // m_satellites is behind the sources
+    mutable bool m_stale = false;               // m_satellites is behind the sources
     bool m_viewKnown = false;
     int m_fixType = 0;
     std::optional<double> m_pdop, m_hdop, m_vdop;

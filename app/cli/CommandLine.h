@@ -21,7 +21,7 @@ class CommandLine
 {
 public:
     enum class Mode {
-        Window,     // the main window (the default)
+        Window, // the main window (the default)
         Help,
         Version,
         ListPorts,

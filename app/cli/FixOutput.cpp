@@ -18,10 +18,11 @@ QString text(const std::string &s)
     return QString::fromStdString(s);
 }
 
-template <typename Number>
+template<typename Number>
 QJsonValue number(std::optional<Number> value)
 {
-    return value && std::isfinite(double(*value)) ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+    return value && std::isfinite(double(*value)) ? QJsonValue(*value)
+                                                  : QJsonValue(QJsonValue::Null);
 }
 
 // Six decimals, as the text form, so both forms give the same position.
@@ -38,7 +39,9 @@ QString isoWithOffset(const QDateTime &time)
     const int minutes = std::abs(offset) / 60;
     return QLocale::c().toString(time, QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"))
         + (offset < 0 ? u'-' : u'+')
-        + QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+        + QStringLiteral("%1:%2")
+              .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+              .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QJsonValue textOrNull(const QString &field)
@@ -70,7 +73,7 @@ QByteArray JsonLine(const QJsonObject &object)
 QJsonObject FixObject(const TGPSInfo &fix, double timeToFirstFixSeconds, const QDateTime &time,
                       const QJsonObject &more)
 {
-    QJsonObject object{
+    QJsonObject object {
         {"latitude", degrees(fix.Latitude)},
         {"longitude", degrees(fix.Longitude)},
         {"altitude", number(fix.values.altitude)},

@@ -32,19 +32,20 @@ constexpr int OutputWaitMs = 5000;
 
 QString seconds(double value)
 {
-    return value == 1 ? QCoreApplication::translate("LocateCommand", "1 second")
-                      : QCoreApplication::translate("LocateCommand", "%1 seconds").arg(QLocale().toString(value));
+    return value == 1
+        ? QCoreApplication::translate("LocateCommand", "1 second")
+        : QCoreApplication::translate("LocateCommand", "%1 seconds").arg(QLocale().toString(value));
 }
 
 } // namespace
 
 LocateCommand::LocateCommand(const LocateOptions &options, int outFd, int errFd, QObject *parent)
-    : QObject(parent),
-      m_options(options),
-      m_outFd(outFd),
-      m_locator(new Locator(this)),
-      m_progress(new TerminalProgress(errFd, this)),
-      m_signals(new SignalPipe({SIGINT, SIGTERM, SIGHUP}, this))
+    : QObject(parent)
+    , m_options(options)
+    , m_outFd(outFd)
+    , m_locator(new Locator(this))
+    , m_progress(new TerminalProgress(errFd, this))
+    , m_signals(new SignalPipe({SIGINT, SIGTERM, SIGHUP}, this))
 {
     m_locator->setDevices(options.controlPort, options.dataPort);
     m_locator->setConfirmSwitchOff(true);
@@ -174,7 +175,8 @@ void LocateCommand::onDebugEntry(const QByteArray &entry, DebugEntryKind kind)
 void LocateCommand::onSentences(const QByteArray &sentences)
 {
     if (m_options.verbose)
-        m_progress->write(PrefixedLines("nmea ", sentences.chopped(2))); // the last line end ends no line
+        m_progress->write(
+            PrefixedLines("nmea ", sentences.chopped(2))); // the last line end ends no line
 }
 
 // The Locator switches the receiver off right after the first epoch with a
@@ -184,7 +186,8 @@ void LocateCommand::onEpoch(const Epoch &epoch)
     if (!epoch.hasFix() || !m_fixOutput.isEmpty())
         return;
     if (m_options.format == LocateOptions::Format::Json)
-        m_fixOutput = FixJson(*epoch.fix, searchSeconds(), QDateTime::currentDateTime(), SkyJson(epoch.sky));
+        m_fixOutput =
+            FixJson(*epoch.fix, searchSeconds(), QDateTime::currentDateTime(), SkyJson(epoch.sky));
     else
         m_fixOutput = FixText(*epoch.fix);
 }
@@ -193,7 +196,7 @@ void LocateCommand::onReceiverRefused(const QByteArray &resultCode)
 {
     m_refusal = resultCode;
     say(tr("The modem answered %1 to \"AT_OGPS=1\": the receiver may not have switched "
-                       "on. Waiting for a fix all the same.")
+           "on. Waiting for a fix all the same.")
             .arg(VisibleText(resultCode)));
 }
 
@@ -209,15 +212,15 @@ void LocateCommand::onTimeout()
     QString hint;
     if (!m_refusal.isEmpty())
         hint = tr("The modem answered %1 to \"AT_OGPS=1\", so the receiver probably never "
-                              "switched on; run with --verbose to see the dialogue.")
+                  "switched on; run with --verbose to see the dialogue.")
                    .arg(VisibleText(m_refusal));
     else if (!m_dataArrived)
         hint = tr("Nothing came from the data port %1: are the two ports swapped? "
-                              "\"%2 --probe-ports\" finds them.")
+                  "\"%2 --probe-ports\" finds them.")
                    .arg(DevicePath(m_locator->dataPort()->device()), ProgramName());
     else
         hint = tr("A cold start can take many minutes: try again under open sky, with "
-                              "a longer --timeout, or with --assisted.");
+                  "a longer --timeout, or with --assisted.");
     decide(NoFix, hint); // said once the modem has answered the switch-off
     m_locator->stop();
     finish(); // when no session ran any more
@@ -270,13 +273,14 @@ void LocateCommand::finish()
     // was being switched off after it.
     if (!m_fixOutput.isEmpty() && m_status == DeviceLost)
         say(tr("A fix was found (on standard output), but the modem went away while "
-                           "the receiver was being switched off: the receiver may still be on."));
+               "the receiver was being switched off: the receiver may still be on."));
     if (!m_fixOutput.isEmpty()) {
         NonBlockingOutput out(m_outFd);
         if (!out.write(m_fixOutput) || !out.flush(OutputWaitMs)) {
             say(tr("Could not write the fix to standard output: %1.")
                     .arg(out.error() ? QString::fromLocal8Bit(strerror(out.error()))
-                                     : tr("its reader took nothing for %1").arg(seconds(OutputWaitMs / 1000))));
+                                     : tr("its reader took nothing for %1")
+                                           .arg(seconds(OutputWaitMs / 1000))));
             if (m_status == Found)
                 m_status = OutputFailed;
         }
@@ -295,18 +299,20 @@ QString LocateCommand::switchOffDoubt() const
         return {};
     case FinalResultWait::Outcome::Refused:
         return tr("The modem answered %1 to \"AT_OGPS=0\": the receiver may still be on.")
-                   .arg(VisibleText(m_offResult)) + again;
+                   .arg(VisibleText(m_offResult))
+            + again;
     case FinalResultWait::Outcome::NoAnswer:
         return tr("The modem did not answer \"AT_OGPS=0\" within %1: the receiver may still be on.")
-                   .arg(seconds(FinalResultWait::Limit / 1000)) + again;
+                   .arg(seconds(FinalResultWait::Limit / 1000))
+            + again;
     case FinalResultWait::Outcome::NotSent:
         return tr("The modem takes no bytes, so \"AT_OGPS=0\" did not reach it: the receiver "
-                              "may still be on. Unplug the modem and plug it in again to reset it.");
+                  "may still be on. Unplug the modem and plug it in again to reset it.");
     case FinalResultWait::Outcome::PortLost:
         if (m_status == DeviceLost) // said with the loss
             return {};
         return tr("The modem's control port went away before it answered \"AT_OGPS=0\": "
-                              "the receiver may still be on.");
+                  "the receiver may still be on.");
     }
     return {};
 }

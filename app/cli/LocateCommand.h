@@ -32,13 +32,13 @@ class LocateCommand : public QObject
 public:
     // The exit statuses.
     enum Status {
-        Found = 0,        // the fix is printed
-        NoFix = 1,        // no fix within the time-out
-        UsageError = 2,   // (found by CommandLine before this runs)
-        OpenFailed = 3,   // a port could not be opened
-        DeviceLost = 4,   // the modem went away during the session (a fix
-                          // found before is printed all the same)
-        OutputFailed = 5, // the fix could not be written to standard output
+        Found = 0,         // the fix is printed
+        NoFix = 1,         // no fix within the time-out
+        UsageError = 2,    // (found by CommandLine before this runs)
+        OpenFailed = 3,    // a port could not be opened
+        DeviceLost = 4,    // the modem went away during the session (a fix
+                           // found before is printed all the same)
+        OutputFailed = 5,  // the fix could not be written to standard output
         Interrupted = 130, // SIGINT
         Terminated = 143,  // SIGTERM, SIGHUP
     };
@@ -84,11 +84,11 @@ protected:
     SignalPipe *m_signals;
     QTimer m_timeout;
     QEventLoop m_loop;
-    QElapsedTimer m_search;   // since "AT_OGPS=1"
+    QElapsedTimer m_search; // since "AT_OGPS=1"
     double searchSeconds() const { return m_search.isValid() ? m_search.nsecsElapsed() / 1e9 : 0; }
-    QByteArray m_fixOutput;   // printed once the receiver is off
-    QByteArray m_lastStatus;  // the program's last own line (a lost port's)
-    QByteArray m_refusal;     // the modem's answer to "AT_OGPS=1" when not OK
+    QByteArray m_fixOutput;  // printed once the receiver is off
+    QByteArray m_lastStatus; // the program's last own line (a lost port's)
+    QByteArray m_refusal;    // the modem's answer to "AT_OGPS=1" when not OK
     // How the modem took "AT_OGPS=0"; none when it was never sent.
     std::optional<FinalResultWait::Outcome> m_off;
     QByteArray m_offResult;
@@ -96,6 +96,6 @@ protected:
     bool m_starting = false;
     bool m_finished = false;
     std::optional<Status> m_status;
-    QString m_message; // for standard error, with the outcome
+    QString m_message;         // for standard error, with the outcome
     QSet<int> m_diagnosesSaid; // SearchState::Diagnosis, since the ports opened
 };

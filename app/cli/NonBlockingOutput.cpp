@@ -12,9 +12,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-NonBlockingOutput::NonBlockingOutput(int fd, QObject *parent) : QObject(parent), m_fd(fd)
+NonBlockingOutput::NonBlockingOutput(int fd, QObject *parent)
+    : QObject(parent)
+    , m_fd(fd)
 {
-    struct stat info {};
+    struct stat info
+    { };
     if (::fstat(fd, &info) != 0)
         return;
     // A regular file never keeps a writer waiting for a reader.
@@ -91,8 +94,11 @@ void NonBlockingOutput::writePending()
             return;
         // Not translated: on standard output this line stands among the fixes
         // that scripts read.
-        m_pending = (ProgramName() + QStringLiteral(": %1 bytes of output were dropped here: the reader "
-                                                    "did not keep up.\n").arg(m_dropped)).toUtf8();
+        m_pending = (ProgramName()
+                     + QStringLiteral(": %1 bytes of output were dropped here: the reader "
+                                      "did not keep up.\n")
+                           .arg(m_dropped))
+                        .toUtf8();
         m_dropped = 0;
     }
 }
@@ -102,7 +108,7 @@ bool NonBlockingOutput::flush(int timeoutMs)
     const QDeadlineTimer deadline(timeoutMs);
     writePending();
     while ((!m_pending.isEmpty() || m_dropped > 0) && !m_failed && !deadline.hasExpired()) {
-        pollfd p{m_fd, POLLOUT, 0};
+        pollfd p {m_fd, POLLOUT, 0};
         if (::poll(&p, 1, int(qMin<qint64>(deadline.remainingTime(), 100))) < 0 && errno != EINTR)
             break;
         writePending();

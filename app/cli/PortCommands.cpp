@@ -25,32 +25,45 @@ void printAdvice(const PortChoice &choice, QTextStream &out)
     const QString program = QStringLiteral("quarlen-gps");
     out << '\n';
     if (!choice.control.isEmpty() && !choice.data.isEmpty()) {
-        out << QCoreApplication::translate("PortCommands", "Use:") << "\n  " << program << " --control-port " << choice.control << " --data-port "
-            << choice.data << '\n';
+        out << QCoreApplication::translate("PortCommands", "Use:") << "\n  " << program
+            << " --control-port " << choice.control << " --data-port " << choice.data << '\n';
         return;
     }
     if (!choice.control.isEmpty()) {
-        out << QCoreApplication::translate("PortCommands", "Control port:") << " --control-port " << choice.control << '\n'
-            << QCoreApplication::translate("PortCommands", "No port sent NMEA: the receiver is off, so the data port stays silent.");
+        out << QCoreApplication::translate("PortCommands", "Control port:") << " --control-port "
+            << choice.control << '\n'
+            << QCoreApplication::translate(
+                   "PortCommands",
+                   "No port sent NMEA: the receiver is off, so the data port stays silent.");
         if (!choice.silent.isEmpty()) {
-            out << ' ' << QCoreApplication::translate("PortCommands", "It is most likely\none of the silent ports: %1. Try")
-                              .arg(choice.silent.join(QStringLiteral(", ")))
+            out << ' '
+                << QCoreApplication::translate(
+                       "PortCommands", "It is most likely\none of the silent ports: %1. Try")
+                       .arg(choice.silent.join(QStringLiteral(", ")))
                 << "\n  " << program << " --locate --verbose --timeout 60 --control-port "
                 << choice.control << " --data-port " << choice.silent.first() << '\n'
-                << QCoreApplication::translate("PortCommands", "Lines that begin with \"nmea $\" mean it is the right one.") << '\n';
+                << QCoreApplication::translate(
+                       "PortCommands", "Lines that begin with \"nmea $\" mean it is the right one.")
+                << '\n';
         } else {
             out << '\n';
         }
         return;
     }
     if (!choice.data.isEmpty()) {
-        out << QCoreApplication::translate("PortCommands", "Data port:") << " --data-port " << choice.data << '\n'
-            << QCoreApplication::translate("PortCommands", "No port answered \"ATI\": the control port may be held by another program (see above).")
+        out << QCoreApplication::translate("PortCommands", "Data port:") << " --data-port "
+            << choice.data << '\n'
+            << QCoreApplication::translate("PortCommands",
+                                           "No port answered \"ATI\": the control port may be held "
+                                           "by another program (see above).")
             << '\n';
         return;
     }
-    out << QCoreApplication::translate("PortCommands", "No port answered AT commands or sent NMEA. Check that these are the modem's ports\n"
-             "(\"quarlen-gps --list-ports\"), and that no other program holds them.") << '\n';
+    out << QCoreApplication::translate(
+        "PortCommands",
+        "No port answered AT commands or sent NMEA. Check that these are the modem's ports\n"
+        "(\"quarlen-gps --list-ports\"), and that no other program holds them.")
+        << '\n';
 }
 
 } // namespace
@@ -66,8 +79,10 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
             if (d.isUsb())
                 found << d;
         if (found.isEmpty()) {
-            out << QCoreApplication::translate("PortCommands", "No USB serial devices found: there is nothing to probe.\n"
-                     "A device that is not on USB is probed when named, for example")
+            out << QCoreApplication::translate(
+                "PortCommands",
+                "No USB serial devices found: there is nothing to probe.\n"
+                "A device that is not on USB is probed when named, for example")
                 << "\n  quarlen-gps --probe-ports /dev/ttyS0\n\n"
                 << SerialDeviceChecks();
             out.flush();
@@ -75,10 +90,16 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
         }
     }
     const qsizetype count = devices.isEmpty() ? found.size() : devices.size();
-    out << (count == 1 ? QCoreApplication::translate("PortCommands", "Probing 1 device one at a time: each is sent \"ATI\", then listened to "
-                           "for NMEA.\nNo GPS command is sent.")
-                       : QCoreApplication::translate("PortCommands", "Probing %L1 devices one at a time: each is sent \"ATI\", then listened to "
-                           "for NMEA.\nNo GPS command is sent.").arg(count))
+    out << (count == 1
+                ? QCoreApplication::translate(
+                    "PortCommands",
+                    "Probing 1 device one at a time: each is sent \"ATI\", then listened to "
+                    "for NMEA.\nNo GPS command is sent.")
+                : QCoreApplication::translate(
+                      "PortCommands",
+                      "Probing %L1 devices one at a time: each is sent \"ATI\", then listened to "
+                      "for NMEA.\nNo GPS command is sent.")
+                      .arg(count))
         << "\n\n";
     out.flush();
 
@@ -86,7 +107,8 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
     QEventLoop loop;
     bool skipped = false;
     QObject::connect(&probe, &PortProbe::probed, &probe, [&out, &skipped](const ProbeResult &r) {
-        out << (r.device.isEmpty() ? QStringLiteral("\"\"") : r.device) << ": " << ProbeOutcomeText(r) << '\n';
+        out << (r.device.isEmpty() ? QStringLiteral("\"\"") : r.device) << ": "
+            << ProbeOutcomeText(r) << '\n';
         out.flush();
         skipped = skipped || r.outcome == ProbeResult::Outcome::Skipped;
     });
@@ -94,7 +116,9 @@ int ProbePortsCommand(const QStringList &devices, QTextStream &out)
     probe.start(devices, found);
     loop.exec();
     if (skipped)
-        out << '\n' << QCoreApplication::translate("PortCommands", "A skipped device is probed when named, for example")
+        out << '\n'
+            << QCoreApplication::translate("PortCommands",
+                                           "A skipped device is probed when named, for example")
             << "\n  quarlen-gps --probe-ports /dev/ttyUSB0\n";
 
     const PortChoice choice = ChoosePorts(probe.results(), known);

@@ -8,7 +8,8 @@
 
 QString ProgramName()
 {
-    const QString path = QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+    const QString path =
+        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
     return path.isEmpty() ? QStringLiteral("quarlen-gps") : QFileInfo(path).fileName();
 }
 

@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-
 // Everything that opens no window runs without a display.
 int RunCommand(const CommandLine &commandLine, const QString &programFile)
 {
@@ -33,8 +32,8 @@ int RunCommand(const CommandLine &commandLine, const QString &programFile)
     case CommandLine::Mode::Locate: {
         // The ports the window would use, unless the command line names them.
         LocateOptions options = commandLine.locateOptions();
-        const PortNames ports = SessionPorts({options.controlPort, options.dataPort},
-                                             DefaultSettingsFile());
+        const PortNames ports =
+            SessionPorts({options.controlPort, options.dataPort}, DefaultSettingsFile());
         options.controlPort = ports.control;
         options.dataPort = ports.data;
         LocateCommand locate(options);
@@ -51,7 +50,8 @@ int RunCommand(const CommandLine &commandLine, const QString &programFile)
     }
     case CommandLine::Mode::Receiver: {
         LocateOptions options = commandLine.locateOptions();
-        options.controlPort = SessionPorts({options.controlPort, options.dataPort}, DefaultSettingsFile()).control;
+        options.controlPort =
+            SessionPorts({options.controlPort, options.dataPort}, DefaultSettingsFile()).control;
         return ReceiverCommand(options, commandLine.receiverOn());
     }
     case CommandLine::Mode::UsageError:
@@ -62,4 +62,3 @@ int RunCommand(const CommandLine &commandLine, const QString &programFile)
     }
     return 0;
 }
-

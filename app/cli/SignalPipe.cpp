@@ -13,7 +13,8 @@ volatile sig_atomic_t writeEnd = -1;
 
 } // namespace
 
-SignalPipe::SignalPipe(const QList<int> &signalNumbers, QObject *parent) : QObject(parent)
+SignalPipe::SignalPipe(const QList<int> &signalNumbers, QObject *parent)
+    : QObject(parent)
 {
     if (::pipe(m_fds) != 0)
         qFatal("SignalPipe: no pipe for signals: %s", strerror(errno));
@@ -25,12 +26,14 @@ SignalPipe::SignalPipe(const QList<int> &signalNumbers, QObject *parent) : QObje
     m_notifier = new QSocketNotifier(m_fds[0], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &SignalPipe::readPipe);
 
-    struct sigaction action {};
+    struct sigaction action
+    { };
     action.sa_handler = &SignalPipe::handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int number : signalNumbers) {
-        struct sigaction previous {};
+        struct sigaction previous
+        { };
         if (::sigaction(number, &action, &previous) == 0)
             m_previous.append({number, previous});
     }

@@ -33,7 +33,7 @@ QJsonObject SkyJson(const SkyState &sky)
 {
     QJsonArray satellites;
     for (const SkySatellite &s : sky.satellites()) {
-        satellites.append(QJsonObject{
+        satellites.append(QJsonObject {
             {"system", systemName(s.system)},
             {"prn", s.prn},
             {"elevation", orNull(s.elevation, s.elevation >= 0)},
@@ -42,7 +42,7 @@ QJsonObject SkyJson(const SkyState &sky)
             {"used", s.used},
         });
     }
-    return QJsonObject{
+    return QJsonObject {
         {"fixType", orNull(sky.fixType(), sky.fixType() > 0)},
         {"pdop", orNull(sky.pdop())},
         {"vdop", orNull(sky.vdop())},

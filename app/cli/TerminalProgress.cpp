@@ -23,9 +23,11 @@ bool ErasesLines(int fd)
 } // namespace
 
 TerminalProgress::TerminalProgress(int fd, QObject *parent)
-    : QObject(parent), m_fd(fd), m_terminal(ErasesLines(fd)), m_output(new NonBlockingOutput(fd, this))
-{
-}
+    : QObject(parent)
+    , m_fd(fd)
+    , m_terminal(ErasesLines(fd))
+    , m_output(new NonBlockingOutput(fd, this))
+{ }
 
 void TerminalProgress::show(const QString &text)
 {
@@ -65,7 +67,7 @@ QByteArray TerminalProgress::fitted(const QString &text) const
     for (QChar &c : line)
         if (c.unicode() < 32 || (c.unicode() >= 0x7f && c.unicode() <= 0x9f))
             c = u' ';
-    winsize size{};
+    winsize size {};
     if (::ioctl(m_fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 1)
         line.truncate(size.ws_col - 1);
     return line.toUtf8();

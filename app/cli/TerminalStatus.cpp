@@ -11,26 +11,35 @@ QString TerminalStatus(const SearchState &state, bool verbose)
     const QString words = StatusWords(state);
     switch (state.phase) {
     case SearchState::Phase::Refused:
-        return words + (verbose ? QCoreApplication::translate("TerminalStatus", ": see the dialogue above")
-                                : QCoreApplication::translate("TerminalStatus", ": run with --verbose to see the dialogue"));
+        return words
+            + (verbose ? QCoreApplication::translate("TerminalStatus", ": see the dialogue above")
+                       : QCoreApplication::translate("TerminalStatus",
+                                                     ": run with --verbose to see the dialogue"));
     case SearchState::Phase::Lost:
-        return words + QCoreApplication::translate("TerminalStatus", ": reconnect the modem, then run the command again");
+        return words
+            + QCoreApplication::translate("TerminalStatus",
+                                          ": reconnect the modem, then run the command again");
     case SearchState::Phase::Silent:
         if (!state.dataSeen && !state.controlAnswered)
             return words
-                + QCoreApplication::translate("TerminalStatus", ": find them with --probe-ports, then name them "
-                                                                "with --control-port and --data-port");
+                + QCoreApplication::translate("TerminalStatus",
+                                              ": find them with --probe-ports, then name them "
+                                              "with --control-port and --data-port");
         if (!state.dataSeen)
-            return words + QCoreApplication::translate("TerminalStatus",
-                                                         ": wrong port, or are the two swapped? Find them with --probe-ports");
+            return words
+                + QCoreApplication::translate(
+                       "TerminalStatus",
+                       ": wrong port, or are the two swapped? Find them with --probe-ports");
         return words;
     case SearchState::Phase::Searching:
         if (state.diagnosis != Diagnosis::OrbitData)
             return words;
         return words
-            + (state.assisted ? QCoreApplication::translate("TerminalStatus", "; if --assisted does not shorten it, "
-                                                                              "check --apn and --supl-server")
-                              : QCoreApplication::translate("TerminalStatus", "; --assisted shortens it"));
+            + (state.assisted
+                   ? QCoreApplication::translate("TerminalStatus",
+                                                 "; if --assisted does not shorten it, "
+                                                 "check --apn and --supl-server")
+                   : QCoreApplication::translate("TerminalStatus", "; --assisted shortens it"));
     default:
         return words;
     }

@@ -18,10 +18,10 @@
 #include <cstring>
 
 TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QObject *parent)
-    : LocateCommand(options.locate, outFd, errFd, parent),
-      m_trackOptions(options),
-      m_sharing(new Sharing(this)),
-      m_out(new NonBlockingOutput(outFd, this))
+    : LocateCommand(options.locate, outFd, errFd, parent)
+    , m_trackOptions(options)
+    , m_sharing(new Sharing(this))
+    , m_out(new NonBlockingOutput(outFd, this))
 {
     m_locator->setTracking(true);
     if (!options.timeoutGiven)
@@ -33,7 +33,8 @@ TrackCommand::TrackCommand(const TrackOptions &options, int outFd, int errFd, QO
     m_locator->setReconnectWait(options.reconnectWaitSeconds);
     connect(m_locator, &Locator::reconnecting, this, [this](int seconds) {
         say(tr("The modem went away; waiting up to %L1 seconds for it to come back "
-                           "(--reconnect-wait).").arg(seconds));
+               "(--reconnect-wait).")
+                .arg(seconds));
     });
     // Back is not yet working: the receiver must answer and send again.
     // What goes wrong is said as after a first start (sayDiagnosis()).
@@ -69,7 +70,8 @@ int TrackCommand::run()
             say(m_publisher->errorString());
             return UsageError;
         }
-        connect(m_publisher, &Publisher::notice, this, [this](const QString &message) { say(message); });
+        connect(m_publisher, &Publisher::notice, this,
+                [this](const QString &message) { say(message); });
         say(tr("Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.")
                 .arg(m_publisher->address().toString(), m_publisher->outboxFile())
                 .arg(m_publisher->waiting()));
@@ -87,9 +89,10 @@ void TrackCommand::onEpoch(const Epoch &epoch)
         ? TrackFixJson(epoch, searchSeconds(), QDateTime::currentDateTime())
         : FixText(*epoch.fix);
     if (!m_out->write(line)) {
-        decide(OutputFailed, m_out->error() ? tr("Could not write the fix to standard output: %1.")
-                                                  .arg(QString::fromLocal8Bit(strerror(m_out->error())))
-                                            : tr("Standard output is not read: a fix was dropped."));
+        decide(OutputFailed,
+               m_out->error() ? tr("Could not write the fix to standard output: %1.")
+                                    .arg(QString::fromLocal8Bit(strerror(m_out->error())))
+                              : tr("Standard output is not read: a fix was dropped."));
         m_locator->stop();
         return;
     }

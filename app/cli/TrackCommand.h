@@ -40,5 +40,5 @@ private:
     Publisher *m_publisher = nullptr; // with --publish
     int m_fixes = 0;
     bool m_backWithoutData = false; // reconnected, and no NMEA since
-    NonBlockingOutput *m_out; // the fixes, one line each, never waiting for the reader
+    NonBlockingOutput *m_out;       // the fixes, one line each, never waiting for the reader
 };

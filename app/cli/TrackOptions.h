@@ -10,8 +10,8 @@
 struct TrackOptions
 {
     LocateOptions locate;
-    bool timeoutGiven = false; // otherwise it runs until stopped
-    int count = 0;             // stop after this many fixes; 0: no limit
+    bool timeoutGiven = false;      // otherwise it runs until stopped
+    int count = 0;                  // stop after this many fixes; 0: no limit
     int reconnectWaitSeconds = 300; // 0: a lost modem ends the run
     SharingOptions sharing;
     PublishOptions publish; // --publish and its options

@@ -14,7 +14,9 @@ QByteArray TrackFixJson(const Epoch &epoch, double timeToFirstFixSeconds, const 
     QJsonObject object = FixObject(*epoch.fix, timeToFirstFixSeconds, time, SkyJson(epoch.sky));
     const TrackPoint point = TrackPointOf(epoch);
     if (point.time.isValid())
-        object.insert("utc", QLocale::c().toString(point.time.toUTC(), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")));
+        object.insert("utc",
+                      QLocale::c().toString(point.time.toUTC(),
+                                            QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz'Z'")));
     if (epoch.speed)
         object.insert("speed", *epoch.speed);
     if (epoch.course)

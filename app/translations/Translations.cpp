@@ -10,8 +10,8 @@ namespace {
 
 // Loads the first of `locale`'s languages that has a `name` catalogue in
 // `folder`; false when none has (English, or a language not translated).
-bool install(QCoreApplication &app, const QLocale &locale, const QString &name, const QString &folder,
-             QStringList &loaded)
+bool install(QCoreApplication &app, const QLocale &locale, const QString &name,
+             const QString &folder, QStringList &loaded)
 {
     auto *translator = new QTranslator(&app);
     if (!translator->load(locale, name, QStringLiteral("_"), folder)
@@ -31,6 +31,7 @@ QStringList InstallTranslations(QCoreApplication &app, const QLocale &locale)
     install(app, locale, QStringLiteral("quarlen-gps"), QStringLiteral(":/i18n"), loaded);
     // Qt's own texts (standard buttons, file dialogs, the command line's
     // "Usage:") as the desktop's other programs show them.
-    install(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath), loaded);
+    install(app, locale, QStringLiteral("qtbase"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath), loaded);
     return loaded;
 }

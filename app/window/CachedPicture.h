@@ -18,7 +18,8 @@ public:
     // The picture for `widget` as it is now: drawn again by `paint`, on the
     // widget's base colour, when its size or ratio or `look` (a text naming
     // all that the drawing depends on) differs from the last time.
-    const QPixmap &get(const QWidget &widget, const QString &look, const std::function<void(QPainter &)> &paint);
+    const QPixmap &get(const QWidget &widget, const QString &look,
+                       const std::function<void(QPainter &)> &paint);
 
 private:
     QPixmap m_pixmap;

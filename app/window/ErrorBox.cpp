@@ -21,7 +21,9 @@ QString withFullStop(const QString &message)
 // the modem's devices.
 QString withPortsPointer(const QString &message)
 {
-    return withFullStop(message) + QCoreApplication::translate("ErrorBox", "\nChoose the modem's ports with the Modem ports button.");
+    return withFullStop(message)
+        + QCoreApplication::translate("ErrorBox",
+                                      "\nChoose the modem's ports with the Modem ports button.");
 }
 
 } // namespace
@@ -29,8 +31,9 @@ QString withPortsPointer(const QString &message)
 // The lines below the message are the box's own, the same in every language.
 QString ErrorBoxText(const QString &message)
 {
-    return withFullStop(message) + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
-                                                  "Press Abort to kill the program.");
+    return withFullStop(message)
+        + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\n"
+                         "Press Abort to kill the program.");
 }
 
 static void showError(QWidget *parent, const QString &message)

@@ -4,10 +4,11 @@
 #include <QLineEdit>
 #include <QLocale>
 
-FixFields::FixFields(QLineEdit *latitude, QLineEdit *longitude, QLineEdit *altitude, QObject *parent)
-    : QObject(parent), m_fields{latitude, longitude, altitude}
-{
-}
+FixFields::FixFields(QLineEdit *latitude, QLineEdit *longitude, QLineEdit *altitude,
+                     QObject *parent)
+    : QObject(parent)
+    , m_fields {latitude, longitude, altitude}
+{ }
 
 void FixFields::showFix(const TGPSInfo &fix, const QDateTime &foundAt)
 {
@@ -59,7 +60,8 @@ void FixFields::setEarlierTip(const QString &tip)
     m_earlierTip = tip;
     for (qsizetype i = 0; i < m_fields.size(); ++i)
         if (m_fields[i])
-            m_fields[i]->setToolTip(m_tips[i].isEmpty() ? tip : tip + QLatin1Char('\n') + m_tips[i]);
+            m_fields[i]->setToolTip(m_tips[i].isEmpty() ? tip
+                                                        : tip + QLatin1Char('\n') + m_tips[i]);
 }
 
 // Each field as it was before greying; a tooltip that someone else has
@@ -87,8 +89,9 @@ QString FixFields::foundText(bool thisSession) const
         return thisSession ? tr("Found at %1, before this session").arg(time)
                            : tr("Found at %1, before the last session").arg(time);
     const QLocale locale;
-    const QString date = locale.language() == QLocale::C ? m_foundAt.toString(QStringLiteral("yyyy-MM-dd"))
-                                                         : locale.toString(m_foundAt.date(), QLocale::ShortFormat);
+    const QString date = locale.language() == QLocale::C
+        ? m_foundAt.toString(QStringLiteral("yyyy-MM-dd"))
+        : locale.toString(m_foundAt.date(), QLocale::ShortFormat);
     return thisSession ? tr("Found on %1 at %2, before this session").arg(date, time)
                        : tr("Found on %1 at %2, before the last session").arg(date, time);
 }

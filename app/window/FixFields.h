@@ -22,7 +22,8 @@ class FixFields : public QObject
     Q_OBJECT
 
 public:
-    FixFields(QLineEdit *latitude, QLineEdit *longitude, QLineEdit *altitude, QObject *parent = nullptr);
+    FixFields(QLineEdit *latitude, QLineEdit *longitude, QLineEdit *altitude,
+              QObject *parent = nullptr);
 
     // Shows the fix's texts in the normal colour; `foundAt` is when it came.
     void showFix(const TGPSInfo &fix, const QDateTime &foundAt = QDateTime::currentDateTime());

@@ -41,14 +41,14 @@ void tabStopWhenChecked(QAbstractButton *button)
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
-    : QWidget(parent),
-      m_ui(std::make_unique<Ui::TMainForm>()),
-      m_locator(new Locator(this)),
-      dlgSave(new QFileDialog(this, tr("Save file as"))),
-      m_settingsFile(settingsFile),
-      m_sky(new SkyForm(settingsFile, this)),
-      m_saveSentences(new QAction(tr("Save NMEA sentences\u2026"), this)),
-      m_saveFolder(settingsFile)
+    : QWidget(parent)
+    , m_ui(std::make_unique<Ui::TMainForm>())
+    , m_locator(new Locator(this))
+    , dlgSave(new QFileDialog(this, tr("Save file as")))
+    , m_settingsFile(settingsFile)
+    , m_sky(new SkyForm(settingsFile, this))
+    , m_saveSentences(new QAction(tr("Save NMEA sentences\u2026"), this))
+    , m_saveFolder(settingsFile)
 {
     Q_INIT_RESOURCE(icons);
     m_ui->setupUi(this);
@@ -77,20 +77,22 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     connect(m_ui->btnGetModemCapabilities, &QToolButton::clicked, this,
             guard(&TMainForm::btnGetModemCapabilitiesClick));
     connect(m_ui->getModemInfo, &QToolButton::clicked, this, guard(&TMainForm::getModemInfoClick));
-    connect(m_ui->btnModemPorts, &QToolButton::clicked, this, guard(&TMainForm::btnModemPortsClick));
+    connect(m_ui->btnModemPorts, &QToolButton::clicked, this,
+            guard(&TMainForm::btnModemPortsClick));
     connect(m_ui->btnSky, &QToolButton::clicked, this, guard(&TMainForm::btnSkyClick));
     connect(m_ui->btnTrack, &QToolButton::toggled, this, guard(&TMainForm::btnTrackClick));
     m_saveSentences->setObjectName(QStringLiteral("saveSentences"));
     m_saveSentences->setEnabled(false);
     m_ui->txtData->addAction(m_saveSentences);
     connect(m_saveSentences, &QAction::triggered, this, guard(&TMainForm::saveSentencesClick));
-    connect(m_ui->rbStandalone, &QRadioButton::toggled, this, guard(&TMainForm::rbStandaloneChange));
+    connect(m_ui->rbStandalone, &QRadioButton::toggled, this,
+            guard(&TMainForm::rbStandaloneChange));
     connect(m_ui->rbAssisted, &QRadioButton::toggled, this, guard(&TMainForm::rbAssistedChange));
     tabStopWhenChecked(m_ui->rbStandalone);
     tabStopWhenChecked(m_ui->rbAssisted);
     // The toolbar's buttons take no focus: keys press them.
-    new ToolbarKeys({m_ui->btnGetModemCapabilities, m_ui->getModemInfo, m_ui->btnExport, m_ui->btnClear,
-                     m_ui->btnModemPorts, m_ui->btnTrack, m_ui->btnSky},
+    new ToolbarKeys({m_ui->btnGetModemCapabilities, m_ui->getModemInfo, m_ui->btnExport,
+                     m_ui->btnClear, m_ui->btnModemPorts, m_ui->btnTrack, m_ui->btnSky},
                     this);
 
     connect(m_locator, &Locator::debugEntry, m_ui->txtDebug, &LogPane::appendEntry);
@@ -103,7 +105,8 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     // The first fix (the Locator stops the session right after); while
     // tracking, every fix, each replacing the last.
     auto *fixFields = new FixFields(m_ui->txtLat, m_ui->txtLong, m_ui->txtAlt, this);
-    connect(m_locator, &Locator::fixFound, fixFields, [fixFields](const TGPSInfo &fix) { fixFields->showFix(fix); });
+    connect(m_locator, &Locator::fixFound, fixFields,
+            [fixFields](const TGPSInfo &fix) { fixFields->showFix(fix); });
     connect(m_locator, &Locator::startedChanged, fixFields, &FixFields::sessionChanged);
     connect(m_locator, &Locator::startedChanged, this, &TMainForm::showSessionState);
     connect(m_locator, &Locator::queryRunningChanged, this, &TMainForm::showQueryState);
@@ -121,13 +124,14 @@ TMainForm::TMainForm(QWidget *parent, const QString &settingsFile)
     connect(m_locator, &Locator::sessionEnded, m_sky, &SkyForm::sessionEnded);
 
     // Icons drawn for dark window colours where the bundled ones would not show.
-    new ToolbarIcons(this, {{m_ui->btnGetModemCapabilities, QStringLiteral("capabilities")},
-                            {m_ui->getModemInfo, QStringLiteral("information")},
-                            {m_ui->btnExport, QStringLiteral("export")},
-                            {m_ui->btnClear, QStringLiteral("clear")},
-                            {m_ui->btnModemPorts, QStringLiteral("ports")},
-                            {m_ui->btnTrack, QStringLiteral("track")},
-                            {m_ui->btnSky, QStringLiteral("satellites")}});
+    new ToolbarIcons(this,
+                     {{m_ui->btnGetModemCapabilities, QStringLiteral("capabilities")},
+                      {m_ui->getModemInfo, QStringLiteral("information")},
+                      {m_ui->btnExport, QStringLiteral("export")},
+                      {m_ui->btnClear, QStringLiteral("clear")},
+                      {m_ui->btnModemPorts, QStringLiteral("ports")},
+                      {m_ui->btnTrack, QStringLiteral("track")},
+                      {m_ui->btnSky, QStringLiteral("satellites")}});
 
     m_ui->edSuplServer->setText(DefaultSuplServer);
     m_ui->edApn->setText(DefaultApn);
@@ -161,7 +165,7 @@ void TMainForm::btnStartClick()
 {
     SessionSettings settings;
     settings.mode = m_ui->rbStandalone->isChecked() ? SessionSettings::Mode::Standalone
-                  : m_ui->rbAssisted->isChecked()   ? SessionSettings::Mode::Assisted
+        : m_ui->rbAssisted->isChecked()             ? SessionSettings::Mode::Assisted
                                                     : SessionSettings::Mode::None;
     settings.apn = m_ui->edApn->text();
     settings.suplServer = m_ui->edSuplServer->text();
@@ -244,7 +248,8 @@ void TMainForm::saveSentencesClick()
 
 // Shows the dialog and saves the log under the name chosen; the status line
 // says what went where, and the next dialog opens in that folder.
-void TMainForm::saveLog(QFileDialog &dialog, const std::function<std::size_t(const QString &)> &save)
+void TMainForm::saveLog(QFileDialog &dialog,
+                        const std::function<std::size_t(const QString &)> &save)
 {
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -303,8 +308,9 @@ void TMainForm::keyPressEvent(QKeyEvent *event)
     }
     QWidget *focused = focusWidget();
     QPushButton *target = qobject_cast<QPushButton *>(focused);
-    if (!target && (!focused || focused == this || qobject_cast<QLineEdit *>(focused)
-                    || qobject_cast<QRadioButton *>(focused)))
+    if (!target
+        && (!focused || focused == this || qobject_cast<QLineEdit *>(focused)
+            || qobject_cast<QRadioButton *>(focused)))
         target = m_ui->btnStart;
     if (!target) {
         event->ignore();

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 
-namespace Ui { class TMainForm; }
+namespace Ui {
+class TMainForm;
+}
 class Locator;
 class LogStore;
 class QAction;
@@ -76,7 +78,7 @@ private:
     QFileDialog *dlgSave;
     QString m_settingsFile;
     SkyForm *m_sky;
-    StatusLabel *m_status; // lblStatus's text
+    StatusLabel *m_status;                    // lblStatus's text
     std::unique_ptr<SentenceLog> m_sentences; // the data port's whole sentences, for saving
     QAction *m_saveSentences;
     SaveFolder m_saveFolder;

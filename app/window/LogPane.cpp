@@ -18,7 +18,8 @@
 #include <algorithm>
 #include <cmath>
 
-LogPane::LogPane(QWidget *parent) : QAbstractScrollArea(parent)
+LogPane::LogPane(QWidget *parent)
+    : QAbstractScrollArea(parent)
 {
     LogPaneAccessible::install();
     setFocusPolicy(Qt::ClickFocus);
@@ -272,13 +273,14 @@ const std::vector<LogPane::Shown> &LogPane::shown()
         return m_shown;
     const quint32 top = quint32(verticalScrollBar()->value());
     std::size_t line = std::size_t(std::upper_bound(m_rowStart.begin(), m_rowStart.end(), top)
-                                   - m_rowStart.begin()) - 1;
+                                   - m_rowStart.begin())
+        - 1;
     std::unique_ptr<QTextLayout> layout = layoutLine(line);
     const int row = qMin(int(top - m_rowStart[line]), layout->lineCount() - 1);
     qreal y = Margin - (row > 0 ? layout->lineAt(row).y() : 0);
     while (true) {
         const qreal height = layout->boundingRect().height();
-        m_shown.push_back(Shown{line, y, std::move(layout)});
+        m_shown.push_back(Shown {line, y, std::move(layout)});
         y += height;
         if (++line >= m_shownLines || y >= viewport()->height())
             break;
@@ -307,7 +309,8 @@ void LogPane::paintEvent(QPaintEvent *event)
     m_paintedFirst = m_paintedEnd = 0;
     for (const Shown &s : lines) {
         const QPointF at(Margin, s.top);
-        if (at.y() + s.layout->boundingRect().height() < event->rect().top() || at.y() > event->rect().bottom())
+        if (at.y() + s.layout->boundingRect().height() < event->rect().top()
+            || at.y() > event->rect().bottom())
             continue;
         if (m_paintedEnd == 0)
             m_paintedFirst = s.line;
@@ -393,8 +396,9 @@ QRect LogPane::characterRect(qint64 position)
     if (!row.isValid())
         return QRect();
     const qreal x = row.cursorToX(column);
-    const qreal next = column < s->layout->text().size() ? row.cursorToX(column + 1)
-                                                         : x + QFontMetricsF(font()).averageCharWidth();
+    const qreal next = column < s->layout->text().size()
+        ? row.cursorToX(column + 1)
+        : x + QFontMetricsF(font()).averageCharWidth();
     return QRectF(Margin + qMin(x, next), s->top + row.y(), qAbs(next - x), row.height())
         .toAlignedRect();
 }
@@ -559,7 +563,8 @@ void LogPane::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
     words.setPosition(column);
-    const qsizetype from = words.isAtBoundary() ? column : qMax<qsizetype>(0, words.toPreviousBoundary());
+    const qsizetype from =
+        words.isAtBoundary() ? column : qMax<qsizetype>(0, words.toPreviousBoundary());
     words.setPosition(column);
     const qsizetype to = words.toNextBoundary();
     const qint64 start = qint64(m_store.start(line));
@@ -570,9 +575,10 @@ void LogPane::contextMenuEvent(QContextMenuEvent *event)
 {
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copyAction = menu->addAction(
-        tr("&Copy") + QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
-        this, &LogPane::copy);
+    QAction *copyAction =
+        menu->addAction(tr("&Copy") + QLatin1Char('\t')
+                            + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText),
+                        this, &LogPane::copy);
     copyAction->setObjectName(QStringLiteral("edit-copy"));
     copyAction->setEnabled(selectionStart() != selectionEnd());
     menu->addSeparator();

@@ -22,19 +22,21 @@ QAccessibleInterface *createFor(const QString &className, QObject *object)
 class Excerpt : public QAccessibleTextInterface
 {
 public:
-    Excerpt(const QString &text) : m_text(text) {}
+    Excerpt(const QString &text)
+        : m_text(text)
+    { }
     void selection(int, int *start, int *end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    void setCursorPosition(int) override { }
     QString text(int start, int end) const override { return m_text.mid(start, end - start); }
     int characterCount() const override { return int(m_text.size()); }
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint &) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
+    void scrollToSubstring(int, int) override { }
     QString attributes(int, int *start, int *end) const override
     {
         *start = *end = 0;
@@ -47,9 +49,9 @@ private:
 
 } // namespace
 
-LogPaneAccessible::LogPaneAccessible(LogPane *pane) : QAccessibleWidget(pane, QAccessible::EditableText)
-{
-}
+LogPaneAccessible::LogPaneAccessible(LogPane *pane)
+    : QAccessibleWidget(pane, QAccessible::EditableText)
+{ }
 
 void LogPaneAccessible::install()
 {
@@ -140,12 +142,14 @@ int LogPaneAccessible::characterCount() const
 // Word, sentence and line boundaries are looked for in the lines around
 // `offset` (Qt's own rules, on an excerpt); the whole text only when no
 // boundary is asked for.
-QString LogPaneAccessible::around(Finder find, int offset, QAccessible::TextBoundaryType boundaryType,
-                                  int *startOffset, int *endOffset) const
+QString LogPaneAccessible::around(Finder find, int offset,
+                                  QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                  int *endOffset) const
 {
     const LogStore &store = pane()->store();
     if (boundaryType == QAccessible::NoBoundary || store.lineCount() == 0)
-        return (Excerpt(text(0, characterCount())).*find)(offset, boundaryType, startOffset, endOffset);
+        return (Excerpt(text(0, characterCount())).*find)(offset, boundaryType, startOffset,
+                                                          endOffset);
     if (offset < 0 || offset > characterCount()) {
         *startOffset = *endOffset = -1;
         return QString();
@@ -153,8 +157,10 @@ QString LogPaneAccessible::around(Finder find, int offset, QAccessible::TextBoun
     const std::size_t line = store.lineAt(quint64(offset));
     const int from = int(store.start(line > 0 ? line - 1 : 0));
     const std::size_t last = qMin(line + 1, store.lineCount() - 1);
-    const int to = int(qMin<quint64>(store.start(last) + store.lineLength(last) + 1, quint64(characterCount())));
-    const QString found = (Excerpt(text(from, to)).*find)(offset - from, boundaryType, startOffset, endOffset);
+    const int to = int(
+        qMin<quint64>(store.start(last) + store.lineLength(last) + 1, quint64(characterCount())));
+    const QString found =
+        (Excerpt(text(from, to)).*find)(offset - from, boundaryType, startOffset, endOffset);
     if (*startOffset >= 0) {
         *startOffset += from;
         *endOffset += from;
@@ -165,19 +171,22 @@ QString LogPaneAccessible::around(Finder find, int offset, QAccessible::TextBoun
 QString LogPaneAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int *startOffset, int *endOffset) const
 {
-    return around(&QAccessibleTextInterface::textBeforeOffset, offset, boundaryType, startOffset, endOffset);
+    return around(&QAccessibleTextInterface::textBeforeOffset, offset, boundaryType, startOffset,
+                  endOffset);
 }
 
 QString LogPaneAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int *startOffset, int *endOffset) const
 {
-    return around(&QAccessibleTextInterface::textAfterOffset, offset, boundaryType, startOffset, endOffset);
+    return around(&QAccessibleTextInterface::textAfterOffset, offset, boundaryType, startOffset,
+                  endOffset);
 }
 
 QString LogPaneAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int *startOffset, int *endOffset) const
 {
-    return around(&QAccessibleTextInterface::textAtOffset, offset, boundaryType, startOffset, endOffset);
+    return around(&QAccessibleTextInterface::textAtOffset, offset, boundaryType, startOffset,
+                  endOffset);
 }
 
 QRect LogPaneAccessible::characterRect(int offset) const

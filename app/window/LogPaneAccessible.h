@@ -33,8 +33,8 @@ public:
                              int *startOffset, int *endOffset) const override;
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                             int *startOffset, int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                         int *startOffset, int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                         int *endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
@@ -44,7 +44,7 @@ public:
 private:
     using Finder = QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *,
                                                          int *) const;
-    QString around(Finder find, int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                   int *endOffset) const;
+    QString around(Finder find, int offset, QAccessible::TextBoundaryType boundaryType,
+                   int *startOffset, int *endOffset) const;
     LogPane *pane() const;
 };

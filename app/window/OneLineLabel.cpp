@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window/OneLineLabel.h"
 
-OneLineLabel::OneLineLabel(QWidget *parent) : QLabel(parent)
+OneLineLabel::OneLineLabel(QWidget *parent)
+    : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(true); // opaque: the window under it is not painted again
@@ -15,5 +16,6 @@ QSize OneLineLabel::sizeHint() const
 QSize OneLineLabel::minimumSizeHint() const
 {
     const QMargins m = contentsMargins();
-    return {1 + m.left() + m.right() + 2 * margin(), fontMetrics().height() + m.top() + m.bottom() + 2 * margin()};
+    return {1 + m.left() + m.right() + 2 * margin(),
+            fontMetrics().height() + m.top() + m.bottom() + 2 * margin()};
 }

@@ -36,19 +36,22 @@ QString itemText(const SerialDevice &d)
         if (!product.isEmpty())
             facts << product;
         if (d.interfaceNumber >= 0)
-            facts << QCoreApplication::translate("PortsDialog", "interface %1").arg(d.interfaceNumber);
+            facts << QCoreApplication::translate("PortsDialog", "interface %1")
+                         .arg(d.interfaceNumber);
         if (!d.portType.isEmpty())
             facts << d.portType;
     } else {
-        facts << (d.description.isEmpty() ? QCoreApplication::translate("PortsDialog", "not on USB")
-                                          : d.description + QCoreApplication::translate("PortsDialog", ", not on USB"));
+        facts << (d.description.isEmpty()
+                      ? QCoreApplication::translate("PortsDialog", "not on USB")
+                      : d.description + QCoreApplication::translate("PortsDialog", ", not on USB"));
     }
-    return d.stableName() + QStringLiteral(" (") + facts.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return d.stableName() + QStringLiteral(" (") + facts.join(QStringLiteral(", "))
+        + QLatin1Char(')');
 }
 
 QString itemToolTip(const SerialDevice &d)
 {
-    QStringList lines{d.path};
+    QStringList lines {d.path};
     for (const QString &link : d.byId)
         lines << QStringLiteral("by-id: ") + link;
     for (const QString &link : d.byPath)
@@ -60,7 +63,8 @@ QString itemToolTip(const SerialDevice &d)
                 usb += QLatin1Char(' ') + s;
         lines << usb;
         if (d.interfaceNumber >= 0)
-            lines << QCoreApplication::translate("PortsDialog", "interface %1").arg(d.interfaceNumber);
+            lines << QCoreApplication::translate("PortsDialog", "interface %1")
+                         .arg(d.interfaceNumber);
         if (!d.driver.isEmpty())
             lines << QCoreApplication::translate("PortsDialog", "driver %1").arg(d.driver);
     }
@@ -99,7 +103,8 @@ QString PortNameProblem(const QString &name)
     failure.reason = OpenFailure::Reason::NoName;
     if (!name.isEmpty()) {
         const QString path = DevicePath(name);
-        struct stat st{};
+        struct stat st
+        { };
         QString said;
         if (::stat(QFile::encodeName(path).constData(), &st) != 0)
             said = QString::fromLocal8Bit(::strerror(errno));
@@ -110,16 +115,17 @@ QString PortNameProblem(const QString &name)
     return OpenFailureExplanation(failure);
 }
 
-PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &current, QWidget *parent)
-    : QDialog(parent),
-      m_devices(devices),
-      cbControlPort(new QComboBox(this)),
-      cbDataPort(new QComboBox(this)),
-      btnFind(new QPushButton(tr("Find"), this)),
-      txtFind(new QPlainTextEdit(this)),
-      lblProblem(new QLabel(this)),
-      buttonBox(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
-      m_probe(new PortProbe(this))
+PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &current,
+                         QWidget *parent)
+    : QDialog(parent)
+    , m_devices(devices)
+    , cbControlPort(new QComboBox(this))
+    , cbDataPort(new QComboBox(this))
+    , btnFind(new QPushButton(tr("Find"), this))
+    , txtFind(new QPlainTextEdit(this))
+    , lblProblem(new QLabel(this))
+    , buttonBox(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
+    , m_probe(new PortProbe(this))
 {
     setObjectName(QStringLiteral("PortsDialog"));
     setWindowTitle(tr("Modem ports"));
@@ -137,10 +143,10 @@ PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &cu
     fillList(cbDataPort, current.data);
 
     btnFind->setAutoDefault(false);
-    btnFind->setToolTip(tr(
-        "Sends \"ATI\" to the two ports named here and to each USB port that can be a modem's, "
-        "one at a time, and listens for NMEA. Other USB serial devices (adapters, boards, "
-        "printers) are not opened unless named. No GPS command is sent."));
+    btnFind->setToolTip(
+        tr("Sends \"ATI\" to the two ports named here and to each USB port that can be a modem's, "
+           "one at a time, and listens for NMEA. Other USB serial devices (adapters, boards, "
+           "printers) are not opened unless named. No GPS command is sent."));
     txtFind->setReadOnly(true);
     txtFind->setFocusPolicy(Qt::NoFocus);
     txtFind->setPlaceholderText(tr(
@@ -174,9 +180,8 @@ PortsDialog::PortsDialog(const QList<SerialDevice> &devices, const PortNames &cu
     connect(m_probe, &PortProbe::finished, this, &PortsDialog::showFound);
     for (QComboBox *list : {cbControlPort, cbDataPort}) {
         // A listed entry puts its device in the field: what is shown is what is used.
-        connect(list, qOverload<int>(&QComboBox::activated), list, [list](int index) {
-            list->setEditText(list->itemData(index).toString());
-        });
+        connect(list, qOverload<int>(&QComboBox::activated), list,
+                [list](int index) { list->setEditText(list->itemData(index).toString()); });
         connect(list, &QComboBox::editTextChanged, lblProblem, &QLabel::hide);
     }
 }
@@ -223,7 +228,8 @@ void PortsDialog::accept()
         culprit = cbDataPort;
     } else if (deviceOf(chosen.control) == deviceOf(chosen.data)) {
         problem = tr("The control port and the data port must be two different devices: "
-                                 "both name %1.").arg(deviceOf(chosen.data));
+                     "both name %1.")
+                      .arg(deviceOf(chosen.data));
         culprit = cbDataPort;
     }
     if (culprit) {
@@ -262,15 +268,15 @@ void PortsDialog::btnFindClick()
         asked += MayBeModemPort(d) ? 1 : 0;
     }
     if (named.isEmpty() && found.isEmpty()) {
-        txtFind->setPlainText(tr(
-            "There is nothing to ask: no USB serial device is plugged in and no port is named above. "
-            "Plug in the modem, then open this dialog again.\n\n") + SerialDeviceChecks());
+        txtFind->setPlainText(tr("There is nothing to ask: no USB serial device is plugged in and "
+                                 "no port is named above. "
+                                 "Plug in the modem, then open this dialog again.\n\n")
+                              + SerialDeviceChecks());
         return;
     }
     txtFind->setPlainText(tr("Asking %1 one at a time: each is sent \"ATI\", then listened "
-                                         "to for NMEA. No GPS command is sent.")
-                              .arg(asked == 1 ? tr("1 device")
-                                              : tr("%1 devices").arg(asked)));
+                             "to for NMEA. No GPS command is sent.")
+                              .arg(asked == 1 ? tr("1 device") : tr("%1 devices").arg(asked)));
     btnFind->setEnabled(false);
     buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     m_probe->start(named, found);
@@ -284,8 +290,8 @@ void PortsDialog::showProbed(const ProbeResult &result)
     // is one a Start left open when it failed on the other port.
     if (result.outcome == ProbeResult::Outcome::NotOpened && result.heldHere)
         outcome = tr("not asked: this window holds it, left open after a failed Start. "
-                                 "Press OK and click Start to use it; a port whose name you change "
-                                 "here is closed first.");
+                     "Press OK and click Start to use it; a port whose name you change "
+                     "here is closed first.");
     else if (result.outcome == ProbeResult::Outcome::Skipped)
         outcome += tr(". To ask it anyway, type its name as a port above and press Find.");
     txtFind->appendPlainText(device + QStringLiteral(": ") + outcome);
@@ -304,17 +310,18 @@ void PortsDialog::showFound()
         summary = tr("Found both ports and filled them in: press OK to use them.");
     } else if (!choice.control.isEmpty()) {
         summary = tr("Found the control port and filled it in. No port sent NMEA: the "
-                                 "receiver is off, so the data port stays silent.");
+                     "receiver is off, so the data port stays silent.");
         if (!choice.silent.isEmpty())
             summary += tr(" It is most likely one of the silent ports: %1. Choose one, "
-                                      "press OK and click Start: NMEA in the data log means it is "
-                                      "the right one.").arg(choice.silent.join(QStringLiteral(", ")));
+                          "press OK and click Start: NMEA in the data log means it is "
+                          "the right one.")
+                           .arg(choice.silent.join(QStringLiteral(", ")));
     } else if (!choice.data.isEmpty()) {
         summary = tr("Found the data port and filled it in. No port answered \"ATI\": "
-                                 "the control port may be held by another program (see above).");
+                     "the control port may be held by another program (see above).");
     } else {
         summary = tr("No port answered AT commands or sent NMEA. Check that the modem is "
-                                 "plugged in and that no other program holds its ports.");
+                     "plugged in and that no other program holds its ports.");
     }
     txtFind->appendPlainText(QStringLiteral("\n") + summary);
     btnFind->setEnabled(true);

@@ -18,7 +18,8 @@ UrlOpener systemOpener()
 
 void copyPosition(const TGPSInfo &fix)
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(DecimalPosition(fix.Latitude, fix.Longitude)));
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(DecimalPosition(fix.Latitude, fix.Longitude)));
 }
 
 void openMap(const TGPSInfo &fix, const UrlOpener &openUrl, QWidget *parent)
@@ -28,10 +29,13 @@ void openMap(const TGPSInfo &fix, const UrlOpener &openUrl, QWidget *parent)
         return;
     // No browser: the address is still one paste away.
     QGuiApplication::clipboard()->setText(address);
-    auto *box = new QMessageBox(QMessageBox::Information, QCoreApplication::translate("PositionActions", "Open in map"),
-                                QCoreApplication::translate("PositionActions", "No web browser opened the map. Its address is on the "
-                                            "clipboard: paste it into a browser.\n\n%1").arg(address),
-                                QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(
+        QMessageBox::Information, QCoreApplication::translate("PositionActions", "Open in map"),
+        QCoreApplication::translate("PositionActions",
+                                    "No web browser opened the map. Its address is on the "
+                                    "clipboard: paste it into a browser.\n\n%1")
+            .arg(address),
+        QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

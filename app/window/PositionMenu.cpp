@@ -11,11 +11,11 @@
 #include <QMenu>
 
 PositionMenu::PositionMenu(const QList<QLineEdit *> &fields, QObject *parent)
-    : QObject(parent),
-      m_copyPosition(new QAction(tr("Copy position"), this)),
-      m_copyNmea(new QAction(tr("Copy as NMEA"), this)),
-      m_openMap(new QAction(tr("Open in map"), this)),
-      m_openUrl(PositionActions::systemOpener())
+    : QObject(parent)
+    , m_copyPosition(new QAction(tr("Copy position"), this))
+    , m_copyNmea(new QAction(tr("Copy as NMEA"), this))
+    , m_openMap(new QAction(tr("Open in map"), this))
+    , m_openUrl(PositionActions::systemOpener())
 {
     for (QAction *action : {m_copyPosition, m_copyNmea, m_openMap})
         action->setEnabled(false);
@@ -37,9 +37,8 @@ void PositionMenu::setFix(const TGPSInfo &fix)
     m_copyPosition->setEnabled(onMap);
     m_openMap->setEnabled(onMap);
     m_copyNmea->setEnabled(!fix.Position.empty());
-    const QString tip = onMap
-        ? QString::fromStdString(HemispherePosition(fix.Latitude, fix.Longitude))
-        : QString();
+    const QString tip =
+        onMap ? QString::fromStdString(HemispherePosition(fix.Latitude, fix.Longitude)) : QString();
     for (QLineEdit *field : m_fields)
         if (field)
             field->setToolTip(tip);
@@ -69,6 +68,7 @@ void PositionMenu::copyNmea()
 
 void PositionMenu::openMap()
 {
-    QWidget *parent = m_fields.isEmpty() || !m_fields.first() ? nullptr : m_fields.first()->window();
+    QWidget *parent =
+        m_fields.isEmpty() || !m_fields.first() ? nullptr : m_fields.first()->window();
     PositionActions::openMap(m_fix, m_openUrl, parent);
 }

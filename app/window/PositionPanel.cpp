@@ -27,8 +27,8 @@ QString twoDigits(int n)
 } // namespace
 
 PositionPanel::PositionPanel(QWidget *parent)
-    : QFrame(parent),
-      m_openUrl(PositionActions::systemOpener())
+    : QFrame(parent)
+    , m_openUrl(PositionActions::systemOpener())
 {
     setObjectName(QStringLiteral("positionPanel"));
     setFrameShape(QFrame::StyledPanel);
@@ -62,13 +62,16 @@ PositionPanel::PositionPanel(QWidget *parent)
     layout->setContentsMargins(8, 4, 8, 4);
     layout->addLayout(grid, 1);
     layout->addLayout(buttons);
-    connect(m_copy, &QPushButton::clicked, this, [this] { PositionActions::copyPosition(*m_fix->fix); });
-    connect(m_map, &QPushButton::clicked, this, [this] { PositionActions::openMap(*m_fix->fix, m_openUrl, window()); });
+    connect(m_copy, &QPushButton::clicked, this,
+            [this] { PositionActions::copyPosition(*m_fix->fix); });
+    connect(m_map, &QPushButton::clicked, this,
+            [this] { PositionActions::openMap(*m_fix->fix, m_openUrl, window()); });
     refresh();
 }
 
 // A caption and its value at `row`, in the `column`th pair of columns.
-QLabel *PositionPanel::value(QGridLayout *grid, const char *name, const QString &caption, int row, int column)
+QLabel *PositionPanel::value(QGridLayout *grid, const char *name, const QString &caption, int row,
+                             int column)
 {
     auto *label = new QLabel(caption, this);
     auto *text = new OneLineLabel(this);
@@ -85,17 +88,21 @@ void PositionPanel::fitWidestTexts()
 {
     const QLocale locale;
     auto number = [&](double value, int decimals) { return locale.toString(value, 'f', decimals); };
-    const QString date = locale.language() == QLocale::C ? QStringLiteral("0000-00-00")
-                                                         : locale.toString(QDate(2000, 12, 28), QLocale::ShortFormat);
+    const QString date = locale.language() == QLocale::C
+        ? QStringLiteral("0000-00-00")
+        : locale.toString(QDate(2000, 12, 28), QLocale::ShortFormat);
     const std::pair<QLabel *, QStringList> widest[] = {
         {m_position, {QStringLiteral("-00.000000, -000.000000")}},
         {m_time, {tr("%1 %2 UTC").arg(date, QStringLiteral("00:00:00"))}},
         {m_age, {tr("%L1 min %L2 s ago").arg(59).arg(59)}},
         {m_fixType, {tr("No fix"), QStringLiteral("3D") + tr(", differential")}},
         {m_satellites, {tr("%L1 used of %L2 in view").arg(88).arg(88)}},
-        {m_accuracy, {tr("\u00b1%1 m, from the receiver").arg(number(88.8, 1)), tr("\u00b1%1 m, estimate").arg(number(88.8, 1))}},
+        {m_accuracy,
+         {tr("\u00b1%1 m, from the receiver").arg(number(88.8, 1)),
+          tr("\u00b1%1 m, estimate").arg(number(88.8, 1))}},
         {m_altitude, {tr("%1 m").arg(number(-8888.8, 1))}},
-        {m_speed, {tr("%1 km/h").arg(number(888.8, 1)) + tr(", course %1\u00b0").arg(number(358, 0))}},
+        {m_speed,
+         {tr("%1 km/h").arg(number(888.8, 1)) + tr(", course %1\u00b0").arg(number(358, 0))}},
     };
     for (const auto &[label, texts] : widest) {
         int width = 0;
@@ -137,18 +144,22 @@ void PositionPanel::refresh()
     m_changed = false;
     const TGPSInfo *fix = m_fix ? &*m_fix->fix : nullptr;
     const bool onMap = fix && ValidPosition(fix->Latitude, fix->Longitude);
-    write(m_position, onMap ? QString::fromStdString(DecimalPosition(fix->Latitude, fix->Longitude)) : None);
+    write(m_position,
+          onMap ? QString::fromStdString(DecimalPosition(fix->Latitude, fix->Longitude)) : None);
     write(m_time, timeText());
     write(m_fixType, fixTypeText());
     write(m_satellites, satellitesText());
-    m_satellites->setToolTip(
-        m_latest.fix && m_latest.fix->values.satellites
-            ? tr("The receiver says it used %L1 satellites for this fix (the count in its GGA sentence).")
-                  .arg(*m_latest.fix->values.satellites)
-            : QString());
+    m_satellites->setToolTip(m_latest.fix && m_latest.fix->values.satellites
+                                 ? tr("The receiver says it used %L1 satellites for this fix (the "
+                                      "count in its GGA sentence).")
+                                       .arg(*m_latest.fix->values.satellites)
+                                 : QString());
     write(m_accuracy, accuracyText());
     m_accuracy->setToolTip(accuracyTip());
-    write(m_altitude, fix && fix->values.altitude ? tr("%1 m").arg(QLocale().toString(*fix->values.altitude, 'f', 1)) : None);
+    write(m_altitude,
+          fix && fix->values.altitude
+              ? tr("%1 m").arg(QLocale().toString(*fix->values.altitude, 'f', 1))
+              : None);
     write(m_speed, speedText());
     for (QLabel *label : m_ofFix)
         label->setEnabled(!m_earlier);
@@ -183,9 +194,11 @@ QString PositionPanel::accuracyText() const
     if (!m_fix)
         return None;
     if (m_fix->horizontalError)
-        return tr("\u00b1%1 m, from the receiver").arg(QLocale().toString(*m_fix->horizontalError, 'f', 1));
+        return tr("\u00b1%1 m, from the receiver")
+            .arg(QLocale().toString(*m_fix->horizontalError, 'f', 1));
     const std::optional<double> hdop = this->hdop();
-    return hdop ? tr("\u00b1%1 m, estimate").arg(QLocale().toString(*hdop * HdopMetres, 'f', 1)) : None;
+    return hdop ? tr("\u00b1%1 m, estimate").arg(QLocale().toString(*hdop * HdopMetres, 'f', 1))
+                : None;
 }
 
 QString PositionPanel::accuracyTip() const
@@ -193,11 +206,13 @@ QString PositionPanel::accuracyTip() const
     if (!m_fix)
         return QString();
     if (m_fix->horizontalError)
-        return tr("The receiver's own estimate of its error (one standard deviation), from its GST sentence.");
+        return tr("The receiver's own estimate of its error (one standard deviation), from its GST "
+                  "sentence.");
     const std::optional<double> hdop = this->hdop();
-    return hdop ? tr("A rough estimate: HDOP %1 \u00d7 %2 m. The receiver sent no error of its own (GST).")
-                      .arg(QLocale().toString(*hdop, 'f', 1), QLocale().toString(HdopMetres, 'f', 0))
-                : QString();
+    return hdop
+        ? tr("A rough estimate: HDOP %1 \u00d7 %2 m. The receiver sent no error of its own (GST).")
+              .arg(QLocale().toString(*hdop, 'f', 1), QLocale().toString(HdopMetres, 'f', 0))
+        : QString();
 }
 
 // The fix's HDOP: its GGA's, or else its GSA's.
@@ -211,14 +226,18 @@ QString PositionPanel::timeText() const
     if (!m_fix || !m_fix->time)
         return None;
     const UtcTime &t = *m_fix->time;
-    const QString time = QStringLiteral("%1:%2:%3").arg(twoDigits(t.hour), twoDigits(t.minute), twoDigits(t.second));
+    const QString time =
+        QStringLiteral("%1:%2:%3").arg(twoDigits(t.hour), twoDigits(t.minute), twoDigits(t.second));
     if (!m_fix->date)
         return tr("%1 UTC").arg(time);
     // The date as the user's locale writes it; ISO 8601 in the C locale.
     const QLocale locale;
     const QString date = locale.language() == QLocale::C
-        ? QStringLiteral("%1-%2-%3").arg(m_fix->date->year).arg(twoDigits(m_fix->date->month), twoDigits(m_fix->date->day))
-        : locale.toString(QDate(m_fix->date->year, m_fix->date->month, m_fix->date->day), QLocale::ShortFormat);
+        ? QStringLiteral("%1-%2-%3")
+              .arg(m_fix->date->year)
+              .arg(twoDigits(m_fix->date->month), twoDigits(m_fix->date->day))
+        : locale.toString(QDate(m_fix->date->year, m_fix->date->month, m_fix->date->day),
+                          QLocale::ShortFormat);
     return tr("%1 %2 UTC").arg(date, time);
 }
 

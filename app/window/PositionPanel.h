@@ -51,10 +51,10 @@ private:
     QString speedText() const;
     QString ageText() const;
 
-    Epoch m_latest;                  // the latest cycle, with a fix or without
-    std::optional<Epoch> m_fix;      // the latest cycle with a fix
+    Epoch m_latest;             // the latest cycle, with a fix or without
+    std::optional<Epoch> m_fix; // the latest cycle with a fix
     QElapsedTimer m_sinceFix;
-    bool m_earlier = false;          // m_fix was found before the current search
+    bool m_earlier = false; // m_fix was found before the current search
     bool m_changed = true;
 
     QLabel *m_position;

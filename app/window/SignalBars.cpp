@@ -10,12 +10,13 @@
 
 namespace {
 
-constexpr int TopDb = 55; // the top of the scale, dB-Hz
+constexpr int TopDb = 55;       // the top of the scale, dB-Hz
 constexpr qreal WidestBar = 36; // in a wide window the bars spread out, not swell
 
 } // namespace
 
-SignalBars::SignalBars(QWidget *parent) : QWidget(parent)
+SignalBars::SignalBars(QWidget *parent)
+    : QWidget(parent)
 {
     setAccessibleName(tr("Signal bars"));
     setBackgroundRole(QPalette::Base);
@@ -64,8 +65,8 @@ void SignalBars::paintBackground(QPainter &p, const Frame &f) const
     p.setPen(QPen(grid, 1, Qt::DashLine));
     for (int db : {20, 35}) {
         p.drawLine(f.area.left(), f.yOf(db), f.area.right(), f.yOf(db));
-        p.drawText(QRect(0, f.yOf(db) - f.line / 2, f.scaleWidth - 3, f.line), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(db));
+        p.drawText(QRect(0, f.yOf(db) - f.line / 2, f.scaleWidth - 3, f.line),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(db));
     }
     p.setPen(QPen(grid, 1));
     p.drawLine(f.area.left(), f.area.bottom(), f.area.right(), f.area.bottom());
@@ -77,11 +78,12 @@ void SignalBars::paintBackground(QPainter &p, const Frame &f) const
     qreal groupStart = x;
     for (std::size_t i = 0; i < m_satellites.size(); ++i) {
         const SkySatellite &s = m_satellites[i];
-        p.drawText(QRectF(x - 4, f.area.bottom() + 1, f.slot + 8, f.line), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::number(s.prn));
+        p.drawText(QRectF(x - 4, f.area.bottom() + 1, f.slot + 8, f.line),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::number(s.prn));
         x += f.slot;
         if (i + 1 == m_satellites.size() || m_satellites[i + 1].system != s.system) {
-            p.drawText(QRectF(groupStart, f.area.bottom() + 1 + f.line, std::max<qreal>(x - groupStart, 40), f.line),
+            p.drawText(QRectF(groupStart, f.area.bottom() + 1 + f.line,
+                              std::max<qreal>(x - groupStart, 40), f.line),
                        Qt::AlignLeft | Qt::AlignTop, SkyPalette::systemName(s.system));
             x += f.slot;
             groupStart = x;
@@ -94,8 +96,8 @@ void SignalBars::paintEvent(QPaintEvent *)
     const Frame f = frame();
     if (f.area.width() < 10 || f.area.height() < 10)
         return;
-    QString look = f.font.key() + palette().color(QPalette::Base).name() + palette().color(QPalette::Mid).name()
-                 + palette().color(QPalette::Text).name();
+    QString look = f.font.key() + palette().color(QPalette::Base).name()
+        + palette().color(QPalette::Mid).name() + palette().color(QPalette::Text).name();
     for (const SkySatellite &s : m_satellites)
         look += QStringLiteral(" %1/%2").arg(int(s.system)).arg(s.prn);
     QPainter p(this);

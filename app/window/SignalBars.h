@@ -28,9 +28,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Frame {
-        QFont font;     // of the scale and the labels
-        int line = 0;   // the labels' line height
+    struct Frame
+    {
+        QFont font;   // of the scale and the labels
+        int line = 0; // the labels' line height
         int scaleWidth = 0;
         QRect area;     // of the bars
         qreal slot = 0; // a bar's share of the width

@@ -46,14 +46,16 @@ QString legendText()
                         swatch(10, QCoreApplication::translate("SkyForm", "weak (below 20 dB-Hz)")),
                         swatch(30, QCoreApplication::translate("SkyForm", "fair (20\u201335)")),
                         swatch(40, QCoreApplication::translate("SkyForm", "strong (above 35)")),
-                        QCoreApplication::translate("SkyForm", "filled: used in the fix, hollow: not used")})
+                        QCoreApplication::translate("SkyForm",
+                                                    "filled: used in the fix, hollow: not used")})
                .join(QStringLiteral(" &nbsp; "))
         + QStringLiteral("<br>") + letters.join(QStringLiteral(" &nbsp; "));
 }
 
 QString dop(const char *name, const std::optional<double> &value)
 {
-    return value ? QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(*value, 0, 'f', 1) : QString();
+    return value ? QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(*value, 0, 'f', 1)
+                 : QString();
 }
 
 QTableWidgetItem *numberItem(int value)
@@ -87,19 +89,19 @@ int rowKey(const SkySatellite &s)
 } // namespace
 
 SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
-    : QWidget(parent, Qt::Window),
-      m_settingsFile(settingsFile),
-      m_repaint(this),
-      m_sample(this),
-      m_panel(new PositionPanel(this)),
-      m_plot(new SkyPlot(this)),
-      m_bars(new SignalBars(this)),
-      m_history(new SkyHistory(this)),
-      m_table(new QTableWidget(0, 6, this)),
-      m_summary(new OneLineLabel(this)),
-      m_age(new OneLineLabel(this)),
-      m_unplaced(new QLabel(this)),
-      m_sharing(new OneLineLabel(this))
+    : QWidget(parent, Qt::Window)
+    , m_settingsFile(settingsFile)
+    , m_repaint(this)
+    , m_sample(this)
+    , m_panel(new PositionPanel(this))
+    , m_plot(new SkyPlot(this))
+    , m_bars(new SignalBars(this))
+    , m_history(new SkyHistory(this))
+    , m_table(new QTableWidget(0, 6, this))
+    , m_summary(new OneLineLabel(this))
+    , m_age(new OneLineLabel(this))
+    , m_unplaced(new QLabel(this))
+    , m_sharing(new OneLineLabel(this))
 {
     setObjectName(QStringLiteral("SkyForm"));
     setWindowTitle(tr("Satellites"));
@@ -123,7 +125,8 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     legend->setTextFormat(Qt::RichText);
     legend->setWordWrap(true);
 
-    m_table->setHorizontalHeaderLabels({tr("System"), tr("PRN"), tr("Elevation"), tr("Azimuth"), tr("SNR"), tr("Used")});
+    m_table->setHorizontalHeaderLabels(
+        {tr("System"), tr("PRN"), tr("Elevation"), tr("Azimuth"), tr("SNR"), tr("Used")});
     m_table->setAccessibleName(tr("Satellites in view"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -140,7 +143,8 @@ SkyForm::SkyForm(const QString &settingsFile, QWidget *parent)
     if (IsUsableSettingsFile(m_settingsFile))
         settings.emplace(m_settingsFile, QSettings::IniFormat);
     const QStringList hidden = settings ? settings->value(HiddenKey).toStringList() : QStringList();
-    static const char *const names[] = {"chkSkyGps", "chkSkyGlonass", "chkSkyGalileo", "chkSkyBeiDou", "chkSkyQzss", "chkSkySbas"};
+    static const char *const names[] = {"chkSkyGps",    "chkSkyGlonass", "chkSkyGalileo",
+                                        "chkSkyBeiDou", "chkSkyQzss",    "chkSkySbas"};
     for (int s = 0; s < SatelliteSystemCount; ++s) {
         const QString name = SkyPalette::systemName(SatelliteSystem(s));
         auto *box = new QCheckBox(name, this);
@@ -218,11 +222,11 @@ void SkyForm::showEpoch(const Epoch &epoch)
     m_panel->showEpoch(epoch);
     using Fix = SkyHistory::Fix;
     const int type = epoch.sky.fixType();
-    m_fix = !epoch.fix                           ? Fix::None
-          : epoch.fix->values.quality == 2       ? Fix::Differential
-          : type == 3                            ? Fix::ThreeD
-          : type == 2                            ? Fix::TwoD
-                                                 : Fix::Plain;
+    m_fix = !epoch.fix                   ? Fix::None
+        : epoch.fix->values.quality == 2 ? Fix::Differential
+        : type == 3                      ? Fix::ThreeD
+        : type == 2                      ? Fix::TwoD
+                                         : Fix::Plain;
     showSky(epoch.sky);
 }
 
@@ -297,7 +301,8 @@ void SkyForm::hideEvent(QHideEvent *event)
 
 void SkyForm::takeSample()
 {
-    m_history->addPoint(int(m_sky.satellites().size()), m_sky.usedCount(), m_sky.averageUsedSnr(), m_fix);
+    m_history->addPoint(int(m_sky.satellites().size()), m_sky.usedCount(), m_sky.averageUsedSnr(),
+                        m_fix);
     m_historyChanged = true; // painted with the next repaint
 }
 
@@ -388,17 +393,18 @@ void SkyForm::showTable(const std::vector<SkySatellite> &shown)
 void SkyForm::rebuildTable(const std::vector<SkySatellite> &shown)
 {
     const int current = m_table->currentRow();
-    const QString selected = current < 0 ? QString()
-                                         : m_table->item(current, 0)->text() + QLatin1Char(' ')
-                                               + m_table->item(current, 1)->text();
+    const QString selected = current < 0
+        ? QString()
+        : m_table->item(current, 0)->text() + QLatin1Char(' ') + m_table->item(current, 1)->text();
     m_table->setSortingEnabled(false);
     m_table->setRowCount(0);
     m_rows.clear();
     m_table->setRowCount(int(shown.size()));
     for (int row = 0; row < int(shown.size()); ++row) {
         const SkySatellite &s = shown[std::size_t(row)];
-        std::array<QTableWidgetItem *, 6> items = {new QTableWidgetItem, numberItem(s.prn), numberItem(-1),
-                                                    numberItem(-1), numberItem(-1), new QTableWidgetItem};
+        std::array<QTableWidgetItem *, 6> items = {new QTableWidgetItem, numberItem(s.prn),
+                                                   numberItem(-1),       numberItem(-1),
+                                                   numberItem(-1),       new QTableWidgetItem};
         items[0]->setData(Qt::DisplayRole, SkyPalette::systemName(s.system));
         for (int column = 0; column < 6; ++column)
             m_table->setItem(row, column, items[std::size_t(column)]);
@@ -408,7 +414,8 @@ void SkyForm::rebuildTable(const std::vector<SkySatellite> &shown)
     if (selected.isEmpty())
         return;
     for (int row = 0; row < m_table->rowCount(); ++row)
-        if (m_table->item(row, 0)->text() + QLatin1Char(' ') + m_table->item(row, 1)->text() == selected)
+        if (m_table->item(row, 0)->text() + QLatin1Char(' ') + m_table->item(row, 1)->text()
+            == selected)
             m_table->selectRow(row);
 }
 
@@ -424,9 +431,12 @@ QString SkyForm::summary() const
         parts << tr("best signal %1 dB-Hz").arg(m_sky.bestSnr());
     if (m_sky.averageUsedSnr() >= 0)
         parts << tr("average of used %1 dB-Hz").arg(m_sky.averageUsedSnr());
-    parts << (m_sky.fixType() == 3 ? tr("3D fix") : m_sky.fixType() == 2 ? tr("2D fix") : tr("no fix"));
+    parts << (m_sky.fixType() == 3       ? tr("3D fix")
+                  : m_sky.fixType() == 2 ? tr("2D fix")
+                                         : tr("no fix"));
     QStringList dops;
-    for (const QString &d : {dop("PDOP", m_sky.pdop()), dop("HDOP", m_sky.hdop()), dop("VDOP", m_sky.vdop())})
+    for (const QString &d :
+         {dop("PDOP", m_sky.pdop()), dop("HDOP", m_sky.hdop()), dop("VDOP", m_sky.vdop())})
         if (!d.isEmpty())
             dops << d;
     if (!dops.isEmpty())
@@ -448,7 +458,8 @@ QString SkyForm::ageText() const
 void SkyForm::showStatus(const SearchState &state)
 {
     using Phase = SearchState::Phase;
-    const bool fixHeld = state.phase == Phase::Idle || state.phase == Phase::Fixed || state.phase == Phase::Tracked
+    const bool fixHeld = state.phase == Phase::Idle || state.phase == Phase::Fixed
+        || state.phase == Phase::Tracked
         || (state.phase == Phase::Tracking && state.diagnosis != SearchState::Diagnosis::FixLost);
     m_diagnosisText = fixHeld ? QString() : WindowStatus(state);
 }

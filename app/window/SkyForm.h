@@ -26,9 +26,9 @@ class Sharing;
 
 // The "Satellites" window: the fix at the top, the sky plot, the signal bars with the session's
 // history under them, the table of satellites (the way in for a screen
-// reader), the satellites whose place is not known yet, a summary line, a legend and a filter by system. It stays open
-// beside the main window while sessions come and go; after a session the
-// last picture stays, marked with its age.
+// reader), the satellites whose place is not known yet, a summary line, a legend and a filter by
+// system. It stays open beside the main window while sessions come and go; after a session the last
+// picture stays, marked with its age.
 //
 // It repaints at most once a second, the rate at which a receiver sends its
 // satellites, only while shown, and only the parts whose content changed; the
@@ -94,9 +94,9 @@ private:
     QPointer<const Sharing> m_shared;
     QPointer<const Publisher> m_publisher;
     SkyHistory::Fix m_fix = SkyHistory::Fix::None; // of the latest cycle, for the history
-    std::array<QCheckBox *, SatelliteSystemCount> m_filter{};
+    std::array<QCheckBox *, SatelliteSystemCount> m_filter {};
 
     void showDiagnosis();
-    QLabel *m_diagnosis; // the status while there is no fix
+    QLabel *m_diagnosis;     // the status while there is no fix
     QString m_diagnosisText; // shown with the next repaint
 };

@@ -34,7 +34,7 @@ void drawRun(QPainter &p, QPen pen, const QPolygonF &run)
 
 // A history with no more points than pixel columns: a line through them,
 // broken where a value is missing. `at(i)` is point i's place, if it has one.
-template <typename At> // std::optional<QPointF>(std::size_t)
+template<typename At> // std::optional<QPointF>(std::size_t)
 void drawLine(QPainter &p, const QPen &pen, std::size_t n, const At &at)
 {
     p.setRenderHint(QPainter::Antialiasing);
@@ -44,7 +44,8 @@ void drawLine(QPainter &p, const QPen &pen, std::size_t n, const At &at)
         if (!point) {
             drawRun(p, pen, run);
             run.clear();
-        } else if (run.size() >= 2 && run.back().y() == point->y() && run[run.size() - 2].y() == point->y()) {
+        } else if (run.size() >= 2 && run.back().y() == point->y()
+                   && run[run.size() - 2].y() == point->y()) {
             run.back() = *point; // inside a flat stretch only its ends count
         } else {
             run << *point;
@@ -61,7 +62,7 @@ void drawLine(QPainter &p, const QPen &pen, std::size_t n, const At &at)
 // every other four columns. `at(i)` is point i's pixel column and height, if
 // it has a value. (A line through all the points would be antialiased over
 // and over on the same pixels: many times the work, for the same picture.)
-template <typename At> // std::optional<QPoint>(std::size_t)
+template<typename At> // std::optional<QPoint>(std::size_t)
 void drawColumns(QPainter &p, const QColor &colour, bool dashed, std::size_t n, const At &at)
 {
     QVector<QRect> bars; // columns with the same bar are one rectangle
@@ -109,11 +110,13 @@ void drawColumns(QPainter &p, const QColor &colour, bool dashed, std::size_t n, 
 
 } // namespace
 
-SkyHistory::SkyHistory(QWidget *parent) : QWidget(parent)
+SkyHistory::SkyHistory(QWidget *parent)
+    : QWidget(parent)
 {
     setAccessibleName(tr("Satellite history"));
-    setToolTip(tr("The session so far: satellites in view and used, the average signal of the used ones, and "
-                  "the fix, against the time since the session began (minutes:seconds)"));
+    setToolTip(tr(
+        "The session so far: satellites in view and used, the average signal of the used ones, and "
+        "the fix, against the time since the session began (minutes:seconds)"));
     setBackgroundRole(QPalette::Base);
 }
 
@@ -133,8 +136,11 @@ void SkyHistory::addPoint(int inView, int used, int averageSnr, Fix fix)
     m_fix = fix;
     while (!m_changes.empty() && m_changes.front().second < m_firstSecond)
         m_changes.pop_front();
-    setAccessibleDescription(
-        tr("Last %1 seconds: now %2 in view, %3 used, %4").arg(m_points.size()).arg(inView).arg(used).arg(fixText(fix)));
+    setAccessibleDescription(tr("Last %1 seconds: now %2 in view, %3 used, %4")
+                                 .arg(m_points.size())
+                                 .arg(inView)
+                                 .arg(used)
+                                 .arg(fixText(fix)));
 }
 
 void SkyHistory::clear()
@@ -199,7 +205,8 @@ std::vector<SkyHistory::Tick> SkyHistory::timeTicks() const
         return ticks;
     const QRect area = plotArea();
     const qreal pixels = step();
-    const int room = QFontMetrics(SkyPalette::labelFont(font())).horizontalAdvance(QStringLiteral("00:00")) + 16;
+    const int room =
+        QFontMetrics(SkyPalette::labelFont(font())).horizontalAdvance(QStringLiteral("00:00")) + 16;
     qint64 interval = 0;
     for (const qint64 i : {10, 15, 30, 60, 120, 300, 600, 900, 1800, 3600, 7200})
         if (interval == 0 && qreal(i) * pixels >= room)
@@ -211,7 +218,8 @@ std::vector<SkyHistory::Tick> SkyHistory::timeTicks() const
     for (qint64 t = (earliest + interval - 1) / interval * interval; t <= newest; t += interval) {
         const int x = qRound(xOf(t));
         if (x >= area.left())
-            ticks.push_back({x, QStringLiteral("%1:%2").arg(t / 60).arg(t % 60, 2, 10, QLatin1Char('0'))});
+            ticks.push_back(
+                {x, QStringLiteral("%1:%2").arg(t / 60).arg(t % 60, 2, 10, QLatin1Char('0'))});
     }
     return ticks;
 }
@@ -220,7 +228,8 @@ std::vector<SkyHistory::FixMark> SkyHistory::fixMarks() const
 {
     std::vector<FixMark> marks;
     for (const Change &c : m_changes)
-        marks.push_back({qRound(xOf(c.second)), c.first ? tr("first fix: %1").arg(fixText(c.fix)) : fixText(c.fix),
+        marks.push_back({qRound(xOf(c.second)),
+                         c.first ? tr("first fix: %1").arg(fixText(c.fix)) : fixText(c.fix),
                          c.first});
     return marks;
 }
@@ -286,11 +295,12 @@ void SkyHistory::paintAxis(QPainter &p) const
 void SkyHistory::paintEvent(QPaintEvent *)
 {
     const int most = scaleTop();
-    const QString look = SkyPalette::labelFont(font()).key() + palette().color(QPalette::Base).name()
-                       + palette().color(QPalette::Mid).name() + palette().color(QPalette::Text).name()
-                       + QLatin1Char(' ') + QString::number(most);
+    const QString look = SkyPalette::labelFont(font()).key()
+        + palette().color(QPalette::Base).name() + palette().color(QPalette::Mid).name()
+        + palette().color(QPalette::Text).name() + QLatin1Char(' ') + QString::number(most);
     QPainter p(this);
-    p.drawPixmap(0, 0, m_background.get(*this, look, [&](QPainter &b) { paintBackground(b, most); }));
+    p.drawPixmap(0, 0,
+                 m_background.get(*this, look, [&](QPainter &b) { paintBackground(b, most); }));
     if (m_points.size() < 2) {
         paintAxis(p);
         return;
@@ -303,7 +313,9 @@ void SkyHistory::paintEvent(QPaintEvent *)
     auto plot = [&](const QColor &colour, Qt::PenStyle style, auto value, int top) {
         auto x = [&](std::size_t i) { return left + step * qreal(i); };
         // Clear of the frame, at the top of the scale as at 0.
-        auto y = [&](int v) { return area.bottom() - 1 - qreal(area.height() - 4) * std::min(v, top) / top; };
+        auto y = [&](int v) {
+            return area.bottom() - 1 - qreal(area.height() - 4) * std::min(v, top) / top;
+        };
         if (columns)
             drawColumns(p, colour, style != Qt::SolidLine, m_points.size(), [&](std::size_t i) {
                 const int v = value(m_points[i]);
@@ -316,8 +328,11 @@ void SkyHistory::paintEvent(QPaintEvent *)
                 return v < 0 ? std::optional<QPointF>() : QPointF(x(i), y(v));
             });
     };
-    plot(InViewColour, Qt::SolidLine, [](const Point &q) { return q.inView; }, most);
-    plot(UsedColour, Qt::SolidLine, [](const Point &q) { return q.used; }, most);
-    plot(SignalColour, Qt::DashLine, [](const Point &q) { return q.averageSnr; }, TopSnr);
+    plot(
+        InViewColour, Qt::SolidLine, [](const Point &q) { return q.inView; }, most);
+    plot(
+        UsedColour, Qt::SolidLine, [](const Point &q) { return q.used; }, most);
+    plot(
+        SignalColour, Qt::DashLine, [](const Point &q) { return q.averageSnr; }, TopSnr);
     paintAxis(p);
 }

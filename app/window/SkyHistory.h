@@ -27,10 +27,10 @@ public:
 
     // The lines' colours, told apart with red-green colour blindness too;
     // the signal's line is dashed as well.
-    static inline const QColor InViewColour{0xE6, 0x9F, 0x00}; // orange
-    static inline const QColor UsedColour{0x00, 0x72, 0xB2};   // blue
-    static inline const QColor SignalColour{0xCC, 0x79, 0xA7}; // reddish purple
-    static inline const QColor MarkColour{0x33, 0x33, 0x33};   // the fix marks
+    static inline const QColor InViewColour {0xE6, 0x9F, 0x00}; // orange
+    static inline const QColor UsedColour {0x00, 0x72, 0xB2};   // blue
+    static inline const QColor SignalColour {0xCC, 0x79, 0xA7}; // reddish purple
+    static inline const QColor MarkColour {0x33, 0x33, 0x33};   // the fix marks
 
     // What the receiver's fix was at a point.
     enum class Fix { None, Plain /* of no stated type */, TwoD, ThreeD, Differential };
@@ -50,13 +50,15 @@ public:
 
     // The time axis: a tick at each whole interval since the session began,
     // far enough apart for their labels ("1:30").
-    struct Tick {
+    struct Tick
+    {
         int x;
         QString text;
     };
     std::vector<Tick> timeTicks() const;
     // The first fix and each change of the fix since, at its point.
-    struct FixMark {
+    struct FixMark
+    {
         int x;
         QString text; // "first fix: 3D", "2D", "no fix", ...
         bool first;
@@ -74,15 +76,23 @@ protected:
 private:
     void paintBackground(QPainter &p, int top) const;
     void paintAxis(QPainter &p) const;
-    qreal step() const;               // pixels a second
-    qreal xOf(qint64 second) const;   // where a second of the session is drawn
+    qreal step() const;             // pixels a second
+    qreal xOf(qint64 second) const; // where a second of the session is drawn
 
-    struct Point { int inView, used, averageSnr; };
-    struct Change { qint64 second; Fix fix; bool first; };
+    struct Point
+    {
+        int inView, used, averageSnr;
+    };
+    struct Change
+    {
+        qint64 second;
+        Fix fix;
+        bool first;
+    };
     std::deque<Point> m_points;
-    qint64 m_firstSecond = 1;   // of m_points.front(), counted from the session's start
+    qint64 m_firstSecond = 1; // of m_points.front(), counted from the session's start
     std::deque<Change> m_changes;
-    Fix m_fix = Fix::None;       // of the newest point
-    bool m_fixed = false;        // a fix came in this session
+    Fix m_fix = Fix::None;      // of the newest point
+    bool m_fixed = false;       // a fix came in this session
     CachedPicture m_background; // the frame and legend
 };

@@ -12,9 +12,10 @@ namespace SkyLabels {
 
 namespace {
 
-// The directions tried around a disc, in degrees counterclockwise from the
-// right: up and to the right first, then the others from near to far.
-constexpr qreal Directions[] = {45, 22.5, 67.5, 0, 90, 135, -45, 112.5, -22.5, 157.5, 180, -67.5, -90, -135, -112.5, -157.5};
+    // The directions tried around a disc, in degrees counterclockwise from the
+    // right: up and to the right first, then the others from near to far.
+    constexpr qreal Directions[] = {45,    22.5,  67.5, 0,     90,  135,  -45,    112.5,
+                                    -22.5, 157.5, 180,  -67.5, -90, -135, -112.5, -157.5};
 
 } // namespace
 
@@ -25,8 +26,9 @@ bool covers(const QRectF &rect, const QPointF &centre, qreal radius)
     return dx * dx + dy * dy < radius * radius;
 }
 
-std::vector<QRectF> place(const std::vector<QPointF> &centres, qreal radius, const std::vector<QSizeF> &sizes,
-                          const std::vector<QRectF> &fixed, const QRectF &bounds)
+std::vector<QRectF> place(const std::vector<QPointF> &centres, qreal radius,
+                          const std::vector<QSizeF> &sizes, const std::vector<QRectF> &fixed,
+                          const QRectF &bounds)
 {
     const std::size_t n = centres.size();
     std::vector<QRectF> labels(n);
@@ -42,7 +44,8 @@ std::vector<QRectF> place(const std::vector<QPointF> &centres, qreal radius, con
                 ++near[i];
     std::vector<std::size_t> order(n);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return near[a] > near[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return near[a] > near[b]; });
 
     auto fits = [&](const QRectF &r) {
         if (!bounds.contains(r))
@@ -67,9 +70,11 @@ std::vector<QRectF> place(const std::vector<QPointF> &centres, qreal radius, con
                 const qreal a = qDegreesToRadians(degrees);
                 const QPointF u(std::cos(a), -std::sin(a));
                 // So far out along `u` that the whole rectangle clears the disc.
-                const qreal half = std::abs(u.x()) * size.width() / 2 + std::abs(u.y()) * size.height() / 2;
+                const qreal half =
+                    std::abs(u.x()) * size.width() / 2 + std::abs(u.y()) * size.height() / 2;
                 const QPointF at = centres[i] + u * (radius + gap + half);
-                const QRectF r(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(), size.height());
+                const QRectF r(at.x() - size.width() / 2, at.y() - size.height() / 2, size.width(),
+                               size.height());
                 if (fits(r)) {
                     labels[i] = r;
                     break;

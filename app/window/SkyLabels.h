@@ -19,8 +19,9 @@ namespace SkyLabels {
 // each disc's letter. Returns a rectangle for each letter, a null one for a
 // letter left out. Crowded discs choose first, so a disc in a cluster gets a
 // place before its lonely neighbours take the free room around it.
-std::vector<QRectF> place(const std::vector<QPointF> &centres, qreal radius, const std::vector<QSizeF> &sizes,
-                          const std::vector<QRectF> &fixed, const QRectF &bounds);
+std::vector<QRectF> place(const std::vector<QPointF> &centres, qreal radius,
+                          const std::vector<QSizeF> &sizes, const std::vector<QRectF> &fixed,
+                          const QRectF &bounds);
 
 // Whether `rect` comes into the disc at `centre` of `radius`.
 bool covers(const QRectF &rect, const QPointF &centre, qreal radius);

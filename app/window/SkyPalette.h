@@ -13,12 +13,12 @@
 // step apart in lightness.
 namespace SkyPalette {
 
-QColor signalColour(int snr);   // -1 not tracked; below 20 weak; 20 to 35 fair; above 35 strong
+QColor signalColour(int snr);      // -1 not tracked; below 20 weak; 20 to 35 fair; above 35 strong
 QColor textOn(const QColor &fill); // black or white, whichever reads on `fill`
 QColor outline();                  // around every disc and bar
 
-QString systemName(SatelliteSystem system);  // "GPS", "GLONASS", ...
-QChar systemLetter(SatelliteSystem system);  // G, R, E, C, J, S as in RINEX
+QString systemName(SatelliteSystem system); // "GPS", "GLONASS", ...
+QChar systemLetter(SatelliteSystem system); // G, R, E, C, J, S as in RINEX
 
 // For numbers and labels inside a picture: a point smaller than the
 // widget's font `font`, and never below 6 points.

@@ -16,12 +16,13 @@
 
 namespace {
 
-constexpr int MaxDiscs = 512; // looks of a disc kept; a sky shows a few dozen
+constexpr int MaxDiscs = 512;   // looks of a disc kept; a sky shows a few dozen
 constexpr qreal CompassGap = 3; // between a disc on the horizon and a compass letter
 
 // North, east, south and west, in the user's language.
 const char *const Compass[] = {QT_TRANSLATE_NOOP("SkyPlot", "N"), QT_TRANSLATE_NOOP("SkyPlot", "E"),
-                               QT_TRANSLATE_NOOP("SkyPlot", "S"), QT_TRANSLATE_NOOP("SkyPlot", "W")};
+                               QT_TRANSLATE_NOOP("SkyPlot", "S"),
+                               QT_TRANSLATE_NOOP("SkyPlot", "W")};
 
 QString compass(int i)
 {
@@ -55,7 +56,8 @@ QString ringText(int elevation)
 
 } // namespace
 
-SkyPlot::SkyPlot(QWidget *parent) : QWidget(parent)
+SkyPlot::SkyPlot(QWidget *parent)
+    : QWidget(parent)
 {
     setAccessibleName(tr("Sky plot"));
     setAccessibleDescription(tr("No satellites reported"));
@@ -69,7 +71,8 @@ void SkyPlot::setSatellites(const std::vector<SkySatellite> &satellites)
         return;
     m_satellites = satellites;
     m_laidOut = false;
-    const int used = int(std::count_if(satellites.begin(), satellites.end(), [](const SkySatellite &s) { return s.used; }));
+    const int used = int(std::count_if(satellites.begin(), satellites.end(),
+                                       [](const SkySatellite &s) { return s.used; }));
     int best = -1;
     for (const SkySatellite &s : satellites)
         best = std::max(best, s.snr);
@@ -95,7 +98,8 @@ qreal SkyPlot::discRadius() const
 SkyPlot::Fonts SkyPlot::fonts() const
 {
     const qreal r = discRadius();
-    return {sized(font(), r * 0.95, true), sized(font(), r * 0.95, false), sized(font(), std::max(10.0, r * 1.1), true),
+    return {sized(font(), r * 0.95, true), sized(font(), r * 0.95, false),
+            sized(font(), std::max(10.0, r * 1.1), true),
             sized(font(), std::max(8.0, r * 0.8), false)};
 }
 
@@ -153,8 +157,9 @@ void SkyPlot::layOut() const
     for (const SkySatellite &sat : m_satellites)
         if (hasPlace(sat))
             layout.discs.push_back({sat, place(sat.elevation, sat.azimuth), QRectF()});
-    std::stable_sort(layout.discs.begin(), layout.discs.end(),
-                     [](const Drawn &a, const Drawn &b) { return a.satellite.elevation < b.satellite.elevation; });
+    std::stable_sort(layout.discs.begin(), layout.discs.end(), [](const Drawn &a, const Drawn &b) {
+        return a.satellite.elevation < b.satellite.elevation;
+    });
     std::vector<QPointF> centres;
     std::vector<QSizeF> sizes;
     for (const Drawn &d : layout.discs) {
@@ -183,7 +188,8 @@ void SkyPlot::layOut() const
             else { // north-east, south-east, south-west, north-west: just inside the ring
                 const qreal a = qDegreesToRadians(45.0 + 90 * (side - 4));
                 const QPointF u(std::sin(a), -std::cos(a));
-                const qreal half = std::abs(u.x()) * ink.width() / 2 + std::abs(u.y()) * ink.height() / 2;
+                const qreal half =
+                    std::abs(u.x()) * ink.width() / 2 + std::abs(u.y()) * ink.height() / 2;
                 const QPointF centre = c + u * (r - 3 - half);
                 at = centre - QPointF(ink.width() / 2, ink.height() / 2);
             }
@@ -203,7 +209,8 @@ void SkyPlot::layOut() const
     }
     std::vector<QRectF> fixed = layout.compass;
     fixed.insert(fixed.end(), layout.rings.begin(), layout.rings.end());
-    const std::vector<QRectF> letters = SkyLabels::place(centres, layout.radius, sizes, fixed, QRectF(rect()));
+    const std::vector<QRectF> letters =
+        SkyLabels::place(centres, layout.radius, sizes, fixed, QRectF(rect()));
     for (std::size_t i = 0; i < letters.size(); ++i)
         layout.discs[i].letter = letters[i];
     m_layout = std::move(layout);
@@ -252,9 +259,10 @@ void SkyPlot::paintBackground(QPainter &p) const
 
 void SkyPlot::paintEvent(QPaintEvent *)
 {
-    const QString look = font().key() + palette().color(QPalette::Base).name() + palette().color(QPalette::Mid).name()
-                       + palette().color(QPalette::Text).name() + QString::number(devicePixelRatioF())
-                       + QLatin1Char(' ') + QString::number(discRadius(), 'f', 2);
+    const QString look = font().key() + palette().color(QPalette::Base).name()
+        + palette().color(QPalette::Mid).name() + palette().color(QPalette::Text).name()
+        + QString::number(devicePixelRatioF()) + QLatin1Char(' ')
+        + QString::number(discRadius(), 'f', 2);
     const Layout &l = layout();
     const QString background = look + QLatin1Char(' ') + QString::number(l.ringSide);
     QPainter p(this);
@@ -276,7 +284,8 @@ void SkyPlot::paintEvent(QPaintEvent *)
     // The letters over all the discs: their places cover none.
     for (const Drawn &d : l.discs)
         if (!d.letter.isNull())
-            p.drawPixmap(QPoint(qRound(d.letter.left()) - 1, qRound(d.letter.top()) - 1), letter(d.satellite.system));
+            p.drawPixmap(QPoint(qRound(d.letter.left()) - 1, qRound(d.letter.top()) - 1),
+                         letter(d.satellite.system));
 }
 
 // A satellite's disc with its number, centred in a transparent square; drawn
@@ -285,8 +294,8 @@ void SkyPlot::paintEvent(QPaintEvent *)
 const QPixmap &SkyPlot::disc(const SkySatellite &s)
 {
     const QColor colour = SkyPalette::signalColour(s.snr);
-    const quint64 key = (quint64(colour.rgb()) << 32) | (quint64(s.system) << 17) | (quint64(s.used) << 16)
-                      | quint64(s.prn & 0xffff);
+    const quint64 key = (quint64(colour.rgb()) << 32) | (quint64(s.system) << 17)
+        | (quint64(s.used) << 16) | quint64(s.prn & 0xffff);
     auto found = m_discs.constFind(key);
     if (found != m_discs.constEnd())
         return *found;
@@ -316,7 +325,8 @@ const QPixmap &SkyPlot::disc(const SkySatellite &s)
         font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.setPen(s.used ? SkyPalette::textOn(colour) : palette().color(QPalette::Text));
-    p.drawText(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter, number);
+    p.drawText(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius), Qt::AlignCenter,
+               number);
     p.end();
     return *m_discs.insert(key, sprite);
 }

@@ -38,17 +38,19 @@ public:
     QPointF place(int elevation, int azimuth) const;
 
     // The picture as laid out for the plot's size and satellites.
-    struct Drawn {
+    struct Drawn
+    {
         SkySatellite satellite;
         QPointF centre; // of its disc
         QRectF letter;  // of its system letter; null when there was no room for it
     };
-    struct Layout {
-        qreal radius = 0;          // of every disc
-        std::vector<Drawn> discs;  // low ones first, as they are drawn
+    struct Layout
+    {
+        qreal radius = 0;            // of every disc
+        std::vector<Drawn> discs;    // low ones first, as they are drawn
         std::vector<QRectF> compass; // N, E, S, W
         std::vector<QRectF> rings;   // the labels "30°" and "60°"
-        int ringSide = 0;            // where they are: by the north, south, east, west axis, or between two
+        int ringSide = 0; // where they are: by the north, south, east, west axis, or between two
     };
     const Layout &layout() const;
 
@@ -61,7 +63,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Fonts {
+    struct Fonts
+    {
         QFont number, letter, compass, ring;
     };
     qreal discRadius() const;
@@ -76,7 +79,8 @@ private:
     mutable Layout m_layout;
     mutable bool m_laidOut = false;
     CachedPicture m_background; // the rings and letters
-    QHash<quint64, QPixmap> m_discs; // each satellite's disc as drawn, for the look in m_spritesLook
-    QHash<int, QPixmap> m_letters;   // each system's letter, for the same look
+    QHash<quint64, QPixmap>
+        m_discs;                   // each satellite's disc as drawn, for the look in m_spritesLook
+    QHash<int, QPixmap> m_letters; // each system's letter, for the same look
     QString m_spritesLook;
 };

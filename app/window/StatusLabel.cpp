@@ -26,7 +26,9 @@ bool fits(const QLabel *label, const QString &text)
 
 } // namespace
 
-StatusLabel::StatusLabel(QLabel *label) : QObject(label), m_label(label)
+StatusLabel::StatusLabel(QLabel *label)
+    : QObject(label)
+    , m_label(label)
 {
     setObjectName(label->objectName() + QStringLiteral("Fit"));
     m_text = label->text();
@@ -54,7 +56,8 @@ QString StatusLabel::fitted(const QLabel *label, const QString &text)
     auto shortened = [&text](int cut) {
         QString start = text.left(cut);
         // "port:…" or "1:42 ·…" would read as a sentence that ends there.
-        while (!start.isEmpty() && (start.back().isSpace() || (start.back().isPunct() && start.back() != u')')))
+        while (!start.isEmpty()
+               && (start.back().isSpace() || (start.back().isPunct() && start.back() != u')')))
             start.chop(1);
         return start + ellipsis;
     };
@@ -72,12 +75,14 @@ QString StatusLabel::fitted(const QLabel *label, const QString &text)
         return shortened(cuts[best]);
     // Not even the first word fits: cut inside it.
     const int margin = 2 * label->margin();
-    return label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width() - margin);
+    return label->fontMetrics().elidedText(text, Qt::ElideRight,
+                                           label->contentsRect().width() - margin);
 }
 
 bool StatusLabel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_label && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+    if (watched == m_label
+        && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
         show();
     return QObject::eventFilter(watched, event);
 }

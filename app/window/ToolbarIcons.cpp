@@ -8,8 +8,11 @@
 #include <QPalette>
 #include <QWidget>
 
-ToolbarIcons::ToolbarIcons(QWidget *window, const QList<std::pair<QAbstractButton *, QString>> &buttons)
-    : QObject(window), m_window(window), m_buttons(buttons)
+ToolbarIcons::ToolbarIcons(QWidget *window,
+                           const QList<std::pair<QAbstractButton *, QString>> &buttons)
+    : QObject(window)
+    , m_window(window)
+    , m_buttons(buttons)
 {
     window->installEventFilter(this);
     apply();
@@ -23,7 +26,8 @@ bool ToolbarIcons::isDark(const QPalette &palette)
 QString ToolbarIcons::iconFile(const QString &name, const QPalette &palette)
 {
     const QString dark = QStringLiteral(":/icons/%1-dark.svg").arg(name);
-    return isDark(palette) && QFile::exists(dark) ? dark : QStringLiteral(":/icons/%1.svg").arg(name);
+    return isDark(palette) && QFile::exists(dark) ? dark
+                                                  : QStringLiteral(":/icons/%1.svg").arg(name);
 }
 
 bool ToolbarIcons::eventFilter(QObject *watched, QEvent *event)

@@ -6,7 +6,8 @@
 #include <QKeySequence>
 #include <QToolTip>
 
-ToolbarKeys::ToolbarKeys(const QList<QAbstractButton *> &buttons, QObject *parent) : QObject(parent)
+ToolbarKeys::ToolbarKeys(const QList<QAbstractButton *> &buttons, QObject *parent)
+    : QObject(parent)
 {
     static const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
                                      Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9};
@@ -23,7 +24,8 @@ QString ToolbarKeys::shownTip(const QAbstractButton *button)
 {
     if (button->shortcut().isEmpty())
         return button->toolTip();
-    return tr("%1 (%2)").arg(button->toolTip(), button->shortcut().toString(QKeySequence::NativeText));
+    return tr("%1 (%2)").arg(button->toolTip(),
+                             button->shortcut().toString(QKeySequence::NativeText));
 }
 
 bool ToolbarKeys::eventFilter(QObject *watched, QEvent *event)

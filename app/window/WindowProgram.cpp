@@ -14,8 +14,9 @@
 #include <QLabel>
 #include <QTextStream>
 
-int RunWindowProgram(const QString &program, const SharingOptions &sharingOptions, const QString &controlPort,
-                     const QString &dataPort, int reconnectWaitSeconds, const PublishOptions &publish)
+int RunWindowProgram(const QString &program, const SharingOptions &sharingOptions,
+                     const QString &controlPort, const QString &dataPort, int reconnectWaitSeconds,
+                     const PublishOptions &publish)
 {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quarlen-gps.svg")));
     // The desktop knows the window by its entry, named after the AppStream id.
@@ -29,9 +30,13 @@ int RunWindowProgram(const QString &program, const SharingOptions &sharingOption
     }
     if (NmeaServer *server = sharing.server())
         err << program << ": "
-            << QCoreApplication::translate("WindowProgram", "serving NMEA on %1.").arg(server->where()) << '\n'
+            << QCoreApplication::translate("WindowProgram", "serving NMEA on %1.")
+                   .arg(server->where())
+            << '\n'
             << Qt::flush;
-    auto say = [&](const QString &message) { err << program << ": " << message << '\n' << Qt::flush; };
+    auto say = [&](const QString &message) {
+        err << program << ": " << message << '\n' << Qt::flush;
+    };
     QObject::connect(&sharing, &Sharing::failed, say);
     QObject::connect(&sharing, &Sharing::notice, say);
     TMainForm form(nullptr, DefaultSettingsFile());
@@ -46,8 +51,9 @@ int RunWindowProgram(const QString &program, const SharingOptions &sharingOption
             return 2;
         }
         QObject::connect(&publisher, &Publisher::notice, say);
-        say(QCoreApplication::translate("WindowProgram", "Publishing every fix to %1 as OwnTracks JSON; points "
-                                                         "waiting in the outbox %2: %3.")
+        say(QCoreApplication::translate("WindowProgram",
+                                        "Publishing every fix to %1 as OwnTracks JSON; points "
+                                        "waiting in the outbox %2: %3.")
                 .arg(publisher.address().toString(), publisher.outboxFile())
                 .arg(publisher.waiting()));
         // The status line keeps its words; its tooltip tells the publishing.

@@ -12,6 +12,6 @@
 // is published and how many points wait), the
 // window shown with its ports, the event loop run. A QApplication exists;
 // `program` starts the lines on standard error.
-int RunWindowProgram(const QString &program, const SharingOptions &sharing, const QString &controlPort,
-                     const QString &dataPort, int reconnectWaitSeconds,
+int RunWindowProgram(const QString &program, const SharingOptions &sharing,
+                     const QString &controlPort, const QString &dataPort, int reconnectWaitSeconds,
                      const PublishOptions &publish = PublishOptions());

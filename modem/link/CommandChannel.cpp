@@ -9,7 +9,8 @@
 #include <utility>
 
 CommandChannel::CommandChannel(SerialPort *control, QObject *parent)
-    : QObject(parent), m_control(control)
+    : QObject(parent)
+    , m_control(control)
 {
     m_control->OnRxData = [this] { srControlRxData(); };
     // Answers do not outlive the port: what was not read before a close is gone.
@@ -100,8 +101,9 @@ void CommandChannel::answerLine(const QByteArray &line,
         return;
     echo->echoed = true;
     m_echoing = true;
-    m_awaiting.erase(std::remove_if(m_awaiting.begin(), echo, [](const Awaiting &a) { return !a.echoed; }),
-                     echo);
+    m_awaiting.erase(
+        std::remove_if(m_awaiting.begin(), echo, [](const Awaiting &a) { return !a.echoed; }),
+        echo);
 }
 
 void CommandChannel::forgetAnswers()

@@ -61,7 +61,7 @@ private:
         bool echoed = false;
     };
     QList<Awaiting> m_awaiting; // written to the open port, not answered yet
-    QByteArray m_line;            // the answer's line that has not ended yet
-    bool m_discarding = false;    // inside an overlong line: skip to its end
-    bool m_echoing = false;       // the modem has echoed a command since the open
+    QByteArray m_line;          // the answer's line that has not ended yet
+    bool m_discarding = false;  // inside an overlong line: skip to its end
+    bool m_echoing = false;     // the modem has echoed a command since the open
 };

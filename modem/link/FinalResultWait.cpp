@@ -5,16 +5,20 @@
 #include "modem/link/SerialPort.h"
 
 FinalResultWait::FinalResultWait(CommandChannel *channel, SerialPort *control, QObject *parent)
-    : QObject(parent), m_channel(channel), m_control(control)
+    : QObject(parent)
+    , m_channel(channel)
+    , m_control(control)
 {
     connect(m_channel, &CommandChannel::commandAnswered, this, &FinalResultWait::onAnswered);
     // Queued: whoever handles the loss itself hears of it before the wait ends.
-    connect(m_control, &SerialPort::deviceLost, this,
-            [this] { end(Outcome::PortLost, m_waiting.value(0)); }, Qt::QueuedConnection);
+    connect(
+        m_control, &SerialPort::deviceLost, this,
+        [this] { end(Outcome::PortLost, m_waiting.value(0)); }, Qt::QueuedConnection);
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer); // a coarse timer may end it 5 % early
     m_timer.setInterval(Limit);
-    connect(&m_timer, &QTimer::timeout, this, [this] { end(Outcome::NoAnswer, m_waiting.value(0)); });
+    connect(&m_timer, &QTimer::timeout, this,
+            [this] { end(Outcome::NoAnswer, m_waiting.value(0)); });
 }
 
 void FinalResultWait::send(const QList<QByteArray> &commands)

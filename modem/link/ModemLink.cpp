@@ -5,10 +5,10 @@
 #include "modem/link/SerialPort.h"
 
 ModemLink::ModemLink(const QString &controlDevice, const QString &dataDevice, QObject *parent)
-    : QObject(parent),
-      m_control(new SerialPort(controlDevice, this)),
-      m_data(new SerialPort(dataDevice, this)),
-      m_channel(new CommandChannel(m_control, this))
+    : QObject(parent)
+    , m_control(new SerialPort(controlDevice, this))
+    , m_data(new SerialPort(dataDevice, this))
+    , m_channel(new CommandChannel(m_control, this))
 {
     m_control->setObjectName(QStringLiteral("srControl"));
     m_data->setObjectName(QStringLiteral("srData"));

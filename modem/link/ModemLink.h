@@ -28,7 +28,10 @@ class ModemLink : public QObject
 public:
     ModemLink(const QString &controlDevice, const QString &dataDevice, QObject *parent = nullptr);
 
-    SerialPort *port(ModemPort which) const { return which == ModemPort::Control ? m_control : m_data; }
+    SerialPort *port(ModemPort which) const
+    {
+        return which == ModemPort::Control ? m_control : m_data;
+    }
     CommandChannel *channel() const { return m_channel; }
 
     // Holds the control port for `holder`, opening it when it is closed.

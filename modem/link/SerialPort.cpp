@@ -12,7 +12,8 @@
 #include <unistd.h>
 
 SerialPort::SerialPort(const QString &device, QObject *parent)
-    : QObject(parent), m_device(device)
+    : QObject(parent)
+    , m_device(device)
 {
     m_port.setBaudRate(QSerialPort::Baud115200);
     m_port.setDataBits(QSerialPort::Data8);
@@ -108,7 +109,7 @@ void SerialPort::drainOutput()
     // The driver may still hold bytes for the line (tcdrain, but bounded):
     // wait about as long as they need at 115200 bit/s, then look again.
     for (int queued = 0; isActive() && !m_lost && m_port.bytesToWrite() == 0
-                         && (queued = bytesInDriver()) > 0 && !deadline.hasExpired();) {
+         && (queued = bytesInDriver()) > 0 && !deadline.hasExpired();) {
         const qint64 lineMs = queued / 11 + 1; // 11,520 bytes/s
         ::usleep(useconds_t(qMin(lineMs, qMax<qint64>(deadline.remainingTime(), 1)) * 1000));
     }

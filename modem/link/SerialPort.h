@@ -32,7 +32,10 @@ public:
     // <path>." and the system's text on the next line.
     using OpenFailureExplainer = std::function<QString(
         const QString &path, QSerialPort::SerialPortError error, const QString &errorText)>;
-    void setOpenFailureExplainer(OpenFailureExplainer explainer) { m_explainOpenFailure = std::move(explainer); }
+    void setOpenFailureExplainer(OpenFailureExplainer explainer)
+    {
+        m_explainOpenFailure = std::move(explainer);
+    }
 
     bool isActive() const { return m_port.isOpen(); }
     // Opens or closes the port; does nothing when it already is in that state.
@@ -87,10 +90,10 @@ private:
     int m_writeTimeoutMs = WriteTimeoutMs;
     OpenFailureExplainer m_explainOpenFailure;
     QSerialPort m_port;
-    bool m_silenced = false;       // a handler failed: no notifications until reopened
-    bool m_notifyQueued = false;   // a notification is on its way
+    bool m_silenced = false;     // a handler failed: no notifications until reopened
+    bool m_notifyQueued = false; // a notification is on its way
     bool m_inNotification = false;
-    bool m_writing = false;        // inside drainOutput()
-    bool m_lost = false;           // the device went away
-    bool m_stalled = false;        // a write ran out of time
+    bool m_writing = false; // inside drainOutput()
+    bool m_lost = false;    // the device went away
+    bool m_stalled = false; // a write ran out of time
 };

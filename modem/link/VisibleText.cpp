@@ -9,11 +9,11 @@ constexpr char16_t Replacement = 0xfffd;
 
 bool invisibleFormatting(char16_t u)
 {
-    return (u >= 0x80 && u <= 0x9f)                       // C1 controls
-           || (u >= 0x202a && u <= 0x202e)                // embeddings, overrides
-           || (u >= 0x2066 && u <= 0x2069)                // isolates
-           || u == 0x200e || u == 0x200f || u == 0x061c   // direction marks
-           || u == 0x2028 || u == 0x2029;                 // line, paragraph separator
+    return (u >= 0x80 && u <= 0x9f)                  // C1 controls
+        || (u >= 0x202a && u <= 0x202e)              // embeddings, overrides
+        || (u >= 0x2066 && u <= 0x2069)              // isolates
+        || u == 0x200e || u == 0x200f || u == 0x061c // direction marks
+        || u == 0x2028 || u == 0x2029;               // line, paragraph separator
 }
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr int ExistingShown = 5;
 // program from the kernel's short name.
 DeviceHolder holderOf(qint64 pid, const QString &procDir)
 {
-    DeviceHolder holder{pid, {}, {}};
+    DeviceHolder holder {pid, {}, {}};
     QFile cmdline(procDir + QStringLiteral("/cmdline"));
     if (cmdline.open(QIODevice::ReadOnly)) {
         QList<QByteArray> argv = cmdline.read(4096).split('\0');
@@ -46,18 +46,23 @@ DeviceHolder holderOf(qint64 pid, const QString &procDir)
 // modes without a window, or the window.
 QString copySentence(const DeviceHolder &h)
 {
-    for (const QString &mode : {QStringLiteral("--locate"), QStringLiteral("--track"),
-                                QStringLiteral("--probe-ports")}) {
+    for (const QString &mode :
+         {QStringLiteral("--locate"), QStringLiteral("--track"), QStringLiteral("--probe-ports")}) {
         if (!h.arguments.contains(mode))
             continue;
-        return QCoreApplication::translate("OpenFailure", "Another copy of this program holds it (process %1, \"quarlen-gps %2\", "
-                              "which runs without a window): let it finish, or stop it with Ctrl-C "
-                              "in its terminal (or \"kill %1\").")
+        return QCoreApplication::translate(
+                   "OpenFailure",
+                   "Another copy of this program holds it (process %1, \"quarlen-gps %2\", "
+                   "which runs without a window): let it finish, or stop it with Ctrl-C "
+                   "in its terminal (or \"kill %1\").")
             .arg(h.pid)
             .arg(mode);
     }
-    return QCoreApplication::translate("OpenFailure", "Another copy of this program holds it (process %1): close that window "
-                          "first.").arg(h.pid);
+    return QCoreApplication::translate(
+               "OpenFailure",
+               "Another copy of this program holds it (process %1): close that window "
+               "first.")
+        .arg(h.pid);
 }
 
 void addHolder(QList<DeviceHolder> &holders, qint64 pid, const SystemRoots &roots)
@@ -88,44 +93,66 @@ QString quotedCommand(const QString &command)
 QString existingDevices(const OpenFailure &f)
 {
     if (f.existing.isEmpty())
-        return QCoreApplication::translate("OpenFailure", "This machine shows no serial devices at all: is the modem plugged in? "
-                              "\"quarlen-gps --list-ports\" says what to check.");
-    const QString shown = f.existing.mid(0, ExistingShown).join(QCoreApplication::translate("OpenFailure", ", "));
+        return QCoreApplication::translate(
+            "OpenFailure",
+            "This machine shows no serial devices at all: is the modem plugged in? "
+            "\"quarlen-gps --list-ports\" says what to check.");
+    const QString shown =
+        f.existing.mid(0, ExistingShown).join(QCoreApplication::translate("OpenFailure", ", "));
     if (f.existing.size() > ExistingShown)
-        return QCoreApplication::translate("OpenFailure", "Serial devices on this machine: %1 and %L2 more; \"quarlen-gps --list-ports\" shows "
-                 "them all.")
+        return QCoreApplication::translate("OpenFailure",
+                                           "Serial devices on this machine: %1 and %L2 more; "
+                                           "\"quarlen-gps --list-ports\" shows "
+                                           "them all.")
             .arg(shown)
             .arg(f.existing.size() - ExistingShown);
-    return QCoreApplication::translate("OpenFailure", "Serial devices on this machine: %1; \"quarlen-gps --list-ports\" shows them all.").arg(shown);
+    return QCoreApplication::translate(
+               "OpenFailure",
+               "Serial devices on this machine: %1; \"quarlen-gps --list-ports\" shows them all.")
+        .arg(shown);
 }
 
 QString holderSentence(const DeviceHolder &h)
 {
-    const QString who = h.program.isEmpty() ? QCoreApplication::translate("OpenFailure", "Process %1").arg(h.pid)
-                                            : QCoreApplication::translate("OpenFailure", "%1 (process %2)").arg(h.program).arg(h.pid);
+    const QString who = h.program.isEmpty()
+        ? QCoreApplication::translate("OpenFailure", "Process %1").arg(h.pid)
+        : QCoreApplication::translate("OpenFailure", "%1 (process %2)").arg(h.program).arg(h.pid);
     if (h.pid == qint64(::getpid()))
-        return QCoreApplication::translate("OpenFailure", "This program has it open already (process %1): the control port and "
-                              "the data port must be two different devices.").arg(h.pid);
+        return QCoreApplication::translate(
+                   "OpenFailure",
+                   "This program has it open already (process %1): the control port and "
+                   "the data port must be two different devices.")
+            .arg(h.pid);
     if (h.program.contains(QLatin1String("ModemManager"), Qt::CaseInsensitive))
-        return QCoreApplication::translate("OpenFailure", 
-            "%1 holds it. Tell ModemManager to leave the modem alone: a udev rule setting "
-            "ENV{ID_MM_DEVICE_IGNORE}=\"1\" for the modem's vendor and product ids, or "
-            "ENV{ID_MM_PORT_IGNORE}=\"1\" for its GPS ports only when ModemManager should keep its "
-            "mobile data connection (see \"When it does not work\" in the README), or \"sudo "
-            "systemctl stop ModemManager\" for now.").arg(who);
+        return QCoreApplication::translate(
+                   "OpenFailure",
+                   "%1 holds it. Tell ModemManager to leave the modem alone: a udev rule setting "
+                   "ENV{ID_MM_DEVICE_IGNORE}=\"1\" for the modem's vendor and product ids, or "
+                   "ENV{ID_MM_PORT_IGNORE}=\"1\" for its GPS ports only when ModemManager should "
+                   "keep its "
+                   "mobile data connection (see \"When it does not work\" in the README), or "
+                   "\"sudo "
+                   "systemctl stop ModemManager\" for now.")
+            .arg(who);
     if (h.program.startsWith(QLatin1String("brltty")))
-        return QCoreApplication::translate("OpenFailure", 
-            "%1, the braille display driver, holds it. Without a braille display, "
-            "\"sudo systemctl stop brltty\" frees it (removing the brltty package does so for good).").arg(who);
+        return QCoreApplication::translate(
+                   "OpenFailure",
+                   "%1, the braille display driver, holds it. Without a braille display, "
+                   "\"sudo systemctl stop brltty\" frees it (removing the brltty package does so "
+                   "for good).")
+            .arg(who);
     if (h.program.startsWith(QLatin1String("quarlen-gps")))
         return copySentence(h);
-    return QCoreApplication::translate("OpenFailure", "%1 holds it: close that program first (or end it with \"kill %2\").").arg(who).arg(h.pid);
+    return QCoreApplication::translate(
+               "OpenFailure", "%1 holds it: close that program first (or end it with \"kill %2\").")
+        .arg(who)
+        .arg(h.pid);
 }
 
 // The lock files that may stand for a device.
 QStringList lockFiles(const QString &path, const SystemRoots &roots)
 {
-    QStringList names{lockName(path, roots), lockName(CanonicalDevicePath(path), roots)};
+    QStringList names {lockName(path, roots), lockName(CanonicalDevicePath(path), roots)};
     names.removeDuplicates();
     QStringList files;
     for (const QString &dir : roots.lockDirs)
@@ -168,7 +195,8 @@ QList<DeviceHolder> FindDeviceHolders(const QString &path, const SystemRoots &ro
         if (!ok)
             continue;
         const QString fdDir = roots.proc + QLatin1Char('/') + pidText + QStringLiteral("/fd");
-        const QStringList fds = QDir(fdDir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList fds =
+            QDir(fdDir).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
         for (const QString &fd : fds) {
             if (QFileInfo(fdDir + QLatin1Char('/') + fd).symLinkTarget() == target) {
                 addHolder(holders, pid, roots);
@@ -202,7 +230,8 @@ OpenFailure DiagnoseOpenFailure(const QString &path, QSerialPort::SerialPortErro
         return f;
     }
     const QByteArray encoded = QFile::encodeName(path);
-    struct stat st{};
+    struct stat st
+    { };
     if (::stat(encoded.constData(), &st) != 0) {
         const int e = errno;
         if (e == EACCES) {
@@ -233,7 +262,8 @@ OpenFailure DiagnoseOpenFailure(const QString &path, QSerialPort::SerialPortErro
             f.group = QString::fromLocal8Bit(g->gr_name);
         return f;
     }
-    if (error == QSerialPort::PermissionError && !errorText.contains(QLatin1String("creating lock file"))) {
+    if (error == QSerialPort::PermissionError
+        && !errorText.contains(QLatin1String("creating lock file"))) {
         // The user may open it, so the lock or the device's exclusive mode
         // stands in the way: someone else has it.
         f.reason = OpenFailure::Reason::Busy;
@@ -270,12 +300,14 @@ QString OpenFailureExplanation(const OpenFailure &f, std::optional<ModemPort> ro
         first << QCoreApplication::translate("OpenFailure", "This is the modem's data port.");
     auto systemSaid = [&] {
         if (!f.systemText.isEmpty())
-            first << QCoreApplication::translate("OpenFailure", "The system says: %1.").arg(f.systemText);
+            first << QCoreApplication::translate("OpenFailure", "The system says: %1.")
+                         .arg(f.systemText);
     };
 
     QString advice;
     using R = OpenFailure::Reason;
-    const QString listHint = QCoreApplication::translate("OpenFailure", 
+    const QString listHint = QCoreApplication::translate(
+        "OpenFailure",
         "Name the modem's serial device, for example /dev/ttyUSB2; \"quarlen-gps --list-ports\" "
         "lists them.");
     switch (f.reason) {
@@ -285,20 +317,27 @@ QString OpenFailureExplanation(const OpenFailure &f, std::optional<ModemPort> ro
         break;
     case R::NotFound:
         systemSaid();
-        advice = QCoreApplication::translate("OpenFailure", "The device does not exist: the modem may be unplugged, or the name "
-                                "may be wrong. ") + existingDevices(f);
+        advice = QCoreApplication::translate(
+                     "OpenFailure",
+                     "The device does not exist: the modem may be unplugged, or the name "
+                     "may be wrong. ")
+            + existingDevices(f);
         break;
     case R::NoHardware:
         systemSaid();
-        advice = QCoreApplication::translate("OpenFailure", "The device file exists, but no hardware answers behind it: the modem "
-                                "may be unplugged, or the name may be wrong. ") + existingDevices(f);
+        advice = QCoreApplication::translate(
+                     "OpenFailure",
+                     "The device file exists, but no hardware answers behind it: the modem "
+                     "may be unplugged, or the name may be wrong. ")
+            + existingDevices(f);
         break;
     case R::Folder:
         first << QCoreApplication::translate("OpenFailure", "It is a folder, not a serial device.");
         advice = listHint;
         break;
     case R::PlainFile:
-        first << QCoreApplication::translate("OpenFailure", "It is an ordinary file, not a serial device.");
+        first << QCoreApplication::translate("OpenFailure",
+                                             "It is an ordinary file, not a serial device.");
         advice = listHint;
         break;
     case R::NotSerial:
@@ -309,9 +348,12 @@ QString OpenFailureExplanation(const OpenFailure &f, std::optional<ModemPort> ro
     case R::PermissionDenied: {
         systemSaid();
         const QString group = f.group.isEmpty() || f.group == QLatin1String("root")
-            ? QStringLiteral("dialout") : f.group;
-        advice = QCoreApplication::translate("OpenFailure", "Your user may not open this device. Add your user to the %1 group "
-                                "(%2), then log out and in again.")
+            ? QStringLiteral("dialout")
+            : f.group;
+        advice = QCoreApplication::translate(
+                     "OpenFailure",
+                     "Your user may not open this device. Add your user to the %1 group "
+                     "(%2), then log out and in again.")
                      .arg(group, quotedCommand(QStringLiteral("sudo adduser $USER ") + group));
         break;
     }
@@ -321,24 +363,32 @@ QString OpenFailureExplanation(const OpenFailure &f, std::optional<ModemPort> ro
         for (const DeviceHolder &h : f.holders)
             sentences << holderSentence(h);
         if (sentences.isEmpty())
-            sentences << QCoreApplication::translate("OpenFailure", 
-                "Another program holds it: a modem manager, a braille display driver, a terminal "
-                "or another copy of this program; %1 names it. Close that program and try again; "
-                "\"Using a real modem\" in the README says how to keep ModemManager away from the "
-                "modem.").arg(quotedCommand(QStringLiteral("sudo fuser -v ") + f.path));
+            sentences << QCoreApplication::translate("OpenFailure",
+                                                     "Another program holds it: a modem manager, a "
+                                                     "braille display driver, a terminal "
+                                                     "or another copy of this program; %1 names "
+                                                     "it. Close that program and try again; "
+                                                     "\"Using a real modem\" in the README says "
+                                                     "how to keep ModemManager away from the "
+                                                     "modem.")
+                             .arg(quotedCommand(QStringLiteral("sudo fuser -v ") + f.path));
         sentences.removeDuplicates();
         advice = sentences.join(QLatin1Char('\n'));
         break;
     }
     case R::StaleLock:
-        first << QCoreApplication::translate("OpenFailure", "It is locked by a program that has ended.");
-        advice = QCoreApplication::translate("OpenFailure", "Its lock file %1 was left behind, and this user may not remove it; "
-                                "%2 frees the device.")
+        first << QCoreApplication::translate("OpenFailure",
+                                             "It is locked by a program that has ended.");
+        advice = QCoreApplication::translate(
+                     "OpenFailure",
+                     "Its lock file %1 was left behind, and this user may not remove it; "
+                     "%2 frees the device.")
                      .arg(f.lockFile, quotedCommand(QStringLiteral("sudo rm ") + f.lockFile));
         break;
     case R::Other:
         systemSaid();
-        advice = QCoreApplication::translate("OpenFailure", "\"quarlen-gps --list-ports\" lists this machine's serial devices.");
+        advice = QCoreApplication::translate(
+            "OpenFailure", "\"quarlen-gps --list-ports\" lists this machine's serial devices.");
         break;
     }
     QString text = first.join(QLatin1Char(' '));
@@ -351,7 +401,8 @@ QString OpenFailureMessage(const OpenFailure &failure, std::optional<ModemPort> 
 {
     if (failure.path.isEmpty()) {
         QString explanation = OpenFailureExplanation(failure, role);
-        const QString noName = QCoreApplication::translate("OpenFailure", "No device name was given.");
+        const QString noName =
+            QCoreApplication::translate("OpenFailure", "No device name was given.");
         explanation.remove(u' ' + noName);
         explanation.remove(noName + u'\n');
         return QStringLiteral("Could not open device: no device name was given.\n")

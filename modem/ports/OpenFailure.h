@@ -17,7 +17,7 @@ class SerialPort;
 struct DeviceHolder
 {
     qint64 pid = 0;
-    QString program; // "ModemManager"; empty when the system does not tell
+    QString program;       // "ModemManager"; empty when the system does not tell
     QStringList arguments; // its command line after the program, when the system tells
 };
 
@@ -25,9 +25,9 @@ struct DeviceHolder
 struct OpenFailure
 {
     enum class Reason {
-        NoName,           // the name is empty
-        NotFound,         // nothing at that path
-        NoHardware,       // a device node without a device behind it
+        NoName,     // the name is empty
+        NotFound,   // nothing at that path
+        NoHardware, // a device node without a device behind it
         Folder,
         PlainFile,
         NotSerial,        // some other kind of file, or a device that is no terminal
@@ -39,11 +39,11 @@ struct OpenFailure
 
     Reason reason = Reason::Other;
     QString path;
-    QString systemText;            // what the system said, as it said it
-    QString group;                 // the device's group, for PermissionDenied
-    QList<DeviceHolder> holders;   // for Busy, as far as the system lets us see
-    QString lockFile;              // for StaleLock
-    QStringList existing;          // serial devices that do exist (NotFound, NoHardware)
+    QString systemText;          // what the system said, as it said it
+    QString group;               // the device's group, for PermissionDenied
+    QList<DeviceHolder> holders; // for Busy, as far as the system lets us see
+    QString lockFile;            // for StaleLock
+    QStringList existing;        // serial devices that do exist (NotFound, NoHardware)
 };
 
 // Finds out why `path` did not open; `error` and `errorText` are what
@@ -58,7 +58,8 @@ QList<DeviceHolder> FindDeviceHolders(const QString &path, const SystemRoots &ro
 
 // What went wrong and what to do, in sentences, one line each; the port's
 // role goes in front when it has one.
-QString OpenFailureExplanation(const OpenFailure &failure, std::optional<ModemPort> role = std::nullopt);
+QString OpenFailureExplanation(const OpenFailure &failure,
+                               std::optional<ModemPort> role = std::nullopt);
 
 // The whole message: "Could not open device <path>." and, on the next lines,
 // the explanation.

@@ -40,8 +40,8 @@ QStringList linksTo(const QString &folder, const QString &target)
     QStringList links;
     if (target.isEmpty())
         return links;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (entry.isSymLink() && entry.canonicalFilePath() == target)
             links << entry.absoluteFilePath();
@@ -69,7 +69,8 @@ SerialDevice describe(const QString &name, const SystemRoots &roots)
              dir = QFileInfo(dir).path()) {
             if (d.interfaceNumber < 0 && QFile::exists(dir + QStringLiteral("/bInterfaceNumber"))) {
                 bool ok = false;
-                const int n = readAttribute(dir + QStringLiteral("/bInterfaceNumber")).toInt(&ok, 16);
+                const int n =
+                    readAttribute(dir + QStringLiteral("/bInterfaceNumber")).toInt(&ok, 16);
                 if (ok)
                     d.interfaceNumber = n;
                 d.interfaceClass = hexAttribute(dir + QStringLiteral("/bInterfaceClass"));
@@ -86,7 +87,8 @@ SerialDevice describe(const QString &name, const SystemRoots &roots)
                 d.product = readAttribute(dir + QStringLiteral("/product"));
                 d.serialNumber = readAttribute(dir + QStringLiteral("/serial"));
                 bool ok = false;
-                const int interfaces = readAttribute(dir + QStringLiteral("/bNumInterfaces")).toInt(&ok);
+                const int interfaces =
+                    readAttribute(dir + QStringLiteral("/bNumInterfaces")).toInt(&ok);
                 if (ok)
                     d.usbInterfaces = interfaces;
                 break;
@@ -115,15 +117,16 @@ bool nameLess(const QString &a, const QString &b)
 // USB ports first, grouped by device, in interface order; then the rest.
 void sortForListing(QList<SerialDevice> &devices)
 {
-    std::stable_sort(devices.begin(), devices.end(), [](const SerialDevice &a, const SerialDevice &b) {
-        if (a.isUsb() != b.isUsb())
-            return a.isUsb();
-        if (a.usbDevice != b.usbDevice)
-            return a.usbDevice < b.usbDevice;
-        if (a.interfaceNumber != b.interfaceNumber)
-            return a.interfaceNumber < b.interfaceNumber;
-        return nameLess(a.name, b.name);
-    });
+    std::stable_sort(devices.begin(), devices.end(),
+                     [](const SerialDevice &a, const SerialDevice &b) {
+                         if (a.isUsb() != b.isUsb())
+                             return a.isUsb();
+                         if (a.usbDevice != b.usbDevice)
+                             return a.usbDevice < b.usbDevice;
+                         if (a.interfaceNumber != b.interfaceNumber)
+                             return a.interfaceNumber < b.interfaceNumber;
+                         return nameLess(a.name, b.name);
+                     });
 }
 
 QString usbHeading(const SerialDevice &d, qsizetype ports)
@@ -136,10 +139,12 @@ QString usbHeading(const SerialDevice &d, qsizetype ports)
         if (!s.isEmpty())
             names << VisibleText(s.toUtf8());
     if (!d.serialNumber.isEmpty())
-        names << QCoreApplication::translate("PortList", "serial number %1").arg(VisibleText(d.serialNumber.toUtf8()));
+        names << QCoreApplication::translate("PortList", "serial number %1")
+                     .arg(VisibleText(d.serialNumber.toUtf8()));
     if (!names.isEmpty())
         text += QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", ")));
-    text += ports == 1 ? QCoreApplication::translate("PortList", ", 1 serial port:") : QCoreApplication::translate("PortList", ", %L1 serial ports:").arg(ports);
+    text += ports == 1 ? QCoreApplication::translate("PortList", ", 1 serial port:")
+                       : QCoreApplication::translate("PortList", ", %L1 serial ports:").arg(ports);
     return text;
 }
 
@@ -152,13 +157,15 @@ QString portBlock(const SerialDevice &d, const QString &indent)
     else if (!d.isUsb())
         facts << QCoreApplication::translate("PortList", "not on USB");
     if (!d.portType.isEmpty())
-        facts << QCoreApplication::translate("PortList", "port type %1").arg(VisibleText(d.portType.toUtf8()));
+        facts << QCoreApplication::translate("PortList", "port type %1")
+                     .arg(VisibleText(d.portType.toUtf8()));
     if (d.isUsb() && !d.driver.isEmpty())
         facts << QCoreApplication::translate("PortList", "driver %1").arg(d.driver);
     if (!d.isUsb() && !d.description.isEmpty())
         facts << VisibleText(d.description.toUtf8());
     if (!facts.isEmpty())
-        text += indent + QStringLiteral("  ") + facts.join(QStringLiteral(", ")) + QLatin1Char('\n');
+        text +=
+            indent + QStringLiteral("  ") + facts.join(QStringLiteral(", ")) + QLatin1Char('\n');
     for (const QString &link : d.byId)
         text += indent + QStringLiteral("  by-id:   ") + link + QLatin1Char('\n');
     for (const QString &link : d.byPath)
@@ -175,7 +182,8 @@ constexpr int VendorSpecificClass = 0xff;
 
 bool speaksAt(const SerialDevice &d)
 {
-    return d.interfaceClass == CommunicationsClass && d.interfaceProtocol >= 1 && d.interfaceProtocol <= 6;
+    return d.interfaceClass == CommunicationsClass && d.interfaceProtocol >= 1
+        && d.interfaceProtocol <= 6;
 }
 
 } // namespace
@@ -192,12 +200,16 @@ QString NotModemPortReason(const SerialDevice &d)
     if (!d.isUsb())
         return QCoreApplication::translate("PortList", "not on USB");
     if (d.interfaceClass == VendorSpecificClass)
-        return QCoreApplication::translate("PortList", "a USB serial adapter or board with a single interface");
+        return QCoreApplication::translate("PortList",
+                                           "a USB serial adapter or board with a single interface");
     if (d.interfaceClass == CommunicationsClass)
-        return QCoreApplication::translate("PortList", "a CDC ACM device that does not take AT commands (a board or a printer, most likely)");
+        return QCoreApplication::translate(
+            "PortList",
+            "a CDC ACM device that does not take AT commands (a board or a printer, most likely)");
     if (d.interfaceClass < 0)
         return QCoreApplication::translate("PortList", "its USB interface does not say what it is");
-    return QCoreApplication::translate("PortList", "its USB interface is of a kind modems do not use");
+    return QCoreApplication::translate("PortList",
+                                       "its USB interface is of a kind modems do not use");
 }
 
 QList<SerialDevice> ListSerialDevices(const QStringList &ttyNames, const SystemRoots &roots)
@@ -224,9 +236,11 @@ QList<SerialDevice> ListSerialDevices()
         d.description = info.description();
         if (d.isUsb()) {
             if (d.vendorId.isEmpty() && info.hasVendorIdentifier())
-                d.vendorId = QStringLiteral("%1").arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'));
+                d.vendorId =
+                    QStringLiteral("%1").arg(info.vendorIdentifier(), 4, 16, QLatin1Char('0'));
             if (d.productId.isEmpty() && info.hasProductIdentifier())
-                d.productId = QStringLiteral("%1").arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
+                d.productId =
+                    QStringLiteral("%1").arg(info.productIdentifier(), 4, 16, QLatin1Char('0'));
             if (d.manufacturer.isEmpty())
                 d.manufacturer = info.manufacturer();
             if (d.product.isEmpty())
@@ -246,7 +260,8 @@ QString CanonicalDevicePath(const QString &path)
 
 QString SerialDeviceChecks()
 {
-    return QCoreApplication::translate("PortList", 
+    return QCoreApplication::translate(
+        "PortList",
         "If a modem is plugged in:\n"
         "  - check the cable, and try another USB socket;\n"
         "  - run \"sudo dmesg\" right after plugging it in and look for lines naming\n"
@@ -259,7 +274,8 @@ QString SerialDeviceChecks()
 QString FormatSerialDevices(const QList<SerialDevice> &devices)
 {
     if (devices.isEmpty())
-        return QCoreApplication::translate("PortList", "No serial devices found.") + u'\n' + SerialDeviceChecks();
+        return QCoreApplication::translate("PortList", "No serial devices found.") + u'\n'
+            + SerialDeviceChecks();
     QString text;
     for (qsizetype i = 0; i < devices.size();) {
         const SerialDevice &first = devices.at(i);
@@ -278,8 +294,10 @@ QString FormatSerialDevices(const QList<SerialDevice> &devices)
             text += portBlock(devices.at(i), QStringLiteral("  "));
     }
     text += u'\n'
-        + QCoreApplication::translate("PortList", "\"quarlen-gps --probe-ports\" finds which of them is the modem's control port and which "
-                     "its data port.")
+        + QCoreApplication::translate("PortList",
+                                      "\"quarlen-gps --probe-ports\" finds which of them is the "
+                                      "modem's control port and which "
+                                      "its data port.")
         + u'\n';
     return text;
 }

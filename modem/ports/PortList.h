@@ -10,21 +10,21 @@
 // One serial device of this machine, as sysfs and /dev/serial describe it.
 struct SerialDevice
 {
-    QString name;            // "ttyUSB2"
-    QString path;            // "/dev/ttyUSB2"
-    QStringList byId;        // /dev/serial/by-id/ links to it
-    QStringList byPath;      // /dev/serial/by-path/ links to it
-    QString description;     // what Qt calls it, when nothing better is known
-    QString driver;          // "option", "cdc_acm", "serial8250"
-    QString portType;        // what the driver calls the port ("Control", "GPS"), if it says
+    QString name;        // "ttyUSB2"
+    QString path;        // "/dev/ttyUSB2"
+    QStringList byId;    // /dev/serial/by-id/ links to it
+    QStringList byPath;  // /dev/serial/by-path/ links to it
+    QString description; // what Qt calls it, when nothing better is known
+    QString driver;      // "option", "cdc_acm", "serial8250"
+    QString portType;    // what the driver calls the port ("Control", "GPS"), if it says
     // The USB device the port belongs to; empty for a port that is not on USB.
-    QString usbDevice;       // its sysfs folder, the same for every port of one modem
-    QString vendorId;        // "12d1", four hex digits
+    QString usbDevice; // its sysfs folder, the same for every port of one modem
+    QString vendorId;  // "12d1", four hex digits
     QString productId;
     QString manufacturer;
     QString product;
     QString serialNumber;
-    int interfaceNumber = -1; // the USB interface, -1 when unknown
+    int interfaceNumber = -1;   // the USB interface, -1 when unknown
     int interfaceClass = -1;    // its class: 0x02 communications (CDC ACM), 0xff vendor-specific
     int interfaceProtocol = -1; // its protocol: for CDC ACM, 1 to 6 mean AT commands
     int usbInterfaces = -1;     // how many interfaces the USB device has

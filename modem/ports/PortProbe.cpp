@@ -8,7 +8,8 @@
 
 #include <QCoreApplication>
 
-PortProbe::PortProbe(QObject *parent) : QObject(parent)
+PortProbe::PortProbe(QObject *parent)
+    : QObject(parent)
 {
     m_port.setBaudRate(QSerialPort::Baud115200);
     m_port.setDataBits(QSerialPort::Data8);
@@ -74,7 +75,7 @@ void PortProbe::next()
         emit finished();
         return;
     }
-    m_current = ProbeResult{};
+    m_current = ProbeResult {};
     m_current.device = m_queue.takeFirst();
     m_current.path = DevicePath(m_current.device);
     m_received.clear();
@@ -85,7 +86,8 @@ void PortProbe::next()
             DiagnoseOpenFailure(m_current.path, m_port.error(), m_port.errorString());
         m_port.clearError();
         for (const DeviceHolder &holder : failure.holders)
-            m_current.heldHere = m_current.heldHere || holder.pid == QCoreApplication::applicationPid();
+            m_current.heldHere =
+                m_current.heldHere || holder.pid == QCoreApplication::applicationPid();
         conclude(ProbeResult::Outcome::NotOpened, OpenFailureExplanation(failure));
         return;
     }
@@ -202,19 +204,23 @@ QString ProbeOutcomeText(const ProbeResult &r)
 {
     switch (r.outcome) {
     case ProbeResult::Outcome::AnswersAt:
-        return QCoreApplication::translate("PortProbe", "answers AT commands: ") + VisibleText(r.text.toUtf8());
+        return QCoreApplication::translate("PortProbe", "answers AT commands: ")
+            + VisibleText(r.text.toUtf8());
     case ProbeResult::Outcome::SendsNmea:
         return QCoreApplication::translate("PortProbe", "sends NMEA: the receiver is on");
     case ProbeResult::Outcome::Silent:
         return r.otherBytes > 0
-            ? QCoreApplication::translate("PortProbe", "silent (%L1 bytes that were neither an AT answer nor NMEA)").arg(r.otherBytes)
+            ? QCoreApplication::translate(
+                  "PortProbe", "silent (%L1 bytes that were neither an AT answer nor NMEA)")
+                  .arg(r.otherBytes)
             : QCoreApplication::translate("PortProbe", "silent");
     case ProbeResult::Outcome::Skipped:
         return QCoreApplication::translate("PortProbe", "skipped, not opened: ") + r.text;
     case ProbeResult::Outcome::WentAway:
         return QCoreApplication::translate("PortProbe", "went away while probed (%1)").arg(r.text);
     case ProbeResult::Outcome::NotOpened:
-        return QCoreApplication::translate("PortProbe", "could not open it.") + QStringLiteral("\n  ")
+        return QCoreApplication::translate("PortProbe", "could not open it.")
+            + QStringLiteral("\n  ")
             + QString(r.text).replace(QLatin1Char('\n'), QStringLiteral("\n  "));
     }
     return {};

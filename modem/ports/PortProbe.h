@@ -15,17 +15,17 @@
 struct ProbeResult
 {
     enum class Outcome {
-        AnswersAt,  // a final result code came back to "ATI"
-        SendsNmea,  // no answer, but NMEA sentences
-        Silent,     // neither
-        NotOpened,  // the device could not be opened; `text` says why
-        WentAway,   // the device disappeared while probed
-        Skipped,    // not opened: it cannot be a modem's port; `text` says what it is
+        AnswersAt, // a final result code came back to "ATI"
+        SendsNmea, // no answer, but NMEA sentences
+        Silent,    // neither
+        NotOpened, // the device could not be opened; `text` says why
+        WentAway,  // the device disappeared while probed
+        Skipped,   // not opened: it cannot be a modem's port; `text` says what it is
     };
     QString device; // as named
     QString path;   // what was opened
     Outcome outcome = Outcome::Silent;
-    QString text;   // the answer's first line as received, or why it did not open
+    QString text;          // the answer's first line as received, or why it did not open
     qint64 otherBytes = 0; // bytes that were neither (Silent)
     bool heldHere = false; // NotOpened because this very program has it open
 };

@@ -32,7 +32,8 @@ PortNames LoadPortChoice(const QString &file)
     if (!IsUsableSettingsFile(file))
         return {};
     QSettings settings(file, QSettings::IniFormat);
-    return {settings.value(ControlKey).toString().trimmed(), settings.value(DataKey).toString().trimmed()};
+    return {settings.value(ControlKey).toString().trimmed(),
+            settings.value(DataKey).toString().trimmed()};
 }
 
 void SavePortChoice(const QString &file, const PortNames &ports)
@@ -41,8 +42,10 @@ void SavePortChoice(const QString &file, const PortNames &ports)
         return;
     if (!IsUsableSettingsFile(file))
         throw std::runtime_error(
-            QCoreApplication::translate("PortSettings", "The modem ports are set for now, but could not be remembered for the next "
-                           "start: %1 is not a regular file.\nRemove it or put a regular file there.")
+            QCoreApplication::translate(
+                "PortSettings",
+                "The modem ports are set for now, but could not be remembered for the next "
+                "start: %1 is not a regular file.\nRemove it or put a regular file there.")
                 .arg(file)
                 .toStdString());
     QSettings settings(file, QSettings::IniFormat);
@@ -51,9 +54,11 @@ void SavePortChoice(const QString &file, const PortNames &ports)
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw std::runtime_error(
-            QCoreApplication::translate("PortSettings", "The modem ports are set for now, but could not be remembered for the next "
-                           "start: %1 could not be written.\nCheck that the folder %2 exists and that "
-                           "your user may write to it.")
+            QCoreApplication::translate(
+                "PortSettings",
+                "The modem ports are set for now, but could not be remembered for the next "
+                "start: %1 could not be written.\nCheck that the folder %2 exists and that "
+                "your user may write to it.")
                 .arg(file, QFileInfo(file).absolutePath())
                 .toStdString());
 }

@@ -32,19 +32,20 @@ QByteArray quoted(const QString &text)
 } // namespace
 
 GpsSession::GpsSession(ModemLink *link, QObject *parent)
-    : QObject(parent),
-      m_link(link),
-      m_channel(link->channel()),
-      m_control(link->port(ModemPort::Control)),
-      m_data(link->port(ModemPort::Data)),
-      m_offWait(new FinalResultWait(m_channel, m_control, this))
+    : QObject(parent)
+    , m_link(link)
+    , m_channel(link->channel())
+    , m_control(link->port(ModemPort::Control))
+    , m_data(link->port(ModemPort::Data))
+    , m_offWait(new FinalResultWait(m_channel, m_control, this))
 {
     connect(m_channel, &CommandChannel::commandAnswered, this, &GpsSession::onCommandAnswered);
-    connect(m_offWait, &FinalResultWait::finished, this,
-            [this](FinalResultWait::Outcome outcome, const QByteArray &, const QByteArray &resultCode) {
-                closeSession();
-                emit switchedOff(outcome, resultCode);
-            });
+    connect(
+        m_offWait, &FinalResultWait::finished, this,
+        [this](FinalResultWait::Outcome outcome, const QByteArray &, const QByteArray &resultCode) {
+            closeSession();
+            emit switchedOff(outcome, resultCode);
+        });
 }
 
 // The APN and the SUPL server are sent inside a quoted AT string: a quote, a
@@ -67,10 +68,12 @@ void GpsSession::start(const SessionSettings &settings, const QDateTime &now)
         return;
     if (settings.mode == SessionSettings::Mode::Assisted) {
         checkQuotable(settings.apn, tr("The APN field is empty: Assisted GPS needs it"),
-                      tr("The APN may only hold printable ASCII characters without double quotes or backslashes"));
-        checkQuotable(settings.suplServer, tr("The SUPL server field is empty: Assisted GPS needs it"),
-                      tr("The SUPL server may only hold printable ASCII characters without double quotes or "
-                         "backslashes"));
+                      tr("The APN may only hold printable ASCII characters without double quotes "
+                         "or backslashes"));
+        checkQuotable(
+            settings.suplServer, tr("The SUPL server field is empty: Assisted GPS needs it"),
+            tr("The SUPL server may only hold printable ASCII characters without double quotes or "
+               "backslashes"));
     }
 
     m_control->setActive(true);
@@ -97,7 +100,8 @@ QList<QByteArray> GpsSession::modeCommands(const SessionSettings &settings, cons
     case SessionSettings::Mode::Standalone:
         return {"AT_OGPSP=7,1"};
     case SessionSettings::Mode::Assisted:
-        return {clockCommand(now), "AT_OGPSP=7,2", "AT_OGPSCONT=1,\"IP\", \"" + quoted(settings.apn),
+        return {clockCommand(now), "AT_OGPSP=7,2",
+                "AT_OGPSCONT=1,\"IP\", \"" + quoted(settings.apn),
                 "AT_OGPSLS=1,\"" + quoted(settings.suplServer)};
     case SessionSettings::Mode::None:
         break;
@@ -159,7 +163,7 @@ QByteArray GpsSession::clockCommand(const QDateTime &localTime)
     const QDate d = localTime.date();
     const QTime t = localTime.time();
     char text[32];
-    std::snprintf(text, sizeof text, "AT+CCLK=\"%02d/%02d/%02d,%02d:%02d:%02d\"",
-                  d.year() % 100, d.month(), d.day(), t.hour(), t.minute(), t.second());
+    std::snprintf(text, sizeof text, "AT+CCLK=\"%02d/%02d/%02d,%02d:%02d:%02d\"", d.year() % 100,
+                  d.month(), d.day(), t.hour(), t.minute(), t.second());
     return QByteArray(text);
 }

@@ -16,13 +16,13 @@
 #include <exception>
 
 Locator::Locator(QObject *parent)
-    : QObject(parent),
-      m_link(new ModemLink(DefaultControlPort, DefaultDataPort, this)),
-      m_session(new GpsSession(m_link, this)),
-      m_query(new ModemQuery(m_link, this)),
-      m_status(new StatusLine(this)),
-      m_silence(new QTimer(this)),
-      m_reconnect(new ModemReconnect(m_session, m_link, this))
+    : QObject(parent)
+    , m_link(new ModemLink(DefaultControlPort, DefaultDataPort, this))
+    , m_session(new GpsSession(m_link, this))
+    , m_query(new ModemQuery(m_link, this))
+    , m_status(new StatusLine(this))
+    , m_silence(new QTimer(this))
+    , m_reconnect(new ModemReconnect(m_session, m_link, this))
 {
     m_silence->setSingleShot(true);
     m_silence->setInterval(CycleSilenceMs);
@@ -34,7 +34,8 @@ Locator::Locator(QObject *parent)
     });
     for (const ModemPort port : {ModemPort::Control, ModemPort::Data}) {
         ExplainOpenFailures(*m_link->port(port), port);
-        connect(m_link->port(port), &SerialPort::deviceLost, this, [this, port] { onPortLost(port); });
+        connect(m_link->port(port), &SerialPort::deviceLost, this,
+                [this, port] { onPortLost(port); });
     }
     SerialPort *data = m_link->port(ModemPort::Data);
     data->OnRxData = [this] { srDataRxData(); };
@@ -229,9 +230,10 @@ void Locator::onPortLost(ModemPort port)
 {
     SerialPort *lost = m_link->port(port);
     m_lostPort = port;
-    m_link->channel()->log(QByteArray("The modem's ") + (port == ModemPort::Control ? "control" : "data")
-                   + " port (" + DevicePath(lost->device()).toUtf8()
-                   + ") went away: the device was unplugged or stopped answering.");
+    m_link->channel()->log(QByteArray("The modem's ")
+                           + (port == ModemPort::Control ? "control" : "data") + " port ("
+                           + DevicePath(lost->device()).toUtf8()
+                           + ") went away: the device was unplugged or stopped answering.");
     if (m_reconnect->active()) // the other port of the same loss, or an attempt to open them again
         return;
     if (isStopping()) { // the stop under way ends the session

@@ -177,15 +177,15 @@ private:
     ModemQuery *m_query;
     StatusLine *m_status;
     PositionFeed m_feed;
-    QTimer *m_silence;          // ends the cycle when the data port falls silent
+    QTimer *m_silence; // ends the cycle when the data port falls silent
     bool m_endAtEpoch = false;
     bool m_fixEndsChunk = false; // the chunk read now brought the session's fix
     ModemPort m_lostPort = ModemPort::Data;
     bool m_tracking = false;
     bool m_confirmSwitchOff = false;
-    End m_endWhy = End::Stopped; // of the stop that waits for its answer
+    End m_endWhy = End::Stopped;  // of the stop that waits for its answer
     bool m_sessionTracks = false; // the running session's tracking
-    SessionSettings m_settings;      // the running session's, to switch on again
-    ModemReconnect *m_reconnect; // a tracking session's lost modem
+    SessionSettings m_settings;   // the running session's, to switch on again
+    ModemReconnect *m_reconnect;  // a tracking session's lost modem
     int m_reconnectWait = 300;
 };

@@ -6,7 +6,9 @@
 #include "modem/link/SerialPort.h"
 
 ModemQuery::ModemQuery(ModemLink *link, QObject *parent)
-    : QObject(parent), m_link(link), m_channel(link->channel())
+    : QObject(parent)
+    , m_link(link)
+    , m_channel(link->channel())
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(3000);

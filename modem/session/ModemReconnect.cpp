@@ -11,7 +11,10 @@
 #include <exception>
 
 ModemReconnect::ModemReconnect(GpsSession *session, ModemLink *link, QObject *parent)
-    : QObject(parent), m_session(session), m_link(link), m_wait(new ReconnectWait(this))
+    : QObject(parent)
+    , m_session(session)
+    , m_link(link)
+    , m_wait(new ReconnectWait(this))
 {
     connect(m_wait, &ReconnectWait::present, this, &ModemReconnect::reopen);
     connect(m_wait, &ReconnectWait::expired, this, &ModemReconnect::giveUp);
@@ -54,7 +57,8 @@ void ModemReconnect::reopen()
         return;
     }
     m_state = State::Waiting;
-    if (!m_link->port(ModemPort::Control)->isActive() || !m_link->port(ModemPort::Data)->isActive()) {
+    if (!m_link->port(ModemPort::Control)->isActive()
+        || !m_link->port(ModemPort::Data)->isActive()) {
         m_session->stop(); // gone again
         return;
     }
@@ -65,8 +69,8 @@ void ModemReconnect::reopen()
 
 void ModemReconnect::giveUp()
 {
-    m_link->channel()->log(QByteArray("The modem did not come back within ") + QByteArray::number(m_waitSeconds)
-                           + " seconds.");
+    m_link->channel()->log(QByteArray("The modem did not come back within ")
+                           + QByteArray::number(m_waitSeconds) + " seconds.");
     m_state = State::Idle;
     emit expired();
 }

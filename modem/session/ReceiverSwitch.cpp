@@ -8,9 +8,9 @@
 #include "modem/session/GpsSession.h"
 
 ReceiverSwitch::ReceiverSwitch(const QString &controlDevice, QObject *parent)
-    : QObject(parent),
-      m_link(new ModemLink(controlDevice, QString(), this)),
-      m_wait(new FinalResultWait(m_link->channel(), m_link->port(ModemPort::Control), this))
+    : QObject(parent)
+    , m_link(new ModemLink(controlDevice, QString(), this))
+    , m_wait(new FinalResultWait(m_link->channel(), m_link->port(ModemPort::Control), this))
 {
     ExplainOpenFailures(*m_link->port(ModemPort::Control), ModemPort::Control);
     connect(m_link->channel(), &CommandChannel::logEntry, this, &ReceiverSwitch::debugEntry);
@@ -29,5 +29,5 @@ QList<QByteArray> ReceiverSwitch::onCommands(const SessionSettings &settings, co
 void ReceiverSwitch::run(bool on, const SessionSettings &settings, const QDateTime &now)
 {
     m_link->port(ModemPort::Control)->setActive(true);
-    m_wait->send(on ? onCommands(settings, now) : QList<QByteArray>{"AT_OGPS=0"});
+    m_wait->send(on ? onCommands(settings, now) : QList<QByteArray> {"AT_OGPS=0"});
 }

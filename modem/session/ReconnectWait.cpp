@@ -3,7 +3,8 @@
 
 #include <QFileInfo>
 
-ReconnectWait::ReconnectWait(QObject *parent) : QObject(parent)
+ReconnectWait::ReconnectWait(QObject *parent)
+    : QObject(parent)
 {
     m_poll.setInterval(PollInterval);
     connect(&m_poll, &QTimer::timeout, this, &ReconnectWait::poll);

@@ -28,9 +28,9 @@ bool operator==(const SearchState &a, const SearchState &b)
 {
     auto fields = [](const SearchState &s) {
         return std::tie(s.phase, s.searchSeconds, s.dataSeen, s.silentSeconds, s.lastDataSeconds,
-                        s.controlAnswered, s.satellitesInView,
-                        s.bestSnr, s.refusal, s.timeToFixSeconds, s.latitude, s.longitude, s.satellites,
-                        s.hdop, s.otherTalker, s.lastFixSeconds, s.lostPort, s.waitLeftSeconds, s.diagnosis,
+                        s.controlAnswered, s.satellitesInView, s.bestSnr, s.refusal,
+                        s.timeToFixSeconds, s.latitude, s.longitude, s.satellites, s.hdop,
+                        s.otherTalker, s.lastFixSeconds, s.lostPort, s.waitLeftSeconds, s.diagnosis,
                         s.diagnosisSeconds, s.strongSatellites, s.satellitesUsed, s.assisted);
     };
     return fields(a) == fields(b);
@@ -68,7 +68,8 @@ bool SearchStatus::dataReceived(std::int64_t nowMs)
     return changesState;
 }
 
-void SearchStatus::skyChanged(int satellitesInView, int bestSnr, int strongSatellites, int satellitesUsed)
+void SearchStatus::skyChanged(int satellitesInView, int bestSnr, int strongSatellites,
+                              int satellitesUsed)
 {
     m_inView = satellitesInView;
     m_bestSnr = bestSnr;
@@ -224,7 +225,8 @@ SearchState SearchStatus::state(std::int64_t nowMs) const
     case Stage::Waiting:
         state.phase = SearchState::Phase::Waiting;
         state.lostPort = m_lostPort;
-        state.waitLeftSeconds = std::max<std::int64_t>(m_waitSeconds - wholeSeconds(nowMs - m_waitStartMs), 0);
+        state.waitLeftSeconds =
+            std::max<std::int64_t>(m_waitSeconds - wholeSeconds(nowMs - m_waitStartMs), 0);
         break;
     }
     return state;
@@ -256,7 +258,8 @@ std::optional<SearchState> SearchStatus::portState(std::int64_t nowMs) const
         state.diagnosis = SearchState::Diagnosis::DataStopped;
     } else {
         state.controlAnswered = m_controlAnswered;
-        state.diagnosis = m_controlAnswered ? SearchState::Diagnosis::NoNmea : SearchState::Diagnosis::NoAnswer;
+        state.diagnosis =
+            m_controlAnswered ? SearchState::Diagnosis::NoNmea : SearchState::Diagnosis::NoAnswer;
     }
     return state;
 }
@@ -309,13 +312,15 @@ SearchState SearchStatus::searchingState(std::int64_t nowMs) const
 std::int64_t SearchStatus::msUntilChange(std::int64_t nowMs) const
 {
     if (m_stage == Stage::Tracking) {
-        std::int64_t wait = std::min(toNextSecond(m_startMs, nowMs), toNextSecond(m_lastFixMs, nowMs));
+        std::int64_t wait =
+            std::min(toNextSecond(m_startMs, nowMs), toNextSecond(m_lastFixMs, nowMs));
         if (!m_dataSeen)
             wait = std::min(wait, toNextSecond(m_lastDataMs, nowMs));
         return wait;
     }
     if (m_stage == Stage::Waiting)
-        return nowMs - m_waitStartMs < m_waitSeconds * 1000 ? toNextSecond(m_waitStartMs, nowMs) : -1;
+        return nowMs - m_waitStartMs < m_waitSeconds * 1000 ? toNextSecond(m_waitStartMs, nowMs)
+                                                            : -1;
     if (m_stage != Stage::Searching)
         return -1;
     // The refusal is said until data comes, whatever the time.
@@ -334,7 +339,8 @@ std::int64_t SearchStatus::msUntilChange(std::int64_t nowMs) const
 
 std::int64_t SearchStatus::msUntilDiagnosisChange(std::int64_t nowMs) const
 {
-    const bool judgesPorts = m_stage == Stage::Searching || (m_stage == Stage::Tracking && !m_dataSeen);
+    const bool judgesPorts =
+        m_stage == Stage::Searching || (m_stage == Stage::Tracking && !m_dataSeen);
     std::int64_t wait = -1;
     auto sooner = [&wait, nowMs](std::int64_t atMs) {
         if (atMs > nowMs && (wait < 0 || atMs - nowMs < wait))

@@ -11,7 +11,8 @@ struct TGPSInfo;
 // What the search status says at one moment, as a state that each front end
 // puts in its own words. A field that the phase does not use keeps its
 // default, so two states are equal exactly when they say the same.
-struct SearchState {
+struct SearchState
+{
     enum class Phase {
         Idle,      // before the first session
         Searching, // the receiver searches
@@ -106,7 +107,8 @@ inline bool operator!=(const SearchState &a, const SearchState &b)
 //
 // While a session runs the state changes with the clock alone: ask it again
 // after msUntilChange() (at most a second).
-class SearchStatus {
+class SearchStatus
+{
 public:
     // Nothing is said for this long without NMEA before the data port is
     // called silent.
@@ -139,7 +141,8 @@ public:
     // signal in dB-Hz (negative when none was sent), how many signals are at
     // strongSnr or more, and how many satellites the fix uses (negative when
     // not known).
-    void skyChanged(int satellitesInView, int bestSnr, int strongSatellites = -1, int satellitesUsed = -1);
+    void skyChanged(int satellitesInView, int bestSnr, int strongSatellites = -1,
+                    int satellitesUsed = -1);
     // A receiver cycle without a fix has ended.
     void cycleWithoutFix();
     // The modem answered "AT_OGPS=1" with `resultCode` instead of OK.
@@ -199,7 +202,7 @@ private:
     int m_strong = -1;
     int m_used = -1;
     Sky m_skyKind = Sky::Unknown;
-    std::int64_t m_skySinceMs = 0; // since when the sky has been of that kind
+    std::int64_t m_skySinceMs = 0;  // since when the sky has been of that kind
     bool m_cycleWithoutFix = false; // since the latest fix
     SearchState m_stopped;          // the search as it stood at the stop
     ModemPort m_lostPort = ModemPort::Data;

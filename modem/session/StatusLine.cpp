@@ -23,7 +23,8 @@ StatusLine::StatusLine(QObject *parent)
 
 void StatusLine::follow(Locator *locator)
 {
-    connect(locator->commandChannel(), &CommandChannel::answerReceived, this, &StatusLine::controlAnswered);
+    connect(locator->commandChannel(), &CommandChannel::answerReceived, this,
+            &StatusLine::controlAnswered);
     connect(locator, &Locator::sessionStarted, this, [this, locator] {
         sessionStarted(locator->sessionSettings().mode == SessionSettings::Mode::Assisted);
     });
@@ -78,7 +79,8 @@ void StatusLine::dataReceived()
         refresh();
 }
 
-void StatusLine::skyChanged(int satellitesInView, int bestSnr, int strongSatellites, int satellitesUsed)
+void StatusLine::skyChanged(int satellitesInView, int bestSnr, int strongSatellites,
+                            int satellitesUsed)
 {
     m_status.skyChanged(satellitesInView, bestSnr, strongSatellites, satellitesUsed);
     refresh();
@@ -94,9 +96,9 @@ void StatusLine::epochEnded(const Epoch &epoch)
 {
     if (epoch.sky.viewKnown()) {
         const std::vector<SkySatellite> &satellites = epoch.sky.satellites();
-        const auto strong = std::count_if(satellites.begin(), satellites.end(), [](const SkySatellite &s) {
-            return s.snr >= SearchStatus::strongSnr;
-        });
+        const auto strong =
+            std::count_if(satellites.begin(), satellites.end(),
+                          [](const SkySatellite &s) { return s.snr >= SearchStatus::strongSnr; });
         // Which satellites are used is known once the receiver sent a GSA.
         m_status.skyChanged(int(satellites.size()), epoch.sky.bestSnr(), int(strong),
                             epoch.sky.fixType() > 0 ? epoch.sky.usedCount() : -1);
@@ -104,7 +106,7 @@ void StatusLine::epochEnded(const Epoch &epoch)
     if (!epoch.fix)
         m_status.cycleWithoutFix();
     if (epoch.fix)
-        m_status.fixFound(*epoch.fix, m_clock(), epoch.fixTalker == std::array<char, 2>{'G', 'P'});
+        m_status.fixFound(*epoch.fix, m_clock(), epoch.fixTalker == std::array<char, 2> {'G', 'P'});
     refresh();
 }
 
@@ -143,9 +145,11 @@ void StatusLine::refresh()
     const qint64 now = m_clock();
     const SearchState state = m_status.state(now);
     // Without the ticks, the clock still brings what changes the diagnosis.
-    const qint64 wait = m_ticking ? m_status.msUntilChange(now) : m_status.msUntilDiagnosisChange(now);
+    const qint64 wait =
+        m_ticking ? m_status.msUntilChange(now) : m_status.msUntilDiagnosisChange(now);
     if (wait >= 0)
-        m_timer.start(int(std::clamp<qint64>(wait, 1, m_ticking ? 1000 : SearchStatus::skyDiagnosisMs)));
+        m_timer.start(
+            int(std::clamp<qint64>(wait, 1, m_ticking ? 1000 : SearchStatus::skyDiagnosisMs)));
     else
         m_timer.stop();
     if (state != m_state) {

@@ -60,7 +60,8 @@ public slots:
     void dataReceived();
     // The latest complete satellite view; negative for what is not known
     // (see SearchStatus::skyChanged()).
-    void skyChanged(int satellitesInView, int bestSnr, int strongSatellites = -1, int satellitesUsed = -1);
+    void skyChanged(int satellitesInView, int bestSnr, int strongSatellites = -1,
+                    int satellitesUsed = -1);
     // `gpsTalker`: the fix came from "$GPGGA", not another talker.
     void fixFound(const TGPSInfo &fix, bool gpsTalker = true);
     // A receiver cycle ended: its satellites, and its fix if it has one.

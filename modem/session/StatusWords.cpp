@@ -60,7 +60,9 @@ QString Words::searchingWords(const SearchState &state)
     if (!state.dataSeen)
         return words + separator + tr("waiting for data");
     if (state.satellitesInView >= 0)
-        words += separator + counted(state.satellitesInView, tr("%1 satellite in view"), tr("%1 satellites in view"));
+        words += separator
+            + counted(state.satellitesInView, tr("%1 satellite in view"),
+                      tr("%1 satellites in view"));
     if (state.bestSnr >= 0)
         words += separator + tr("best signal %1 dB-Hz").arg(state.bestSnr);
     return words;
@@ -79,7 +81,8 @@ QString Words::silentWords(const SearchState &state)
 // "9 satellites in view, best 18 dB-Hz", "9 satellites in view, none heard".
 QString Words::skyDetail(const SearchState &state)
 {
-    const QString inView = counted(state.satellitesInView, tr("%1 satellite in view"), tr("%1 satellites in view"));
+    const QString inView =
+        counted(state.satellitesInView, tr("%1 satellite in view"), tr("%1 satellites in view"));
     if (state.bestSnr < 0)
         return tr("%1, none heard").arg(inView);
     return tr("%1, best %2 dB-Hz").arg(inView).arg(state.bestSnr);
@@ -99,15 +102,19 @@ QString Words::skyWords(const SearchState &state)
             .arg(held, searching);
     case Diagnosis::WeakSignals:
         return tr("%1 for %2 (%3; %4): a fix needs about %5 dB-Hz; go outside or near a window")
-            .arg(state.bestSnr < 0 ? tr("No signals") : tr("Signals too weak"), held, skyDetail(state), searching)
-            .arg(SearchStatus::strongSnr);
-    case Diagnosis::FewStrong:
-        return tr("%1 for %2 (%3; %4): a fix needs 4 at %5 dB-Hz or more; go where more of the sky is open")
-            .arg(counted(state.strongSatellites, tr("Only %1 usable signal"), tr("Only %1 usable signals")), held,
+            .arg(state.bestSnr < 0 ? tr("No signals") : tr("Signals too weak"), held,
                  skyDetail(state), searching)
             .arg(SearchStatus::strongSnr);
+    case Diagnosis::FewStrong:
+        return tr("%1 for %2 (%3; %4): a fix needs 4 at %5 dB-Hz or more; go where more of the sky "
+                  "is open")
+            .arg(counted(state.strongSatellites, tr("Only %1 usable signal"),
+                         tr("Only %1 usable signals")),
+                 held, skyDetail(state), searching)
+            .arg(SearchStatus::strongSnr);
     case Diagnosis::OrbitData: {
-        QString detail = counted(state.strongSatellites, tr("%1 usable signal"), tr("%1 usable signals"));
+        QString detail =
+            counted(state.strongSatellites, tr("%1 usable signal"), tr("%1 usable signals"));
         if (state.satellitesUsed >= 0)
             detail = tr("%1, %2 used").arg(detail).arg(state.satellitesUsed);
         return tr("Collecting orbit data for %1 (%2; %3): a cold start can take up to 15 minutes")
@@ -129,8 +136,9 @@ QString Words::fixLostWords(const SearchState &state)
             || (state.strongSatellites >= 0 && state.strongSatellites < 4));
     return tr("Fix lost for %1 (%2): %3")
         .arg(ElapsedText(state.diagnosisSeconds), detail.join(QStringLiteral("; ")),
-             blocked ? tr("something blocks the view of the sky (indoors, a tunnel, tall buildings)")
-                     : tr("waiting for the receiver to fix again"));
+             blocked
+                 ? tr("something blocks the view of the sky (indoors, a tunnel, tall buildings)")
+                 : tr("waiting for the receiver to fix again"));
 }
 
 // What the search saw last, after "Stopped after 0:48 without a fix: ".
@@ -145,15 +153,16 @@ QString Words::stoppedReason(const SearchState &state)
     case Diagnosis::DataStopped:
         return tr("the data port had fallen silent");
     case Diagnosis::Refused:
-        return tr("the modem had answered %1 to AT_OGPS=1")
-            .arg(shownResult(state.refusal));
+        return tr("the modem had answered %1 to AT_OGPS=1").arg(shownResult(state.refusal));
     case Diagnosis::NoSatellites:
         return tr("no satellites were in view");
     case Diagnosis::WeakSignals:
-        return state.bestSnr < 0 ? tr("no signal was heard")
-                                 : tr("the signals were too weak (best %1 dB-Hz)").arg(state.bestSnr);
+        return state.bestSnr < 0
+            ? tr("no signal was heard")
+            : tr("the signals were too weak (best %1 dB-Hz)").arg(state.bestSnr);
     case Diagnosis::FewStrong:
-        return counted(state.strongSatellites, tr("only %1 signal was usable"), tr("only %1 signals were usable"));
+        return counted(state.strongSatellites, tr("only %1 signal was usable"),
+                       tr("only %1 signals were usable"));
     case Diagnosis::OrbitData:
         return tr("the receiver was still collecting orbit data");
     case Diagnosis::None:
@@ -167,7 +176,8 @@ QString Words::stoppedReason(const SearchState &state)
 QString Words::fixWords(QString words, const SearchState &state)
 {
     if (ValidPosition(state.latitude, state.longitude))
-        words += separator + QString::fromStdString(DecimalPosition(state.latitude, state.longitude));
+        words +=
+            separator + QString::fromStdString(DecimalPosition(state.latitude, state.longitude));
     if (state.satellites)
         words += separator + counted(*state.satellites, tr("%1 satellite"), tr("%1 satellites"));
     if (!state.hdop.empty())
@@ -182,14 +192,16 @@ QString Words::of(const SearchState &state)
     case Phase::Idle:
         return {};
     case Phase::Searching:
-        return state.diagnosis == SearchState::Diagnosis::None ? searchingWords(state) : skyWords(state);
+        return state.diagnosis == SearchState::Diagnosis::None ? searchingWords(state)
+                                                               : skyWords(state);
     case Phase::Silent:
         return silentWords(state);
     case Phase::Refused:
         return tr("The modem answered %1 to AT_OGPS=1").arg(shownResult(state.refusal));
     case Phase::Fixed:
-        return fixWords(state.timeToFixSeconds ? tr("Fix after %1").arg(ElapsedText(*state.timeToFixSeconds))
-                                               : tr("Fix"),
+        return fixWords(state.timeToFixSeconds
+                            ? tr("Fix after %1").arg(ElapsedText(*state.timeToFixSeconds))
+                            : tr("Fix"),
                         state);
     case Phase::Tracking:
         if (state.diagnosis == SearchState::Diagnosis::FixLost)
@@ -202,16 +214,20 @@ QString Words::of(const SearchState &state)
     case Phase::Tracked:
         return fixWords(tr("Tracked for %1").arg(ElapsedText(state.searchSeconds)), state);
     case Phase::Stopped: {
-        const QString stopped = tr("Stopped after %1 without a fix").arg(ElapsedText(state.searchSeconds));
+        const QString stopped =
+            tr("Stopped after %1 without a fix").arg(ElapsedText(state.searchSeconds));
         const QString reason = stoppedReason(state);
         return reason.isEmpty() ? stopped : stopped + QStringLiteral(": ") + reason;
     }
     case Phase::Lost:
-        return state.lostPort == ModemPort::Data ? tr("The data port went away") : tr("The control port went away");
+        return state.lostPort == ModemPort::Data ? tr("The data port went away")
+                                                 : tr("The control port went away");
     case Phase::Waiting:
-        return (state.lostPort == ModemPort::Data ? tr("The data port went away") : tr("The control port went away"))
+        return (state.lostPort == ModemPort::Data ? tr("The data port went away")
+                                                  : tr("The control port went away"))
             + separator
-            + tr("waiting for the modem to come back, %1 left").arg(ElapsedText(state.waitLeftSeconds));
+            + tr("waiting for the modem to come back, %1 left")
+                  .arg(ElapsedText(state.waitLeftSeconds));
     }
     return {};
 }
@@ -228,6 +244,9 @@ QString ElapsedText(std::int64_t seconds)
     seconds = std::max<std::int64_t>(seconds, 0);
     const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
     if (hours > 0)
-        return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes, 2, 10, QLatin1Char('0')).arg(rest, 2, 10, QLatin1Char('0'));
+        return QStringLiteral("%1:%2:%3")
+            .arg(hours)
+            .arg(minutes, 2, 10, QLatin1Char('0'))
+            .arg(rest, 2, 10, QLatin1Char('0'));
     return QStringLiteral("%1:%2").arg(minutes).arg(rest, 2, 10, QLatin1Char('0'));
 }

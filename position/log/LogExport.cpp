@@ -26,8 +26,11 @@ std::runtime_error writeFailed(const QString &path, const QString &reason, bool 
 {
     QString message = QStringLiteral("Stream write error\n%1: \"%2\"").arg(reason, path);
     if (inPlace)
-        message += u'\n' + QCoreApplication::translate("LogExport", "No temporary file could be made in its folder, so the file was written "
-                                  "in place and holds only what was written before the error.");
+        message += u'\n'
+            + QCoreApplication::translate(
+                       "LogExport",
+                       "No temporary file could be made in its folder, so the file was written "
+                       "in place and holds only what was written before the error.");
     return std::runtime_error(message.toStdString());
 }
 
@@ -40,12 +43,19 @@ QString notARegularFile(const QString &path)
     if (stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode))
         return QString();
     const char *context = "LogExport";
-    return S_ISDIR(st.st_mode)  ? QCoreApplication::translate(context, "it is a folder, not a regular file; choose a file name")
-         : S_ISFIFO(st.st_mode) ? QCoreApplication::translate(context, "it is a named pipe, not a regular file; choose a file name")
-         : S_ISCHR(st.st_mode)  ? QCoreApplication::translate(context, "it is a character device, not a regular file; choose a file name")
-         : S_ISBLK(st.st_mode)  ? QCoreApplication::translate(context, "it is a block device, not a regular file; choose a file name")
-         : S_ISSOCK(st.st_mode) ? QCoreApplication::translate(context, "it is a socket, not a regular file; choose a file name")
-                                : QCoreApplication::translate(context, "it is not a file, not a regular file; choose a file name");
+    return S_ISDIR(st.st_mode) ? QCoreApplication::translate(
+               context, "it is a folder, not a regular file; choose a file name")
+        : S_ISFIFO(st.st_mode) ? QCoreApplication::translate(
+              context, "it is a named pipe, not a regular file; choose a file name")
+        : S_ISCHR(st.st_mode) ? QCoreApplication::translate(
+              context, "it is a character device, not a regular file; choose a file name")
+        : S_ISBLK(st.st_mode) ? QCoreApplication::translate(
+              context, "it is a block device, not a regular file; choose a file name")
+        : S_ISSOCK(st.st_mode)
+        ? QCoreApplication::translate(context,
+                                      "it is a socket, not a regular file; choose a file name")
+        : QCoreApplication::translate(context,
+                                      "it is not a file, not a regular file; choose a file name");
 }
 
 // Why a write to `file` came up short. Qt returns a short count without an
@@ -69,7 +79,7 @@ QString writeFailure(const QFileDevice &file, int systemError)
 //
 // `writeAll(write)` calls write(bytes, size) for each piece of the file, in
 // order.
-template <typename WriteAll>
+template<typename WriteAll>
 static void save(const QString &path, WriteAll writeAll)
 {
     const QString odd = notARegularFile(path);
@@ -130,6 +140,7 @@ void ExportLog(const QString &path, const LogStore &log)
 void ExportLog(const QString &path, const SentenceLog &log)
 {
     save(path, [&log](auto write) {
-        log.forEachPiece([&write](std::string_view piece) { write(piece.data(), qsizetype(piece.size())); });
+        log.forEachPiece(
+            [&write](std::string_view piece) { write(piece.data(), qsizetype(piece.size())); });
     });
 }

@@ -18,12 +18,16 @@ int sequenceLength(std::string_view s)
         length = 2;
     else if (b0 >= 0xE0 && b0 <= 0xEF) {
         length = 3;
-        if (b0 == 0xE0) low = 0xA0;  // overlong
-        if (b0 == 0xED) high = 0x9F; // surrogates
+        if (b0 == 0xE0)
+            low = 0xA0; // overlong
+        if (b0 == 0xED)
+            high = 0x9F; // surrogates
     } else if (b0 >= 0xF0 && b0 <= 0xF4) {
         length = 4;
-        if (b0 == 0xF0) low = 0x90;  // overlong
-        if (b0 == 0xF4) high = 0x8F; // beyond U+10FFFF
+        if (b0 == 0xF0)
+            low = 0x90; // overlong
+        if (b0 == 0xF4)
+            high = 0x8F; // beyond U+10FFFF
     } else
         return 0;
     if (s.size() < std::size_t(length) || at(1) < low || at(1) > high)
@@ -64,7 +68,7 @@ void LogStore::append(std::string_view entry)
     std::uint64_t units = 0; // UTF-16 length of the line so far
     auto endLine = [&] {
         const std::uint64_t start = m_lines.empty() ? 0 : m_length + 1;
-        m_lines.push_back(Line{blockIndex, std::uint32_t(lineBegin - begin), start});
+        m_lines.push_back(Line {blockIndex, std::uint32_t(lineBegin - begin), start});
         m_length = start + units;
         *out++ = '\r';
         *out++ = '\n';
@@ -124,8 +128,8 @@ std::string_view LogStore::line(std::size_t i) const
     const Line &l = m_lines[i];
     const Block &block = m_blocks[l.block];
     const std::uint32_t end = (i + 1 < m_lines.size() && m_lines[i + 1].block == l.block)
-                                  ? m_lines[i + 1].offset
-                                  : block.used;
+        ? m_lines[i + 1].offset
+        : block.used;
     return std::string_view(block.bytes.get() + l.offset, end - l.offset - 2); // less its CR LF
 }
 

@@ -49,8 +49,8 @@ bool SentenceLog::findWhole(std::string_view sentence, std::size_t &line)
 // alone, when only the line end came in the next chunk.
 bool SentenceLog::findCut(std::string_view sentence, std::size_t &line)
 {
-    for (std::size_t next = std::max<std::size_t>(m_searched, 1); next <= m_data.lineCount() && next <= LineBits;
-         ++next) {
+    for (std::size_t next = std::max<std::size_t>(m_searched, 1);
+         next <= m_data.lineCount() && next <= LineBits; ++next) {
         const std::string_view head = tail(next - 1);
         if (head.empty())
             continue;

@@ -19,7 +19,9 @@
 class SentenceLog
 {
 public:
-    explicit SentenceLog(const LogStore &dataLog) : m_data(dataLog) {}
+    explicit SentenceLog(const LogStore &dataLog)
+        : m_data(dataLog)
+    { }
 
     // The whole sentences of one chunk, each followed by CR LF, after the
     // chunk's entry has gone to the data log.

@@ -37,8 +37,8 @@ inline unsigned XorOf(std::string_view s)
     if (s.size() >= 8) {
         // The last eight bytes, less those already taken: no loop whose
         // length changes from one sentence to the next.
-        static const unsigned char New[16] = {0, 0, 0, 0, 0, 0, 0, 0,
-                                               0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+        static const unsigned char New[16] = {0,    0,    0,    0,    0,    0,    0,    0,
+                                              0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
         std::uint64_t last, isNew;
         std::memcpy(&last, s.data() + s.size() - 8, 8);
         std::memcpy(&isNew, New + (s.size() - i), 8);

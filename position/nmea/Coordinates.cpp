@@ -10,9 +10,10 @@ namespace {
 // Beyond this the value is not a coordinate and millionths would overflow.
 constexpr long double largestRounded = 1e12L;
 
-struct Millionths {
-    bool exact;          // false: not finite or too large to round here
-    std::int64_t value;  // degrees * 1e6, rounded half away from zero
+struct Millionths
+{
+    bool exact;         // false: not finite or too large to round here
+    std::int64_t value; // degrees * 1e6, rounded half away from zero
 };
 
 Millionths round6(long double degrees)

@@ -8,8 +8,9 @@
 
 // One GLL sentence: the receiver's position with its time and status. Only
 // what a receiver cycle needs of it is read: the time and whether it is valid.
-struct GllSentence {
-    std::array<char, 2> talker{};
+struct GllSentence
+{
+    std::array<char, 2> talker {};
     std::optional<UtcTime> time;
     bool valid = false; // status A (true) or V, void (false)
 };

@@ -9,8 +9,9 @@
 // One GNS sentence: the fix of a receiver that combines systems. Only what
 // a receiver cycle needs of it is read: its time, which such receivers send
 // here even while they search.
-struct GnsSentence {
-    std::array<char, 2> talker{};
+struct GnsSentence
+{
+    std::array<char, 2> talker {};
     std::optional<UtcTime> time;
 };
 

@@ -63,7 +63,8 @@ bool ParseGSA(std::string_view sentence, GsaSentence &out)
             return false;
         read.used[std::size_t(read.usedCount++)] = prn;
     }
-    if (!ReadDop(fields[14], read.pdop) || !ReadDop(fields[15], read.hdop) || !ReadDop(fields[16], read.vdop))
+    if (!ReadDop(fields[14], read.pdop) || !ReadDop(fields[15], read.hdop)
+        || !ReadDop(fields[16], read.vdop))
         return false;
     if (count == 18 && !fields[17].empty()) {
         read.systemId = fields[17].size() == 1 ? HexValue(fields[17][0]) : -1;

@@ -7,11 +7,12 @@
 
 // One GSA sentence: the satellites used in the fix, its kind and its
 // dilutions of precision.
-struct GsaSentence {
-    std::array<char, 2> talker{}; // GP, GL, GA, GB, GN, ...
-    char selection = 0;           // 'A' automatic 2D/3D, 'M' manual; 0 when empty
-    int fixType = 0;              // 1 none, 2 2D, 3 3D
-    std::array<int, 12> used{};   // the numbers of the satellites used, in order
+struct GsaSentence
+{
+    std::array<char, 2> talker {}; // GP, GL, GA, GB, GN, ...
+    char selection = 0;            // 'A' automatic 2D/3D, 'M' manual; 0 when empty
+    int fixType = 0;               // 1 none, 2 2D, 3 3D
+    std::array<int, 12> used {};   // the numbers of the satellites used, in order
     int usedCount = 0;
     std::optional<double> pdop, hdop, vdop; // empty when the receiver left them out
     int systemId = -1; // NMEA 4.10: 1 GPS, 2 GLONASS, 3 Galileo, 4 BeiDou, 5 QZSS; -1 when absent

@@ -22,7 +22,8 @@ bool ParseGST(std::string_view sentence, GstSentence &out)
     read.talker = {sentence[1], sentence[2]};
     if (!ReadTimeIfGiven(time, read.time))
         return false;
-    if (!ReadDecimalIfGiven(latitude, read.latitudeError) || !ReadDecimalIfGiven(longitude, read.longitudeError)
+    if (!ReadDecimalIfGiven(latitude, read.latitudeError)
+        || !ReadDecimalIfGiven(longitude, read.longitudeError)
         || !ReadDecimalIfGiven(altitude, read.altitudeError))
         return false;
     out = read;

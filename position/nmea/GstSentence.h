@@ -8,10 +8,11 @@
 
 // One GST sentence: the receiver's own estimate of its position's error, as
 // standard deviations in metres.
-struct GstSentence {
-    std::array<char, 2> talker{};
+struct GstSentence
+{
+    std::array<char, 2> talker {};
     std::optional<UtcTime> time;
-    std::optional<double> latitudeError;  // 1 sigma, metres
+    std::optional<double> latitudeError; // 1 sigma, metres
     std::optional<double> longitudeError;
     std::optional<double> altitudeError;
 };

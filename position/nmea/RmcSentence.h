@@ -8,15 +8,16 @@
 
 // One RMC sentence: the receiver's recommended minimum of time, date,
 // position, speed and course.
-struct RmcSentence {
-    std::array<char, 2> talker{};          // GP, GN, GL, ...
-    bool valid = false;                    // status A (true) or V, void (false)
+struct RmcSentence
+{
+    std::array<char, 2> talker {}; // GP, GN, GL, ...
+    bool valid = false;            // status A (true) or V, void (false)
     std::optional<UtcTime> time;
     std::optional<UtcDate> date;
-    std::optional<long double> latitude;   // decimal degrees, negative in the south
-    std::optional<long double> longitude;  // decimal degrees, negative in the west
-    std::optional<double> speedKnots;      // over ground
-    std::optional<double> course;          // over ground, degrees true, 0 to 360
+    std::optional<long double> latitude;  // decimal degrees, negative in the south
+    std::optional<long double> longitude; // decimal degrees, negative in the west
+    std::optional<double> speedKnots;     // over ground
+    std::optional<double> course;         // over ground, degrees true, 0 to 360
 
     // The speed in metres per second (a knot is 1852 m an hour).
     std::optional<double> speedMetresPerSecond() const

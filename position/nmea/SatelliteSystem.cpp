@@ -8,12 +8,18 @@ SatelliteSystem SystemOfTalker(const std::array<char, 2> &talker)
     if (talker[0] != 'G')
         return SatelliteSystem::Unknown;
     switch (talker[1]) {
-    case 'P': return SatelliteSystem::Gps;
-    case 'L': return SatelliteSystem::Glonass;
-    case 'A': return SatelliteSystem::Galileo;
-    case 'B': return SatelliteSystem::BeiDou;
-    case 'Q': return SatelliteSystem::Qzss;
-    default: return SatelliteSystem::Unknown;
+    case 'P':
+        return SatelliteSystem::Gps;
+    case 'L':
+        return SatelliteSystem::Glonass;
+    case 'A':
+        return SatelliteSystem::Galileo;
+    case 'B':
+        return SatelliteSystem::BeiDou;
+    case 'Q':
+        return SatelliteSystem::Qzss;
+    default:
+        return SatelliteSystem::Unknown;
     }
 }
 
@@ -47,25 +53,38 @@ SatelliteSystem SystemOfSatellite(const std::array<char, 2> &talker, int prn)
 SatelliteSystem SystemOfId(int systemId)
 {
     switch (systemId) {
-    case 1: return SatelliteSystem::Gps;
-    case 2: return SatelliteSystem::Glonass;
-    case 3: return SatelliteSystem::Galileo;
-    case 4: return SatelliteSystem::BeiDou;
-    case 5: return SatelliteSystem::Qzss;
-    default: return SatelliteSystem::Unknown;
+    case 1:
+        return SatelliteSystem::Gps;
+    case 2:
+        return SatelliteSystem::Glonass;
+    case 3:
+        return SatelliteSystem::Galileo;
+    case 4:
+        return SatelliteSystem::BeiDou;
+    case 5:
+        return SatelliteSystem::Qzss;
+    default:
+        return SatelliteSystem::Unknown;
     }
 }
 
 const char *SatelliteSystemName(SatelliteSystem system)
 {
     switch (system) {
-    case SatelliteSystem::Gps: return "GPS";
-    case SatelliteSystem::Glonass: return "GLONASS";
-    case SatelliteSystem::Galileo: return "Galileo";
-    case SatelliteSystem::BeiDou: return "BeiDou";
-    case SatelliteSystem::Qzss: return "QZSS";
-    case SatelliteSystem::Sbas: return "SBAS";
-    case SatelliteSystem::Unknown: break;
+    case SatelliteSystem::Gps:
+        return "GPS";
+    case SatelliteSystem::Glonass:
+        return "GLONASS";
+    case SatelliteSystem::Galileo:
+        return "Galileo";
+    case SatelliteSystem::BeiDou:
+        return "BeiDou";
+    case SatelliteSystem::Qzss:
+        return "QZSS";
+    case SatelliteSystem::Sbas:
+        return "SBAS";
+    case SatelliteSystem::Unknown:
+        break;
     }
     return "";
 }

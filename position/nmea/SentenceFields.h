@@ -17,9 +17,11 @@
 // The text between "$ttTTT," and the "*" of a sentence of type `type`
 // ("GSV"), or nothing when the sentence is of another type, has no "*", or
 // its checksum does not hold.
-inline std::optional<std::string_view> SentenceBody(std::string_view sentence, std::string_view type)
+inline std::optional<std::string_view> SentenceBody(std::string_view sentence,
+                                                    std::string_view type)
 {
-    if (sentence.size() < 7 || sentence[0] != '$' || sentence.substr(3, 3) != type || sentence[6] != ',')
+    if (sentence.size() < 7 || sentence[0] != '$' || sentence.substr(3, 3) != type
+        || sentence[6] != ',')
         return std::nullopt;
     const std::size_t star = sentence.find('*');
     if (star == std::string_view::npos || !ChecksumHolds(sentence, star))

@@ -55,9 +55,8 @@ long double ReadMinutesAsDegrees(std::string_view s)
 {
     // Powers of ten that a long double holds exactly, even times 60.
     static const long double Pow10[] = {
-        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,
-        1e9L,  1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L,
-        1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L};
+        1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L,
+        1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L};
     constexpr int MaxExact = 25;
 
     s = TrimControl(s);
@@ -118,9 +117,9 @@ long double ReadMinutesAsDegrees(std::string_view s)
 }
 
 // 60 * 10^k, exact.
-constexpr long double MinuteScale[] = {
-    60e0L,  60e1L,  60e2L,  60e3L,  60e4L,  60e5L,  60e6L,  60e7L,  60e8L,  60e9L,
-    60e10L, 60e11L, 60e12L, 60e13L, 60e14L, 60e15L, 60e16L, 60e17L, 60e18L};
+constexpr long double MinuteScale[] = {60e0L,  60e1L,  60e2L,  60e3L,  60e4L,  60e5L,  60e6L,
+                                       60e7L,  60e8L,  60e9L,  60e10L, 60e11L, 60e12L, 60e13L,
+                                       60e14L, 60e15L, 60e16L, 60e17L, 60e18L};
 
 // Whether `text`, from its first character not a blank, starts with a sign.
 bool StartsWithSign(std::string_view text)
@@ -133,7 +132,7 @@ bool StartsWithSign(std::string_view text)
 // `degreeDigits` characters) in decimal degrees, into `angle`. False for an
 // angle no receiver can mean: a sign on the degrees or the minutes, minutes
 // of 60 or more, or more than `limit` degrees.
-template <std::size_t degreeDigits>
+template<std::size_t degreeDigits>
 bool ReadAngle(std::string_view text, bool negative, long limit, long double &angle)
 {
     // What receivers send, digits with a full stop among the minutes, in one
@@ -173,7 +172,9 @@ bool ReadAngle(std::string_view text, bool negative, long limit, long double &an
         if (i == n) {
             if (wholeMinutes >= 60)
                 return false;
-            value = degrees + static_cast<long double>(static_cast<std::int64_t>(mantissa)) / MinuteScale[decimals];
+            value = degrees
+                + static_cast<long double>(static_cast<std::int64_t>(mantissa))
+                    / MinuteScale[decimals];
         }
     }
     if (value < 0) {
@@ -215,7 +216,7 @@ std::optional<double> ReadDecimal(std::string_view text, bool mayBeNegative)
 {
     // Powers of ten that a double holds exactly.
     static const double Pow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     // Up to fifteen digits the digits as a whole number stay below 2^53,
     // exact in a double.
     constexpr std::size_t MostExact = 15;
@@ -274,10 +275,11 @@ double LocalNow()
 {
     constexpr double DaysFrom1899To1970 = 25569;
     constexpr double NanosecondsPerDay = 86400e9;
-    std::timespec now{};
+    std::timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
 
-    struct Second {
+    struct Second
+    {
         std::time_t second = 0;
         const char *standardName = nullptr;
         const char *summerName = nullptr;
@@ -289,10 +291,11 @@ double LocalNow()
     if (now.tv_sec != cached.second || tzname[0] != cached.standardName
         || tzname[1] != cached.summerName || timezone != cached.standardOffset
         || daylight != cached.hasSummerTime || cached.standardName == nullptr) {
-        std::tm local{};
+        std::tm local {};
         localtime_r(&now.tv_sec, &local);
-        const long days = DaysFromCivil(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1),
-                                        static_cast<unsigned>(local.tm_mday));
+        const long days =
+            DaysFromCivil(local.tm_year + 1900L, static_cast<unsigned>(local.tm_mon + 1),
+                          static_cast<unsigned>(local.tm_mday));
         const long seconds = local.tm_hour * 3600L + local.tm_min * 60L + local.tm_sec;
         cached.second = now.tv_sec;
         cached.standardName = tzname[0];
@@ -308,9 +311,11 @@ double LocalNow()
 constexpr unsigned char Separator = 1;
 constexpr unsigned char Quote = 2;
 constexpr unsigned char Star = 3;
-struct CharKinds {
+struct CharKinds
+{
     unsigned char kind[256] = {};
-    constexpr CharKinds() : kind{}
+    constexpr CharKinds()
+        : kind {}
     {
         kind[static_cast<unsigned char>(',')] = Separator;
         kind[static_cast<unsigned char>('\r')] = Separator;
@@ -325,9 +330,11 @@ constexpr CharKinds CharKinds;
 // What NMEA allows between the "$" and the "*": printable ASCII less its
 // reserved characters, and the quotes, which no receiver sends and which
 // would move fields; CR and LF split fields like a comma.
-struct AllowedChars {
+struct AllowedChars
+{
     bool allowed[256] = {};
-    constexpr AllowedChars() : allowed{}
+    constexpr AllowedChars()
+        : allowed {}
     {
         for (int c = 0x20; c < 0x7f; ++c)
             allowed[c] = true;
@@ -367,10 +374,14 @@ bool ChecksumFieldHolds(std::string_view sentence, std::size_t star)
 // opens a quoted stretch up to the next same quote in which separators do
 // not split; the quotes stay in the field. (A doubled quote inside a stretch
 // closes and at once reopens it, so the stretch goes on.)
-class FieldReader {
+class FieldReader
+{
 public:
     // `star` points at the first "*" at or after `begin`.
-    FieldReader(const char *begin, const char *star) : m_next(begin), m_star(star) {}
+    FieldReader(const char *begin, const char *star)
+        : m_next(begin)
+        , m_star(star)
+    { }
 
     // The next field; empty, without counting, once all are taken.
     std::string_view Next()
@@ -399,7 +410,8 @@ private:
     {
         const char *end = quote;
         for (;;) {
-            const void *close = std::memchr(end + 1, *end, static_cast<std::size_t>(m_star - end - 1));
+            const void *close =
+                std::memchr(end + 1, *end, static_cast<std::size_t>(m_star - end - 1));
             end = close != nullptr ? static_cast<const char *>(close) + 1 : m_star;
             while (CharKinds.kind[static_cast<unsigned char>(*end)] == 0)
                 ++end;
@@ -458,7 +470,8 @@ bool ParseNMEA(std::string_view chunk, TGPSInfo &info)
 // The same for a GGA of any talker: "$GN", "$GL", "$BD", ...
 bool ParseGGA(std::string_view text, TGPSInfo &info, std::optional<UtcTime> &time)
 {
-    if (text.size() < 3 || text[0] != '$' || text[1] < 'A' || text[1] > 'Z' || text[2] < 'A' || text[2] > 'Z')
+    if (text.size() < 3 || text[0] != '$' || text[1] < 'A' || text[1] > 'Z' || text[2] < 'A'
+        || text[2] > 'Z')
         return false;
 
     // Only the first sentence counts: up to its "*".
@@ -507,7 +520,8 @@ bool ParseGGA(std::string_view text, TGPSInfo &info, std::optional<UtcTime> &tim
     // same length, whose longitude is already in place: the latitude moves
     // up by one, the letters go around it.
     const char *end = longitude.data() + longitude.size();
-    Write(info.Position, std::string_view(latitude.data(), static_cast<std::size_t>(end - latitude.data())));
+    Write(info.Position,
+          std::string_view(latitude.data(), static_cast<std::size_t>(end - latitude.data())));
     char *out = &info.Position[0];
     std::memmove(out + 1, out, latitude.size());
     out[0] = northSouth[0];

@@ -8,7 +8,8 @@
 
 // The numbers of a GGA fix, read in the same pass as the texts of TGPSInfo.
 // A field that was empty, or held something else than a number, has none.
-struct FixValues {
+struct FixValues
+{
     std::optional<int> quality;     // 1
     std::optional<int> satellites;  // 8, sent as "08"
     std::optional<double> hdop;     // 0.9
@@ -18,7 +19,8 @@ struct FixValues {
 };
 
 // One fix, decoded from a GGA sentence.
-struct TGPSInfo {
+struct TGPSInfo
+{
     std::string Position;      // N4807.038,E01131.000
     std::string LatitudeText;  // 4807.038 N
     std::string LongitudeText; // 01131.000 E

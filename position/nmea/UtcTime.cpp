@@ -43,7 +43,7 @@ bool ReadUtcTime(std::string_view field, UtcTime &out)
         for (std::size_t i = 0; i < 3; ++i)
             millisecond = millisecond * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
     }
-    const UtcTime read{TwoDigits(field, 0), TwoDigits(field, 2), TwoDigits(field, 4), millisecond};
+    const UtcTime read {TwoDigits(field, 0), TwoDigits(field, 2), TwoDigits(field, 4), millisecond};
     if (read.hour > 23 || read.minute > 59 || read.second > 60)
         return false;
     out = read;
@@ -55,8 +55,9 @@ bool ReadUtcDate(std::string_view field, UtcDate &out)
     if (field.size() != 6 || !AllDigits(field))
         return false;
     const int yy = TwoDigits(field, 4);
-    const UtcDate read{yy >= 80 ? 1900 + yy : 2000 + yy, TwoDigits(field, 2), TwoDigits(field, 0)};
-    if (read.month < 1 || read.month > 12 || read.day < 1 || read.day > DaysInMonth(read.year, read.month))
+    const UtcDate read {yy >= 80 ? 1900 + yy : 2000 + yy, TwoDigits(field, 2), TwoDigits(field, 0)};
+    if (read.month < 1 || read.month > 12 || read.day < 1
+        || read.day > DaysInMonth(read.year, read.month))
         return false;
     out = read;
     return true;

@@ -4,14 +4,16 @@
 
 // A time of day and a date in UTC as the receiver sends them.
 
-struct UtcTime {
+struct UtcTime
+{
     int hour = 0;        // 0 to 23
     int minute = 0;      // 0 to 59
     int second = 0;      // 0 to 60 (a leap second)
     int millisecond = 0; // the fraction's first three digits
 };
 
-struct UtcDate {
+struct UtcDate
+{
     int year = 0;  // four digits
     int month = 0; // 1 to 12
     int day = 0;   // 1 to the month's last day

@@ -5,8 +5,9 @@
 #include <string_view>
 
 // One VTG sentence: course and speed over ground.
-struct VtgSentence {
-    std::array<char, 2> talker{};
+struct VtgSentence
+{
+    std::array<char, 2> talker {};
     std::optional<double> course;     // degrees true, 0 to 360
     std::optional<double> speedKnots; // over ground
 };

@@ -23,7 +23,8 @@ QString tr(const char *text)
     return QCoreApplication::translate("MqttClient", text);
 }
 
-struct Library {
+struct Library
+{
     Library() { mosquitto_lib_init(); }
     ~Library() { mosquitto_lib_cleanup(); }
 };
@@ -35,7 +36,8 @@ void InitLibrary()
 
 } // namespace
 
-MqttClient::MqttClient(QObject *parent) : QObject(parent)
+MqttClient::MqttClient(QObject *parent)
+    : QObject(parent)
 {
     InitLibrary();
     m_misc.setInterval(1000);
@@ -49,7 +51,9 @@ MqttClient::MqttClient(QObject *parent) : QObject(parent)
     m_connectTimeout.setInterval(ConnectTimeoutMs);
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] {
         lose(tr("the broker at %1:%2 did not answer within %3 seconds")
-                 .arg(m_settings.host).arg(m_settings.port).arg(ConnectTimeoutMs / 1000));
+                 .arg(m_settings.host)
+                 .arg(m_settings.port)
+                 .arg(ConnectTimeoutMs / 1000));
     });
 }
 
@@ -85,7 +89,8 @@ void MqttClient::drain(int ms, const std::function<bool()> &done)
     QElapsedTimer clock;
     clock.start();
     while (m_mosq && m_connected && !done() && clock.elapsed() < ms) {
-        pollfd fd{mosquitto_socket(m_mosq), short(POLLIN | (mosquitto_want_write(m_mosq) ? POLLOUT : 0)), 0};
+        pollfd fd {mosquitto_socket(m_mosq),
+                   short(POLLIN | (mosquitto_want_write(m_mosq) ? POLLOUT : 0)), 0};
         if (::poll(&fd, 1, int(std::max<qint64>(1, ms - clock.elapsed()))) <= 0)
             continue;
         if (fd.revents & POLLOUT)
@@ -115,7 +120,8 @@ void MqttClient::lookedUp(const QHostInfo &info)
         return;
     if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
         const bool unknown = info.error() == QHostInfo::HostNotFound;
-        lose(unknown ? tr("the host name %1 is not known: check the address in --publish").arg(m_settings.host)
+        lose(unknown ? tr("the host name %1 is not known: check the address in --publish")
+                           .arg(m_settings.host)
                      : tr("could not look up %1 (%2)").arg(m_settings.host, info.errorString()),
              unknown);
         return;
@@ -143,21 +149,24 @@ void MqttClient::connectTo(const QString &target)
     mosquitto_log_callback_set(m_mosq, &MqttClient::onLog);
     if (!m_settings.user.isEmpty())
         mosquitto_username_pw_set(m_mosq, m_settings.user.toUtf8().constData(),
-                                  m_settings.password.isNull() ? nullptr : m_settings.password.constData());
+                                  m_settings.password.isNull() ? nullptr
+                                                               : m_settings.password.constData());
     if (!m_settings.willTopic.isEmpty())
-        mosquitto_will_set(m_mosq, m_settings.willTopic.toUtf8().constData(), int(m_settings.willPayload.size()),
-                           m_settings.willPayload.constData(), 1, false);
+        mosquitto_will_set(m_mosq, m_settings.willTopic.toUtf8().constData(),
+                           int(m_settings.willPayload.size()), m_settings.willPayload.constData(),
+                           1, false);
     if (m_settings.tls) {
         int rc = MOSQ_ERR_SUCCESS;
         if (m_settings.caFile.isEmpty())
             rc = mosquitto_int_option(m_mosq, MOSQ_OPT_TLS_USE_OS_CERTS, 1);
         else
-            rc = mosquitto_tls_set(m_mosq, QFile::encodeName(m_settings.caFile).constData(), nullptr, nullptr,
-                                   nullptr, nullptr);
+            rc = mosquitto_tls_set(m_mosq, QFile::encodeName(m_settings.caFile).constData(),
+                                   nullptr, nullptr, nullptr, nullptr);
         if (rc == MOSQ_ERR_SUCCESS)
             rc = mosquitto_tls_opts_set(m_mosq, 1, nullptr, nullptr); // verify the peer
         if (rc != MOSQ_ERR_SUCCESS) {
-            lose(tr("could not set up TLS (%1)").arg(QString::fromUtf8(mosquitto_strerror(rc))), true);
+            lose(tr("could not set up TLS (%1)").arg(QString::fromUtf8(mosquitto_strerror(rc))),
+                 true);
             return;
         }
     }
@@ -174,8 +183,10 @@ void MqttClient::connectTo(const QString &target)
     }
     m_read = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     m_write = new QSocketNotifier(fd, QSocketNotifier::Write, this);
-    connect(m_read, &QSocketNotifier::activated, this, [this] { handle(mosquitto_loop_read(m_mosq, 1)); });
-    connect(m_write, &QSocketNotifier::activated, this, [this] { handle(mosquitto_loop_write(m_mosq, 1)); });
+    connect(m_read, &QSocketNotifier::activated, this,
+            [this] { handle(mosquitto_loop_read(m_mosq, 1)); });
+    connect(m_write, &QSocketNotifier::activated, this,
+            [this] { handle(mosquitto_loop_write(m_mosq, 1)); });
     m_write->setEnabled(true); // CONNECT waits for the socket to connect
     m_misc.start();
     m_connectTimeout.start();
@@ -202,11 +213,16 @@ QString MqttClient::errorText(int rc) const
     if (rc == MOSQ_ERR_TLS || m_lastLog.contains(QLatin1String("certificate verify failed"))) {
         if (m_lastLog.contains(QLatin1String("certificate verify failed")))
             return m_settings.caFile.isEmpty()
-                ? tr("the certificate of %1 did not verify against the system's certificate authorities "
-                     "or does not name that host: give the authority that signed it with --mqtt-ca, or check "
-                     "the host name in --publish").arg(m_settings.host)
-                : tr("the certificate of %1 did not verify against %2 or does not name that host: give "
-                     "the authority that signed it with --mqtt-ca, or check the host name in --publish")
+                ? tr("the certificate of %1 did not verify against the system's certificate "
+                     "authorities "
+                     "or does not name that host: give the authority that signed it with "
+                     "--mqtt-ca, or check "
+                     "the host name in --publish")
+                      .arg(m_settings.host)
+                : tr("the certificate of %1 did not verify against %2 or does not name that host: "
+                     "give "
+                     "the authority that signed it with --mqtt-ca, or check the host name in "
+                     "--publish")
                       .arg(m_settings.host, m_settings.caFile);
         return tr("the TLS connection to %1:%2 failed (%3): is it a TLS port?")
             .arg(m_settings.host)
@@ -221,7 +237,9 @@ QString MqttClient::errorText(int rc) const
     if (rc == MOSQ_ERR_CONN_LOST || rc == MOSQ_ERR_NO_CONN)
         return tr("the connection to %1:%2 was lost").arg(m_settings.host).arg(m_settings.port);
     if (rc == MOSQ_ERR_KEEPALIVE)
-        return tr("the broker at %1:%2 stopped answering").arg(m_settings.host).arg(m_settings.port);
+        return tr("the broker at %1:%2 stopped answering")
+            .arg(m_settings.host)
+            .arg(m_settings.port);
     return tr("the connection to %1:%2 failed (%3)")
         .arg(m_settings.host)
         .arg(m_settings.port)
@@ -238,19 +256,23 @@ void MqttClient::handle(int rc)
         m_connack = -1;
         if (connack != 0) {
             const bool credentials = connack == 4 || connack == 5;
-            const QString broker = QStringLiteral("%1:%2").arg(m_settings.host).arg(m_settings.port);
+            const QString broker =
+                QStringLiteral("%1:%2").arg(m_settings.host).arg(m_settings.port);
             QString reason;
             if (!credentials)
                 reason = tr("the broker at %1 refused the connection (%2)")
                              .arg(broker, QString::fromUtf8(mosquitto_connack_string(connack)));
             else if (m_settings.user.isEmpty())
-                reason = tr("the broker at %1 wants a user name and password: write mqtt://USER@HOST and give "
-                            "--mqtt-password-file").arg(broker);
+                reason = tr("the broker at %1 wants a user name and password: write "
+                            "mqtt://USER@HOST and give "
+                            "--mqtt-password-file")
+                             .arg(broker);
             else
-                reason = tr("the broker at %1 refused the user name %2 or its password: check them (--publish, "
-                            "--mqtt-password-file)").arg(broker, m_settings.user);
-            lose(reason,
-                 true);
+                reason = tr("the broker at %1 refused the user name %2 or its password: check them "
+                            "(--publish, "
+                            "--mqtt-password-file)")
+                             .arg(broker, m_settings.user);
+            lose(reason, true);
             return;
         }
         m_connected = true;
@@ -259,7 +281,8 @@ void MqttClient::handle(int rc)
         m_lastProblem.clear();
     }
     if (rc != MOSQ_ERR_SUCCESS) {
-        lose(errorText(rc), rc == MOSQ_ERR_TLS && m_lastLog.contains(QLatin1String("certificate verify failed")));
+        lose(errorText(rc),
+             rc == MOSQ_ERR_TLS && m_lastLog.contains(QLatin1String("certificate verify failed")));
         return;
     }
     if (m_connected && !wasLoggedIn)

@@ -21,10 +21,12 @@ class QSocketNotifier;
 // and an unknown host are said once and tried again each minute.
 // Each connection is a new libmosquitto client: what it had not sent is
 // dropped with it, as the caller keeps its own copy until published().
-class MqttClient : public QObject {
+class MqttClient : public QObject
+{
     Q_OBJECT
 public:
-    struct Settings {
+    struct Settings
+    {
         QString host;
         quint16 port = 1883;
         bool tls = false;

@@ -21,7 +21,8 @@ constexpr int CheckpointMs = 2000;
 
 } // namespace
 
-Outbox::Outbox(QObject *parent) : QObject(parent)
+Outbox::Outbox(QObject *parent)
+    : QObject(parent)
 {
     static int instances = 0;
     m_connection = QStringLiteral("quarlen-outbox-%1").arg(++instances);
@@ -59,8 +60,9 @@ bool Outbox::open(const QString &file, qint64 limit)
     m_limit = limit;
     const QFileInfo info(file);
     if (!QDir().mkpath(info.absolutePath())) {
-        m_error = tr("Could not make the folder %1 for the outbox: give another file with --outbox.")
-                      .arg(info.absolutePath());
+        m_error =
+            tr("Could not make the folder %1 for the outbox: give another file with --outbox.")
+                .arg(info.absolutePath());
         return false;
     }
     if (info.exists() && !info.isFile()) {
@@ -81,10 +83,13 @@ bool Outbox::open(const QString &file, qint64 limit)
     // The lock is taken by the first write and kept until the end: a
     // second program that opens the same outbox is told at once.
     // Small pages for small rows: each commit writes whole pages to the log.
-    ok = ok && exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")) && exec(QStringLiteral("PRAGMA page_size=1024"))
-        && exec(QStringLiteral("PRAGMA journal_mode=WAL")) && exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
-        && exec(QStringLiteral("CREATE TABLE IF NOT EXISTS points (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                               "tst INTEGER NOT NULL, payload BLOB NOT NULL)"))
+    ok = ok && exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))
+        && exec(QStringLiteral("PRAGMA page_size=1024"))
+        && exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+        && exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+        && exec(QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS points (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+            "tst INTEGER NOT NULL, payload BLOB NOT NULL)"))
         && exec(QStringLiteral("BEGIN IMMEDIATE")) && exec(QStringLiteral("COMMIT"));
     if (ok) {
         QSqlQuery query(db);
@@ -97,10 +102,13 @@ bool Outbox::open(const QString &file, qint64 limit)
     if (!ok) {
         const bool busy = m_error.contains(QLatin1String("locked"), Qt::CaseInsensitive)
             || m_error.contains(QLatin1String("busy"), Qt::CaseInsensitive);
-        m_error = busy ? tr("The outbox %1 is in use by another running quarlen-gps: give each one its own "
-                            "file with --outbox.").arg(file)
-                       : tr("Could not open the outbox %1 (%2): move the file away or give another with "
-                            "--outbox.").arg(file, m_error);
+        m_error = busy
+            ? tr("The outbox %1 is in use by another running quarlen-gps: give each one its own "
+                 "file with --outbox.")
+                  .arg(file)
+            : tr("Could not open the outbox %1 (%2): move the file away or give another with "
+                 "--outbox.")
+                  .arg(file, m_error);
         db.close();
         return false;
     }
@@ -124,7 +132,8 @@ bool Outbox::add(qint64 tst, const QByteArray &payload)
     query.addBindValue(payload);
     if (!query.exec()) {
         fail(tr("Could not write a point to the outbox %1 (%2): points are not kept until this is "
-                "mended (a full disk?).").arg(m_file, query.lastError().text()));
+                "mended (a full disk?).")
+                 .arg(m_file, query.lastError().text()));
         return false;
     }
     m_failing = false;
@@ -140,13 +149,15 @@ QVector<Outbox::Point> Outbox::next(qint64 afterId, int most)
     QVector<Point> points;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id, tst, payload FROM points WHERE id > ? ORDER BY id LIMIT ?"));
+    query.prepare(
+        QStringLiteral("SELECT id, tst, payload FROM points WHERE id > ? ORDER BY id LIMIT ?"));
     query.addBindValue(afterId);
     query.addBindValue(most);
     if (!query.exec())
         return points;
     while (query.next())
-        points.append({query.value(0).toLongLong(), query.value(1).toLongLong(), query.value(2).toByteArray()});
+        points.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
+                       query.value(2).toByteArray()});
     return points;
 }
 
@@ -185,8 +196,9 @@ void Outbox::thin()
     writeRemoved();
     const qint64 oldest = std::max<qint64>(2, m_limit / ThinnedPart);
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.prepare(QStringLiteral("DELETE FROM points WHERE id IN (SELECT id FROM (SELECT id, row_number() "
-                                 "OVER (ORDER BY id) AS n FROM points ORDER BY id LIMIT ?) WHERE n % 2 = 0)"));
+    query.prepare(QStringLiteral(
+        "DELETE FROM points WHERE id IN (SELECT id FROM (SELECT id, row_number() "
+        "OVER (ORDER BY id) AS n FROM points ORDER BY id LIMIT ?) WHERE n % 2 = 0)"));
     query.addBindValue(oldest);
     if (!query.exec()) {
         fail(tr("Could not thin the full outbox %1 (%2).").arg(m_file, query.lastError().text()));

@@ -12,10 +12,12 @@
 // left half written. A point leaves only when removed (the broker has it).
 // Held by one program at a time. At `limit` points the oldest are thinned,
 // never the newest.
-class Outbox : public QObject {
+class Outbox : public QObject
+{
     Q_OBJECT
 public:
-    struct Point {
+    struct Point
+    {
         qint64 id = 0; // grows with every point added
         qint64 tst = 0;
         QByteArray payload;

@@ -28,13 +28,14 @@ QByteArray Whole(double value)
 QByteArray JsonString(const QString &text)
 {
     // QJsonDocument escapes it; take it out of a one-element array.
-    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    const QByteArray array = QJsonDocument(QJsonArray {text}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
 
 } // namespace
 
-OwnTracksPayload OwnTracksPayload::location(const Epoch &epoch, const QString &tid, const QDateTime &utcNow)
+OwnTracksPayload OwnTracksPayload::location(const Epoch &epoch, const QString &tid,
+                                            const QDateTime &utcNow)
 {
     OwnTracksPayload payload;
     if (!epoch.fix)

@@ -16,7 +16,8 @@ struct Epoch;
 // km/h and cog in degrees when the receiver sent them; tst the fix's own
 // UTC time in whole seconds, as OwnTracks has it; utc the same with its
 // fraction, which tells apart the fixes of one second.
-struct OwnTracksPayload {
+struct OwnTracksPayload
+{
     qint64 tst = 0;
     QByteArray json;
 

@@ -30,8 +30,10 @@ std::optional<QByteArray> PasswordFile::read(const QString &path, QString *error
     // Read through one descriptor, so that what is checked is what is read.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return fail(tr("Could not read the password file %1 (%2).").arg(path, QString::fromLocal8Bit(strerror(errno))));
-    struct stat info {};
+        return fail(tr("Could not read the password file %1 (%2).")
+                        .arg(path, QString::fromLocal8Bit(strerror(errno))));
+    struct stat info
+    { };
     QByteArray bytes;
     bool ok = ::fstat(fd, &info) == 0;
     if (ok && S_ISREG(info.st_mode) && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0) {
@@ -47,9 +49,10 @@ std::optional<QByteArray> PasswordFile::read(const QString &path, QString *error
     if (!S_ISREG(info.st_mode))
         return fail(tr("The password file %1 is not a regular file.").arg(path));
     if (info.st_mode & (S_IRWXG | S_IRWXO))
-        return fail(tr("Others may read or change the password file %1 (mode %2): make it yours alone with "
-                       "\"chmod 600 %1\".")
-                        .arg(path, QString::number(info.st_mode & 07777, 8).rightJustified(4, u'0')));
+        return fail(
+            tr("Others may read or change the password file %1 (mode %2): make it yours alone with "
+               "\"chmod 600 %1\".")
+                .arg(path, QString::number(info.st_mode & 07777, 8).rightJustified(4, u'0')));
     const int end = bytes.indexOf('\n');
     if (end >= 0)
         bytes.truncate(end);

@@ -8,7 +8,8 @@
 // A password read from a file that only its owner may read: its first
 // line, without the line end. systemd's credentials (LoadCredential=) are
 // such files, in $CREDENTIALS_DIRECTORY.
-struct PasswordFile {
+struct PasswordFile
+{
     // Empty, with a message for the user in `error`, when the file cannot be
     // read or others than its owner may read or change it.
     static std::optional<QByteArray> read(const QString &path, QString *error);

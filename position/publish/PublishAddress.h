@@ -10,10 +10,11 @@
 // HOST is a name, an IPv4 address or an IPv6 address in brackets. Without a
 // topic the positions go to owntracks/USER/HOSTNAME, USER being the one
 // given or else this login's name. A password is never part of it.
-struct PublishAddress {
+struct PublishAddress
+{
     bool tls = false;
-    QString user;  // empty: none sent
-    QString host;  // without brackets
+    QString user; // empty: none sent
+    QString host; // without brackets
     quint16 port = 0;
     QString topic;
 

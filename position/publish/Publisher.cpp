@@ -25,7 +25,9 @@ QString LoginName()
 
 } // namespace
 
-Publisher::Publisher(QObject *parent) : QObject(parent), m_outbox(new Outbox(this))
+Publisher::Publisher(QObject *parent)
+    : QObject(parent)
+    , m_outbox(new Outbox(this))
 {
     connect(&m_client, &MqttClient::connected, this, [this] {
         m_inFlight.clear();
@@ -44,23 +46,27 @@ Publisher::Publisher(QObject *parent) : QObject(parent), m_outbox(new Outbox(thi
         m_inFlight.clear();
         // Said when the broker goes away, and when a try fails otherwise than the last one.
         if (m_wasConnected || reason != m_lastReason)
-            emit notice(tr("Not connected to the broker: %1. Fixes wait in the outbox and go when it is "
-                           "back.").arg(reason));
+            emit notice(
+                tr("Not connected to the broker: %1. Fixes wait in the outbox and go when it is "
+                   "back.")
+                    .arg(reason));
         m_wasConnected = false;
         m_lastReason = reason;
         emit statusChanged();
     });
     connect(&m_client, &MqttClient::problem, this, [this](const QString &message) {
         m_lastReason = message; // said here rather than again by disconnected()
-        emit notice(tr("Publishing: %1. Trying again each minute; fixes wait in the outbox.").arg(message));
+        emit notice(
+            tr("Publishing: %1. Trying again each minute; fixes wait in the outbox.").arg(message));
     });
     connect(&m_client, &MqttClient::published, this, &Publisher::onPublished);
     connect(m_outbox, &Outbox::thinned, this, [this](qint64 dropped, qint64 kept) {
-        emit notice(tr("The outbox is full (--outbox-limit %1): every second one of its oldest points was "
-                       "dropped, %2 in all; %3 points wait.")
-                        .arg(kept + dropped)
-                        .arg(dropped)
-                        .arg(kept));
+        emit notice(
+            tr("The outbox is full (--outbox-limit %1): every second one of its oldest points was "
+               "dropped, %2 in all; %3 points wait.")
+                .arg(kept + dropped)
+                .arg(dropped)
+                .arg(kept));
     });
     connect(m_outbox, &Outbox::failed, this, &Publisher::notice);
 }
@@ -106,11 +112,12 @@ bool Publisher::open(const PublishOptions &options)
     m_settings.tls = m_address.tls;
     m_settings.user = m_address.user;
 
-    const QString passwordFile = options.passwordFile.isEmpty() ? PasswordFile::fromCredentials()
-                                                                : options.passwordFile;
+    const QString passwordFile =
+        options.passwordFile.isEmpty() ? PasswordFile::fromCredentials() : options.passwordFile;
     if (!passwordFile.isEmpty()) {
         if (m_address.user.isEmpty()) {
-            m_error = tr("A password needs a user name: write it in the address, mqtt://USER@%1.").arg(m_address.host);
+            m_error = tr("A password needs a user name: write it in the address, mqtt://USER@%1.")
+                          .arg(m_address.host);
             return false;
         }
         const std::optional<QByteArray> password = PasswordFile::read(passwordFile, &m_error);
@@ -119,7 +126,8 @@ bool Publisher::open(const PublishOptions &options)
         m_settings.password = *password;
         if (!m_address.tls && !m_address.isLoopback() && !options.insecure) {
             m_error = tr("The password would go unencrypted to %1: use mqtts:// (TLS), or say "
-                         "--mqtt-insecure when the network between is yours.").arg(m_address.host);
+                         "--mqtt-insecure when the network between is yours.")
+                          .arg(m_address.host);
             return false;
         }
     }
@@ -130,7 +138,8 @@ bool Publisher::open(const PublishOptions &options)
         }
         const QFileInfo ca(options.caFile);
         if (!ca.isFile() || !ca.isReadable()) {
-            m_error = tr("Could not read the certificate authority file %1 (--mqtt-ca).").arg(options.caFile);
+            m_error = tr("Could not read the certificate authority file %1 (--mqtt-ca).")
+                          .arg(options.caFile);
             return false;
         }
         m_settings.caFile = ca.absoluteFilePath();
@@ -139,8 +148,10 @@ bool Publisher::open(const PublishOptions &options)
     // One id per tracker: a program started again takes over its own
     // connection, and trackers on one machine do not push each other out.
     const QByteArray who = (m_address.user + u'@' + hostName + u'/' + m_address.topic).toUtf8();
-    m_settings.clientId = QStringLiteral("quarlen-gps-")
-        + QString::fromLatin1(QCryptographicHash::hash(who, QCryptographicHash::Sha1).toHex().left(11));
+    m_settings.clientId =
+        QStringLiteral("quarlen-gps-")
+        + QString::fromLatin1(
+            QCryptographicHash::hash(who, QCryptographicHash::Sha1).toHex().left(11));
     m_settings.willTopic = m_address.topic;
     if (!m_outbox->open(options.outboxFile.isEmpty() ? defaultOutboxFile() : options.outboxFile,
                         options.outboxLimit)) {
@@ -170,7 +181,8 @@ void Publisher::addEpoch(const Epoch &epoch)
 void Publisher::pump()
 {
     while (!m_closing && m_client.isConnected() && m_inFlight.size() < InFlight) {
-        const QVector<Outbox::Point> points = m_outbox->next(m_lastQueued, InFlight - int(m_inFlight.size()));
+        const QVector<Outbox::Point> points =
+            m_outbox->next(m_lastQueued, InFlight - int(m_inFlight.size()));
         if (points.isEmpty())
             return;
         for (const Outbox::Point &point : points) {
@@ -194,7 +206,8 @@ void Publisher::onPublished(int mid)
     ++m_delivered;
     pump();
     if (m_backlog > 0 && waiting() == 0) {
-        emit notice(tr("Every point that waited has reached the broker (%1 of them).").arg(m_backlog));
+        emit notice(
+            tr("Every point that waited has reached the broker (%1 of them).").arg(m_backlog));
         m_backlog = 0;
     }
     emit statusChanged();
@@ -204,9 +217,11 @@ QString Publisher::statusText() const
 {
     const QString points = QString::number(waiting());
     if (isConnected())
-        return tr("Publishing to %1: connected; points waiting in the outbox: %2.").arg(m_address.toString(), points);
+        return tr("Publishing to %1: connected; points waiting in the outbox: %2.")
+            .arg(m_address.toString(), points);
     if (m_lastReason.isEmpty())
-        return tr("Publishing to %1: connecting; points waiting in the outbox: %2.").arg(m_address.toString(), points);
+        return tr("Publishing to %1: connecting; points waiting in the outbox: %2.")
+            .arg(m_address.toString(), points);
     return tr("Publishing to %1: not connected, %2; points waiting in the outbox: %3.")
         .arg(m_address.toString(), m_lastReason, points);
 }

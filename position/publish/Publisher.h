@@ -15,7 +15,8 @@ class Outbox;
 // broker, oldest first: what waited from an earlier run before the fixes of
 // this one. A point leaves the outbox when the broker has acknowledged it.
 // At most InFlight points are on their way at once.
-class Publisher : public QObject {
+class Publisher : public QObject
+{
     Q_OBJECT
 public:
     explicit Publisher(QObject *parent = nullptr);
@@ -32,7 +33,7 @@ public:
 
     const PublishAddress &address() const { return m_address; }
     QString outboxFile() const;
-    qint64 waiting() const;    // points in the outbox
+    qint64 waiting() const;                          // points in the outbox
     qint64 delivered() const { return m_delivered; } // acknowledged in this run
     bool isConnected() const { return m_client.isConnected(); }
     // "Publishing to mqtt://…/owntracks/anna/van: connected, 3 points wait", for a status line.

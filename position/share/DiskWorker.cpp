@@ -4,7 +4,9 @@
 #include <QDeadlineTimer>
 #include <QThread>
 
-DiskWorker::DiskWorker(QObject *parent) : QObject(parent) {}
+DiskWorker::DiskWorker(QObject *parent)
+    : QObject(parent)
+{ }
 
 DiskWorker::~DiskWorker()
 {
@@ -51,7 +53,7 @@ std::optional<QString> DiskWorker::finish(qint64 msecs)
 void DiskWorker::collect()
 {
     if (!m_thread)
-        return; // finish() took it already
+        return;       // finish() took it already
     m_thread->wait(); // it has ended: this only joins it
     delete m_thread;
     m_thread = nullptr;

@@ -13,7 +13,8 @@ class QThread;
 // system) on a thread of its own, one job at a time, so that the event loop
 // never waits for it: a fix, a Stop or a signal is handled while the disk
 // takes its time. The result comes back to the event loop as done().
-class DiskWorker : public QObject {
+class DiskWorker : public QObject
+{
     Q_OBJECT
 public:
     // Runs on the worker's thread: empty when it went well, otherwise what
@@ -41,6 +42,7 @@ private:
     void collect();
 
     QThread *m_thread = nullptr;
-    quint64 m_started = 0; // jobs started: a late done() of an earlier one is not taken for this one's
+    quint64 m_started =
+        0; // jobs started: a late done() of an earlier one is not taken for this one's
     std::shared_ptr<QString> m_failure; // written by the job, read once it ended
 };

@@ -61,33 +61,36 @@ int WriteAt(int fd, const QByteArray &bytes, qint64 offset)
 // be replaced by a regular file.
 QString NotReplaceable(const QString &target)
 {
-    struct stat status {};
+    struct stat status
+    { };
     if (::lstat(QFile::encodeName(target).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
     if (S_ISDIR(status.st_mode))
         return QStringLiteral("it is a folder. Give a file name");
-    return QStringLiteral("it is %1, and only a regular file is replaced by the track. Give the name of a "
-                          "regular file or a new one")
+    return QStringLiteral(
+               "it is %1, and only a regular file is replaced by the track. Give the name of a "
+               "regular file or a new one")
         .arg(FileKind(status.st_mode));
 }
 
 const QByteArray Head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                         "<gpx version=\"1.1\" creator=\"Quarlen GPS\" "
-                         "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
-                         " <trk>\n"
-                         "  <trkseg>\n";
+                        "<gpx version=\"1.1\" creator=\"Quarlen GPS\" "
+                        "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+                        " <trk>\n"
+                        "  <trkseg>\n";
 const QByteArray Tail = "  </trkseg>\n"
-                         " </trk>\n"
-                         "</gpx>\n";
+                        " </trk>\n"
+                        "</gpx>\n";
 const QByteArray NextSegment = "  </trkseg>\n"
-                                "  <trkseg>\n";
+                               "  <trkseg>\n";
 
 // <trkpt lat="48.1173000" lon="11.5166667"><ele>545.4</ele>...</trkpt>, the
 // children in the order GPX 1.1 gives them.
 QByteArray PointXml(const TrackPoint &p)
 {
-    QByteArray xml = "   <trkpt lat=\"" + QByteArray::number(static_cast<double>(p.latitude), 'f', 7)
-        + "\" lon=\"" + QByteArray::number(static_cast<double>(p.longitude), 'f', 7) + "\">";
+    QByteArray xml = "   <trkpt lat=\""
+        + QByteArray::number(static_cast<double>(p.latitude), 'f', 7) + "\" lon=\""
+        + QByteArray::number(static_cast<double>(p.longitude), 'f', 7) + "\">";
     if (p.elevation)
         xml += "<ele>" + QByteArray::number(*p.elevation, 'g', 10) + "</ele>";
     if (p.time.isValid()) {
@@ -97,10 +100,10 @@ QByteArray PointXml(const TrackPoint &p)
         const QTime t = utc.time();
         char text[40];
         const int length = t.msec() != 0
-            ? std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", d.year(), d.month(), d.day(),
-                            t.hour(), t.minute(), t.second(), t.msec())
-            : std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", d.year(), d.month(), d.day(),
-                            t.hour(), t.minute(), t.second());
+            ? std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", d.year(),
+                            d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec())
+            : std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", d.year(),
+                            d.month(), d.day(), t.hour(), t.minute(), t.second());
         xml += "<time>" + QByteArray(text, length) + "</time>";
     }
     if (!p.fix.isEmpty())
@@ -115,7 +118,9 @@ QByteArray PointXml(const TrackPoint &p)
 } // namespace
 
 GpxTrackWriter::GpxTrackWriter(QObject *parent)
-    : QObject(parent), m_disk(new DiskWorker(this)), m_syncFunction(Fsync)
+    : QObject(parent)
+    , m_disk(new DiskWorker(this))
+    , m_syncFunction(Fsync)
 {
     m_syncTimer.setInterval(SyncInterval);
     connect(&m_syncTimer, &QTimer::timeout, this, &GpxTrackWriter::sync);
@@ -165,9 +170,10 @@ bool GpxTrackWriter::open(const QString &path)
     if (link.isSymLink()) {
         m_target = link.canonicalFilePath();
         if (m_target.isEmpty())
-            return refuse(QStringLiteral("it is a symbolic link to %1, which does not exist. Give a regular "
-                                         "file or a new name")
-                              .arg(link.symLinkTarget()));
+            return refuse(
+                QStringLiteral("it is a symbolic link to %1, which does not exist. Give a regular "
+                               "file or a new name")
+                    .arg(link.symLinkTarget()));
     }
     if (const QString problem = NotReplaceable(m_target); !problem.isEmpty())
         return refuse(problem);
@@ -177,7 +183,8 @@ bool GpxTrackWriter::open(const QString &path)
     // A trial of the hidden file the track starts in.
     const int trial = createTemporary();
     if (trial < 0)
-        return refuse(Reason(errno) + QStringLiteral(". Choose a file in a folder you can write to"));
+        return refuse(Reason(errno)
+                      + QStringLiteral(". Choose a file in a folder you can write to"));
     ::close(trial);
     QFile::remove(m_filePath);
     m_error.clear();
@@ -211,8 +218,9 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
         m_syncTimer.stop();
         m_filePath.clear();
         m_newSegment = false;
-        emit notice(QStringLiteral("The GPX track \"%1\" was deleted while it was written; a new track starts "
-                                   "there with the next point.")
+        emit notice(QStringLiteral(
+                        "The GPX track \"%1\" was deleted while it was written; a new track starts "
+                        "there with the next point.")
                         .arg(m_path));
     }
     const bool first = m_fd < 0;
@@ -252,13 +260,15 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
 int GpxTrackWriter::createTemporary()
 {
     const QFileInfo info(m_target);
-    QByteArray name = QFile::encodeName(info.dir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(info.fileName())));
+    QByteArray name = QFile::encodeName(
+        info.dir().filePath(QStringLiteral(".%1.XXXXXX.part").arg(info.fileName())));
     const int fd = ::mkostemps(name.data(), 5, O_CLOEXEC);
     if (fd < 0)
         return -1;
     m_filePath = QFile::decodeName(name);
     struct stat existing;
-    if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+    if (::stat(QFile::encodeName(m_target).constData(), &existing) == 0
+        && S_ISREG(existing.st_mode)) {
         // The track it replaces keeps its mode (a private one stays private)
         // and, where the program may give it, its group.
         if (::fchown(fd, uid_t(-1), existing.st_gid) != 0) {
@@ -342,14 +352,16 @@ void GpxTrackWriter::startDiskJob()
                 return Reason(error);
             // Still a file a track may take the place of?
             QString reason = NotReplaceable(target);
-            if (reason.isEmpty() && std::rename(from.constData(), QFile::encodeName(target).constData()) != 0)
+            if (reason.isEmpty()
+                && std::rename(from.constData(), QFile::encodeName(target).constData()) != 0)
                 reason = Reason(errno);
             return reason;
         };
     } else if (m_folderWanted) {
         m_folderWanted = false;
         m_running = DiskJob::SyncFolder;
-        job = [folder = QFile::encodeName(QFileInfo(m_target).absolutePath()), syncIt]() -> QString {
+        job = [folder = QFile::encodeName(QFileInfo(m_target).absolutePath()),
+               syncIt]() -> QString {
             const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (fd < 0)
                 return Reason(errno);
@@ -399,7 +411,8 @@ void GpxTrackWriter::diskJobDone(const QString &failure)
         return;
     } else if (!failure.isEmpty() && !m_syncFailureSaid) {
         m_syncFailureSaid = true;
-        emit notice(tr("The GPX track \"%1\" could not be synced to disk: %2. It is still written, but a power "
+        emit notice(tr("The GPX track \"%1\" could not be synced to disk: %2. It is still written, "
+                       "but a power "
                        "cut or a crash of the system may lose its latest points; check the disk.")
                         .arg(m_path, failure));
     }

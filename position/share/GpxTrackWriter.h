@@ -22,7 +22,8 @@
 // once.
 class DiskWorker;
 
-class GpxTrackWriter : public QObject {
+class GpxTrackWriter : public QObject
+{
     Q_OBJECT
 public:
     static constexpr int SyncInterval = 30 * 1000;
@@ -74,11 +75,11 @@ private:
     void startDiskJob();
     void diskJobDone(const QString &failure);
 
-    QString m_path;             // as given
-    QString m_target;           // the file the track takes the place of
-    QString m_filePath;         // the file being written
+    QString m_path;     // as given
+    QString m_target;   // the file the track takes the place of
+    QString m_filePath; // the file being written
     int m_fd = -1;
-    qint64 m_tail = 0;          // where the closing tags begin
+    qint64 m_tail = 0; // where the closing tags begin
     int m_points = 0;
     bool m_newSegment = false;
     bool m_unsynced = false;
@@ -88,9 +89,9 @@ private:
     DiskWorker *m_disk;
     SyncFunction m_syncFunction;
     DiskJob m_running = DiskJob::None;
-    int m_track = 0;           // tracks begun (a deleted one starts another)
-    int m_runningTrack = 0;    // the track the running job is for
-    bool m_commitWanted = false;  // the first point waits to replace the target
+    int m_track = 0;             // tracks begun (a deleted one starts another)
+    int m_runningTrack = 0;      // the track the running job is for
+    bool m_commitWanted = false; // the first point waits to replace the target
     bool m_folderWanted = false;
     bool m_syncWanted = false;
     bool m_syncFailureSaid = false;

@@ -19,12 +19,12 @@ bool WouldBlock(int error)
 } // namespace
 
 NmeaClient::NmeaClient(int descriptor, QString peer, qint64 mostWaiting, QObject *parent)
-    : QObject(parent),
-      m_fd(descriptor),
-      m_peer(std::move(peer)),
-      m_mostWaiting(mostWaiting),
-      m_reader(new QSocketNotifier(descriptor, QSocketNotifier::Read, this)),
-      m_writer(new QSocketNotifier(descriptor, QSocketNotifier::Write, this))
+    : QObject(parent)
+    , m_fd(descriptor)
+    , m_peer(std::move(peer))
+    , m_mostWaiting(mostWaiting)
+    , m_reader(new QSocketNotifier(descriptor, QSocketNotifier::Read, this))
+    , m_writer(new QSocketNotifier(descriptor, QSocketNotifier::Write, this))
 {
     ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) | O_NONBLOCK);
     m_writer->setEnabled(false);
@@ -64,7 +64,8 @@ void NmeaClient::writeWaiting()
 {
     if (m_ended)
         return;
-    const ssize_t sent = ::send(m_fd, m_waiting.constData(), size_t(m_waiting.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
+    const ssize_t sent =
+        ::send(m_fd, m_waiting.constData(), size_t(m_waiting.size()), MSG_DONTWAIT | MSG_NOSIGNAL);
     if (sent < 0 && !WouldBlock(errno))
         return end(false);
     if (sent > 0)
@@ -89,7 +90,7 @@ void NmeaClient::readAndDrop()
         // of the input stays readable, so it is no longer watched. Shut both
         // ways (a Unix socket's client that has gone), it has left.
         m_reader->setEnabled(false);
-        pollfd state{m_fd, 0, 0};
+        pollfd state {m_fd, 0, 0};
         if (::poll(&state, 1, 0) == 1 && (state.revents & (POLLHUP | POLLERR)))
             end(false);
         return;

@@ -13,7 +13,8 @@ class QSocketNotifier;
 // and thrown away. A client that has shut down its own sending side (a
 // command with its input at an end) still reads: it is served until a write
 // fails. Writing never blocks.
-class NmeaClient : public QObject {
+class NmeaClient : public QObject
+{
     Q_OBJECT
 public:
     // Takes `descriptor`, a connected stream socket, and closes it at the end.

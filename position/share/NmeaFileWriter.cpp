@@ -21,7 +21,9 @@ QString Reason(int error)
 
 } // namespace
 
-NmeaFileWriter::NmeaFileWriter(QObject *parent) : QObject(parent) {}
+NmeaFileWriter::NmeaFileWriter(QObject *parent)
+    : QObject(parent)
+{ }
 
 NmeaFileWriter::~NmeaFileWriter()
 {
@@ -38,18 +40,21 @@ bool NmeaFileWriter::open(const QString &path)
     };
     if (QFileInfo(path).isDir())
         return refuse(QStringLiteral("it is a folder. Give a file name"));
-    const QString notFile = QStringLiteral("it is %1, and only a regular file is written. Give a regular "
-                                           "file, or --serve-nmea for a program that reads the sentences "
-                                           "as they come");
+    const QString notFile =
+        QStringLiteral("it is %1, and only a regular file is written. Give a regular "
+                       "file, or --serve-nmea for a program that reads the sentences "
+                       "as they come");
     const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
+    struct stat status
+    { };
     if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode))
         return refuse(notFile.arg(FileKind(status.st_mode)));
     // Non-blocking, so that nothing put there since (a FIFO) holds the
     // program in open().
     m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (m_fd < 0)
-        return refuse(Reason(errno) + QStringLiteral(". Choose a file in a folder you can write to"));
+        return refuse(Reason(errno)
+                      + QStringLiteral(". Choose a file in a folder you can write to"));
     if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         close();
         return refuse(notFile.arg(FileKind(status.st_mode)));
@@ -74,7 +79,8 @@ void NmeaFileWriter::write(std::string_view sentences)
 {
     if (m_fd < 0 || sentences.empty())
         return;
-    struct stat status {};
+    struct stat status
+    { };
     if (::fstat(m_fd, &status) != 0)
         status.st_size = -1;
     const char *at = sentences.data();
@@ -93,7 +99,8 @@ void NmeaFileWriter::write(std::string_view sentences)
     if (left == 0)
         return;
     // What did fit is taken back: the file ends with the last whole write.
-    const bool cut = at != sentences.data() && !(status.st_size >= 0 && ::ftruncate(m_fd, status.st_size) == 0);
+    const bool cut =
+        at != sentences.data() && !(status.st_size >= 0 && ::ftruncate(m_fd, status.st_size) == 0);
     m_error = QStringLiteral("Writing NMEA sentences to \"%1\" failed: %2.%3 No more sentences are "
                              "written to it: free some space or choose another file.")
                   .arg(m_path, Reason(error),

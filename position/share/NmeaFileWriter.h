@@ -9,7 +9,8 @@
 // form other NMEA tools read. The sentences of a chunk go to the system in a
 // single write and nothing waits in the program; a write that does not fit
 // (a full disk) is taken back whole, so the file never ends inside a line.
-class NmeaFileWriter : public QObject {
+class NmeaFileWriter : public QObject
+{
     Q_OBJECT
 public:
     explicit NmeaFileWriter(QObject *parent = nullptr);

@@ -32,13 +32,14 @@ constexpr int SystemSendBuffer = 32 * 1024;
 // "192.168.1.20:40112" or "[::1]:40112".
 QString TcpPeerOf(int descriptor)
 {
-    sockaddr_storage peer{};
+    sockaddr_storage peer {};
     socklen_t size = sizeof peer;
     if (::getpeername(descriptor, reinterpret_cast<sockaddr *>(&peer), &size) != 0)
         return QStringLiteral("?");
     const QHostAddress address(reinterpret_cast<const sockaddr *>(&peer));
-    const quint16 port = ntohs(peer.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6 *>(&peer)->sin6_port
-                                                          : reinterpret_cast<const sockaddr_in *>(&peer)->sin_port);
+    const quint16 port =
+        ntohs(peer.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6 *>(&peer)->sin6_port
+                                         : reinterpret_cast<const sockaddr_in *>(&peer)->sin_port);
     const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
         ? u'[' + address.toString() + u']'
         : address.toString();
@@ -55,9 +56,12 @@ QString SystemError(int error)
 } // namespace
 
 NmeaServer::NmeaServer(QObject *parent)
-    : QObject(parent), m_server([this](int descriptor) { acceptClient(descriptor); }), m_resume(new QTimer(this))
+    : QObject(parent)
+    , m_server([this](int descriptor) { acceptClient(descriptor); })
+    , m_resume(new QTimer(this))
 {
-    connect(&m_server, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) { outOfDescriptors(); });
+    connect(&m_server, &QTcpServer::acceptError, this,
+            [this](QAbstractSocket::SocketError) { outOfDescriptors(); });
     m_resume->setSingleShot(true);
     m_resume->setInterval(1000);
     connect(m_resume, &QTimer::timeout, this, [this] {
@@ -92,7 +96,8 @@ bool NmeaServer::listenLocal(const QString &path, const QString &group)
     };
     if (m_localFd >= 0)
         return fail(QStringLiteral("the server has a socket file already (unix:%1). Give one "
-                                   "unix: address only.").arg(m_socketPath));
+                                   "unix: address only.")
+                        .arg(m_socketPath));
     gid_t groupId = gid_t(-1);
     if (!group.isEmpty()) {
         const struct group *entry = ::getgrnam(group.toLocal8Bit().constData());
@@ -103,15 +108,17 @@ bool NmeaServer::listenLocal(const QString &path, const QString &group)
         groupId = entry->gr_gid;
     }
     const QByteArray file = QFile::encodeName(path);
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (file.isEmpty() || std::size_t(file.size()) >= sizeof address.sun_path)
         return fail(QStringLiteral("a socket file needs a path of 1 to %1 bytes, such as "
-                                   "/run/quarlen-gps/nmea.sock.").arg(sizeof address.sun_path - 1));
+                                   "/run/quarlen-gps/nmea.sock.")
+                        .arg(sizeof address.sun_path - 1));
     std::memcpy(address.sun_path, file.constData(), std::size_t(file.size()));
     const auto *where = reinterpret_cast<const sockaddr *>(&address);
 
-    struct stat found {};
+    struct stat found
+    { };
     if (::lstat(file.constData(), &found) == 0) {
         if (!S_ISSOCK(found.st_mode))
             return fail(QStringLiteral("a file that is not a socket is there, and it is left "
@@ -169,7 +176,8 @@ void NmeaServer::closeLocal()
     delete m_localNotifier;
     m_localNotifier = nullptr;
     const QByteArray file = QFile::encodeName(m_socketPath);
-    struct stat found {};
+    struct stat found
+    { };
     if (::lstat(file.constData(), &found) == 0 && found.st_ino == m_socketInode)
         ::unlink(file.constData());
     ::close(m_localFd);
@@ -182,7 +190,7 @@ bool NmeaServer::listen(const QHostAddress &host, quint16 port)
         m_error.clear();
         return true;
     }
-    const QString where = ServeAddress{host, port}.toString();
+    const QString where = ServeAddress {host, port}.toString();
     switch (m_server.serverError()) {
     case QAbstractSocket::AddressInUseError:
         m_error = QStringLiteral("Cannot serve NMEA on %1: the port is in use by another program. "
@@ -225,7 +233,7 @@ QString NmeaServer::where() const
 {
     QStringList addresses;
     if (m_server.isListening())
-        addresses << ServeAddress{m_server.serverAddress(), m_server.serverPort()}.toString();
+        addresses << ServeAddress {m_server.serverAddress(), m_server.serverPort()}.toString();
     if (m_localFd >= 0)
         addresses << UnixPrefix + m_socketPath;
     return addresses.join(QStringLiteral(" and "));
@@ -252,7 +260,7 @@ void NmeaServer::setMostClients(int most)
 // The limit, lowered to what the descriptors allow.
 int NmeaServer::mostClients() const
 {
-    rlimit limit{};
+    rlimit limit {};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return m_mostClients;
     const long room = long(limit.rlim_cur) - KeptDescriptors;

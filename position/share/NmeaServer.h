@@ -22,7 +22,8 @@ class QSocketNotifier;
 // side is served on until a write fails. A client that stops reading is
 // dropped once MostWaiting bytes wait for it, so it neither holds memory
 // nor slows the others; writing never blocks.
-class NmeaServer : public QObject {
+class NmeaServer : public QObject
+{
     Q_OBJECT
 public:
     static constexpr qint64 MostWaiting = 64 * 1024;

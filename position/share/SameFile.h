@@ -13,12 +13,14 @@
 inline bool SameFile(const QString &a, const QString &b)
 {
     struct stat first, second;
-    if (::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0)
+    if (::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
     auto resolved = [](const QString &name) {
         const QFileInfo info(name);
         const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-        return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + u'/' + info.fileName());
+        return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + u'/'
+                               + info.fileName());
     };
     return resolved(a) == resolved(b);
 }

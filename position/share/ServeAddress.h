@@ -12,7 +12,8 @@
 //   0.0.0.0:10110      all IPv4 interfaces; [::]:10110 all interfaces
 //   localhost:10110    the same as 127.0.0.1
 // Host names other than localhost are not looked up.
-struct ServeAddress {
+struct ServeAddress
+{
     QHostAddress host;
     quint16 port = 0;
 

@@ -7,7 +7,9 @@
 #include "position/share/NmeaFileWriter.h"
 #include "position/share/NmeaServer.h"
 
-Sharing::Sharing(QObject *parent) : QObject(parent) {}
+Sharing::Sharing(QObject *parent)
+    : QObject(parent)
+{ }
 
 Sharing::~Sharing()
 {
@@ -80,7 +82,8 @@ void Sharing::feed(const QByteArray &sentences)
 void Sharing::flush()
 {
     if (m_nmeaFile && !m_nmeaWaiting.isEmpty()) {
-        m_nmeaFile->write(std::string_view(m_nmeaWaiting.constData(), size_t(m_nmeaWaiting.size())));
+        m_nmeaFile->write(
+            std::string_view(m_nmeaWaiting.constData(), size_t(m_nmeaWaiting.size())));
         m_nmeaSentences += m_nmeaWaiting.count('\n');
     }
     m_nmeaWaiting.resize(0); // its room stays for the next cycle
@@ -100,8 +103,10 @@ void Sharing::addEpoch(const Epoch &epoch)
         if (apart < 0 || apart > Year) {
             if (m_gpx)
                 m_gpx->newSegment();
-            emit notice(tr("The receiver's time went from %1 to %2: the track starts a new segment.")
-                            .arg(m_lastPoint->time.toString(Qt::ISODate), point.time.toString(Qt::ISODate)));
+            emit notice(
+                tr("The receiver's time went from %1 to %2: the track starts a new segment.")
+                    .arg(m_lastPoint->time.toString(Qt::ISODate),
+                         point.time.toString(Qt::ISODate)));
         }
     }
     m_lastPoint = point;

@@ -20,7 +20,8 @@ class NmeaServer;
 // cycle has ended (one write a cycle, not one a chunk); each epoch with a
 // fix becomes a point of the GPX track. Whatever is not asked for is left
 // out.
-class Sharing : public QObject {
+class Sharing : public QObject
+{
     Q_OBJECT
 public:
     explicit Sharing(QObject *parent = nullptr);

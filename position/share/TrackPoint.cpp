@@ -12,7 +12,8 @@ constexpr qint64 HalfDay = 12 * 3600;
 QTime ToQTime(const UtcTime &t)
 {
     // A leap second is kept within its minute.
-    return t.second == 60 ? QTime(t.hour, t.minute, 59, 999) : QTime(t.hour, t.minute, t.second, t.millisecond);
+    return t.second == 60 ? QTime(t.hour, t.minute, 59, 999)
+                          : QTime(t.hour, t.minute, t.second, t.millisecond);
 }
 
 // The time on the date it most likely has: that of `reference`, moved by a
@@ -41,8 +42,8 @@ TrackPoint TrackPointOf(const Epoch &epoch, const QDateTime &utcNow)
     if (fix.values.altitude && fix.values.altitudeUnit == "M")
         point.elevation = fix.values.altitude;
     if (epoch.time && epoch.date)
-        point.time = QDateTime(QDate(epoch.date->year, epoch.date->month, epoch.date->day), ToQTime(*epoch.time),
-                               QTimeZone::utc());
+        point.time = QDateTime(QDate(epoch.date->year, epoch.date->month, epoch.date->day),
+                               ToQTime(*epoch.time), QTimeZone::utc());
     else if (epoch.time)
         point.time = Dated(ToQTime(*epoch.time), utcNow.toUTC());
     point.satellites = fix.values.satellites;

@@ -53,23 +53,32 @@ enum class Field {
     Systems,    // the satellite systems of the satellites in view
     Used,       // satellites used in the fix, of the systems gpsd lists
     InView,     // satellites in view, of the systems gpsd lists
-    GpsdOnly,   // a TPV of a time that no epoch has, or a fix the project read as part of another cycle
+    GpsdOnly,   // a TPV of a time that no epoch has, or a fix the project read as part of another
+                // cycle
     Unreported, // an epoch with a time that gpsd does not report
 };
 constexpr Field Fields[] = {Field::Position, Field::Altitude, Field::Mode,     Field::Systems,
-                             Field::Used,     Field::InView,   Field::GpsdOnly, Field::Unreported};
+                            Field::Used,     Field::InView,   Field::GpsdOnly, Field::Unreported};
 
 const char *NameOf(Field field)
 {
     switch (field) {
-    case Field::Position: return "position";
-    case Field::Altitude: return "altitude";
-    case Field::Mode: return "mode";
-    case Field::Systems: return "systems";
-    case Field::Used: return "used";
-    case Field::InView: return "in view";
-    case Field::GpsdOnly: return "gpsd only";
-    case Field::Unreported: return "unreported";
+    case Field::Position:
+        return "position";
+    case Field::Altitude:
+        return "altitude";
+    case Field::Mode:
+        return "mode";
+    case Field::Systems:
+        return "systems";
+    case Field::Used:
+        return "used";
+    case Field::InView:
+        return "in view";
+    case Field::GpsdOnly:
+        return "gpsd only";
+    case Field::Unreported:
+        return "unreported";
     }
     return "?";
 }
@@ -78,7 +87,8 @@ const char *NameOf(Field field)
 // field at the times listed ("hhmmss.sss", the epoch's time), each of which
 // must still differ; or, without a list, at least one and at most `atMost`
 // of them anywhere in the capture.
-struct Known {
+struct Known
+{
     const char *capture;
     Field field;
     std::vector<const char *> times;
@@ -100,46 +110,58 @@ Known UpTo(const char *capture, Field field, int atMost, const char *reason)
 const std::vector<Known> &KnownDifferences()
 {
     // Reasons that hold for more than one entry.
-    static const char *const noSatellites =
-        "the GGA has a fix (quality 1) but 00 satellites used: gpsd reports the cycle at that GGA, before the "
-        "cycle's GSA, and takes it for no fix; the project takes the fix, which the cycle's RMC (A) and GSA (2D) "
-        "bear out";
+    static const char *const noSatellites = "the GGA has a fix (quality 1) but 00 satellites used: "
+                                            "gpsd reports the cycle at that GGA, before the "
+                                            "cycle's GSA, and takes it for no fix; the project "
+                                            "takes the fix, which the cycle's RMC (A) and GSA (2D) "
+                                            "bear out";
     static const char *const gsa2d =
-        "the GSA says 2D (A,2,...): gpsd 3.22 takes its mode from the GGA and RMC (3D here, the GGA gives an "
+        "the GSA says 2D (A,2,...): gpsd 3.22 takes its mode from the GGA and RMC (3D here, the "
+        "GGA gives an "
         "altitude) and not from the GSA; the project's mode follows the GSA";
     static const char *const cutShort =
-        "the capture begins with a cycle cut short, the project's first epoch: gpsd reports neither it nor the "
+        "the capture begins with a cycle cut short, the project's first epoch: gpsd reports "
+        "neither it nor the "
         "first whole cycle after it, from which it learns which sentence ends a cycle";
     static const char *const gnsFirst =
-        "gpsd reports this cycle also at its GNS, before the RMC gives the date (so without a time) and before "
+        "gpsd reports this cycle also at its GNS, before the RMC gives the date (so without a "
+        "time) and before "
         "the GSA says 3D; the GGA says 03 satellites, and that report says 2D";
-    static const char *const oneTalker =
-        "on this NMEA 4.11 receiver (GSV of GL, GA and GP, with signal ids) gpsd 3.22 keeps one talker's list at "
-        "a time: it prints a SKY of GLONASS alone after the GLGSV, of Galileo alone after the GAGSV, and none "
-        "after the GPGSV; so gpsd never lists the GPS satellites in view, which the project does (GLONASS and "
-        "Galileo, compared on their own, agree)";
+    static const char *const oneTalker = "on this NMEA 4.11 receiver (GSV of GL, GA and GP, with "
+                                         "signal ids) gpsd 3.22 keeps one talker's list at "
+                                         "a time: it prints a SKY of GLONASS alone after the "
+                                         "GLGSV, of Galileo alone after the GAGSV, and none "
+                                         "after the GPGSV; so gpsd never lists the GPS satellites "
+                                         "in view, which the project does (GLONASS and "
+                                         "Galileo, compared on their own, agree)";
     static const std::vector<Known> known = {
         At("garmin25lp.log", Field::Position, {"120326.000"}, noSatellites),
         At("garmin25lp.log", Field::Mode, {"120326.000"}, noSatellites),
         UpTo("garmin25lp.log", Field::Mode, 9, gsa2d), // 120327 to 120335
-        At("garmin25lp.log", Field::Unreported, {"120317.000"}, cutShort), // 120316: RMC and GSV only
+        At("garmin25lp.log", Field::Unreported, {"120317.000"},
+           cutShort), // 120316: RMC and GSV only
         At("haicom-305N.log", Field::Position, {"095304.802"}, noSatellites),
         At("haicom-305N.log", Field::Mode, {"095304.802"}, noSatellites),
         UpTo("haicom-305N.log", Field::Mode, 5, gsa2d), // 095305.802 to 095309.801
-        At("haicom-305N.log", Field::Unreported, {"095257.809"}, cutShort), // 095255.810: after GSV 3 of 3
+        At("haicom-305N.log", Field::Unreported, {"095257.809"},
+           cutShort), // 095255.810: after GSV 3 of 3
         At("gp-320fw-2019-04-07-coldboot.log", Field::Unreported,
-           {"235948.000", "235949.000", "235950.000", "193515.000", "235957.000", "235958.000", "235959.000",
-            "000002.000", "000410.000", "000425.000"},
-           "after the receiver's restart ($PLCS) its cycles are an RMC, a GGA broken by noise and a GSA until "
-           "000427: gpsd reports a cycle only at a sentence type that ended one before (GLL, GGA), and none "
+           {"235948.000", "235949.000", "235950.000", "193515.000", "235957.000", "235958.000",
+            "235959.000", "000002.000", "000410.000", "000425.000"},
+           "after the receiver's restart ($PLCS) its cycles are an RMC, a GGA broken by noise and "
+           "a GSA until "
+           "000427: gpsd reports a cycle only at a sentence type that ended one before (GLL, GGA), "
+           "and none "
            "comes whole; the project ends each cycle at the next time"),
         At("quectel-eg25-g.log", Field::Mode, {"191503.010", "191527.980"}, gnsFirst),
         UpTo("quectel-eg25-g.log", Field::Systems, 59, oneTalker),
         At("quectel-eg25-g.log", Field::InView, {"191532.980"},
-           "the GLGSV 2 of 2 ends with a satellite without a number (...,70,10,331,,,56,279,,1*7A): gpsd lists it "
+           "the GLGSV 2 of 2 ends with a satellite without a number "
+           "(...,70,10,331,,,56,279,,1*7A): gpsd lists it "
            "as SBAS PRN 56 (its elevation), the project leaves it out"),
         At("telit-he910.log", Field::Used, {"105447.408", "105448.408", "105449.408"},
-           "the GSA lists PRN 20 as used, and the GSV gives it no signal strength: gpsd does not count it as "
+           "the GSA lists PRN 20 as used, and the GSV gives it no signal strength: gpsd does not "
+           "count it as "
            "used, the project does, as the receiver says"),
     };
     return known;
@@ -147,9 +169,10 @@ const std::vector<Known> &KnownDifferences()
 
 // Satellites in view and used, by system, as the project or a SKY of gpsd's
 // tells them.
-struct Sky {
+struct Sky
+{
     static constexpr int Systems = int(SatelliteSystem::Unknown) + 1;
-    std::array<int, Systems> inView{}, used{};
+    std::array<int, Systems> inView {}, used {};
 
     void add(SatelliteSystem system, bool isUsed)
     {
@@ -196,7 +219,8 @@ private:
 // ---- The project's reading -------------------------------------------------
 
 // One receiver cycle as the project reads it, in the terms gpsd reports.
-struct Cycle {
+struct Cycle
+{
     std::optional<int> ms; // UTC time of day in milliseconds
     bool fix = false;
     long double latitude = 0, longitude = 0;
@@ -231,7 +255,8 @@ Cycle CycleOf(const Epoch &e)
 {
     Cycle c;
     if (e.time)
-        c.ms = ((e.time->hour * 60 + e.time->minute) * 60 + e.time->second) * 1000 + e.time->millisecond;
+        c.ms = ((e.time->hour * 60 + e.time->minute) * 60 + e.time->second) * 1000
+            + e.time->millisecond;
     if (e.fix) {
         c.fix = true;
         c.latitude = e.fix->Latitude;
@@ -273,12 +298,14 @@ std::vector<Cycle> ProjectReading(const std::string &bytes, std::mt19937 *chunks
 // Where in the capture's bytes a cycle got its time (the start of the line
 // that gave it; the cycle's end when it has none) and where it ends (the end
 // of its last sentence's line).
-struct Span {
+struct Span
+{
     std::size_t timed = 0, end = 0;
 };
 
 // The capture fed line by line: its cycles, and the span of each.
-struct LineByLine {
+struct LineByLine
+{
     std::vector<Cycle> cycles;
     std::vector<Span> spans;
 };
@@ -294,7 +321,7 @@ LineByLine ReadLineByLine(const std::vector<std::string> &lines)
         // The cycle ended after this line's sentence (its last), or before it.
         const std::string last = sentence + "\r\n";
         const bool withLine = !sentence.empty() && e.sentences.size() >= last.size()
-                           && e.sentences.compare(e.sentences.size() - last.size(), last.size(), last) == 0;
+            && e.sentences.compare(e.sentences.size() - last.size(), last.size(), last) == 0;
         const std::size_t end = withLine ? lineEnd : lineStart;
         if (e.time && !timed)
             timed = lineStart; // this line gave the time and ended the cycle
@@ -327,7 +354,8 @@ QString Gpsdecode()
 
 // gpsdecode -j over `bytes`: its TPV and SKY reports in order; `error` says
 // why there are none when it could not be run or printed something else.
-std::vector<QJsonObject> GpsdReports(const QString &program, const std::string &bytes, std::string &error)
+std::vector<QJsonObject> GpsdReports(const QString &program, const std::string &bytes,
+                                     std::string &error)
 {
     QProcess process;
     process.start(program, {QStringLiteral("-j")});
@@ -398,8 +426,8 @@ std::string TimeText(std::optional<int> ms)
     if (!ms)
         return "no time";
     char text[16];
-    std::snprintf(text, sizeof text, "%02d%02d%02d.%03d", *ms / 3600000, *ms / 60000 % 60, *ms / 1000 % 60,
-                  *ms % 1000);
+    std::snprintf(text, sizeof text, "%02d%02d%02d.%03d", *ms / 3600000, *ms / 60000 % 60,
+                  *ms / 1000 % 60, *ms % 1000);
     return text;
 }
 
@@ -407,12 +435,18 @@ std::string TimeText(std::optional<int> ms)
 SatelliteSystem SystemOfGnssId(int id)
 {
     switch (id) {
-    case 0: return SatelliteSystem::Gps;
-    case 1: return SatelliteSystem::Sbas;
-    case 2: return SatelliteSystem::Galileo;
-    case 3: return SatelliteSystem::BeiDou;
-    case 5: return SatelliteSystem::Qzss;
-    case 6: return SatelliteSystem::Glonass;
+    case 0:
+        return SatelliteSystem::Gps;
+    case 1:
+        return SatelliteSystem::Sbas;
+    case 2:
+        return SatelliteSystem::Galileo;
+    case 3:
+        return SatelliteSystem::BeiDou;
+    case 5:
+        return SatelliteSystem::Qzss;
+    case 6:
+        return SatelliteSystem::Glonass;
     }
     return SatelliteSystem::Unknown;
 }
@@ -430,13 +464,15 @@ Sky SkyOf(const QJsonObject &report)
 
 // ---- The comparison --------------------------------------------------------
 
-struct Difference {
+struct Difference
+{
     Field field;
     std::optional<int> ms; // the epoch's time, or the TPV's
     std::string gpsd, project;
 };
 
-struct Comparison {
+struct Comparison
+{
     int epochs = 0, epochsWithoutTime = 0;
     int tpvs = 0, tpvsWithoutTime = 0;
     int tpvsOfMergedCycles = 0; // without a time or a fix, printed before the epoch's time
@@ -470,16 +506,22 @@ void CompareTpv(const QJsonObject &tpv, const Cycle &c, std::vector<Difference> 
     const double lon = tpv.value(QStringLiteral("lon")).toDouble();
     const auto position = [](double la, double lo) { return Number(la, 9) + " " + Number(lo, 9); };
     if (gpsdFix != c.fix
-        || (c.fix && (std::fabs(double(c.latitude) - lat) > Degrees || std::fabs(double(c.longitude) - lon) > Degrees)))
+        || (c.fix
+            && (std::fabs(double(c.latitude) - lat) > Degrees
+                || std::fabs(double(c.longitude) - lon) > Degrees)))
         differ(Field::Position, gpsdFix ? position(lat, lon) : "none",
                c.fix ? position(double(c.latitude), double(c.longitude)) : "none");
 
     if (gpsdFix && c.fix) {
-        const QJsonValue alt = tpv.contains(QStringLiteral("altMSL")) ? tpv.value(QStringLiteral("altMSL"))
-                                                                      : tpv.value(QStringLiteral("alt"));
-        const std::optional<double> gpsdAlt = alt.isDouble() ? std::optional<double>(alt.toDouble()) : std::nullopt;
-        if (gpsdAlt.has_value() != c.altitude.has_value() || (gpsdAlt && std::fabs(*gpsdAlt - *c.altitude) > Metres))
-            differ(Field::Altitude, gpsdAlt ? Number(*gpsdAlt, 3) : "none", c.altitude ? Number(*c.altitude, 3) : "none");
+        const QJsonValue alt = tpv.contains(QStringLiteral("altMSL"))
+            ? tpv.value(QStringLiteral("altMSL"))
+            : tpv.value(QStringLiteral("alt"));
+        const std::optional<double> gpsdAlt =
+            alt.isDouble() ? std::optional<double>(alt.toDouble()) : std::nullopt;
+        if (gpsdAlt.has_value() != c.altitude.has_value()
+            || (gpsdAlt && std::fabs(*gpsdAlt - *c.altitude) > Metres))
+            differ(Field::Altitude, gpsdAlt ? Number(*gpsdAlt, 3) : "none",
+                   c.altitude ? Number(*c.altitude, 3) : "none");
     }
 
     if (ModeOf(tpv) != c.mode)
@@ -487,7 +529,8 @@ void CompareTpv(const QJsonObject &tpv, const Cycle &c, std::vector<Difference> 
 }
 
 // Which part of the capture gpsd was reading when it printed each report.
-struct Printed {
+struct Printed
+{
     std::size_t cycle = 0;
     bool beforeTime = false; // before the sentence that gave the epoch its time
 };
@@ -538,9 +581,10 @@ Comparison Compare(const std::vector<Cycle> &cycles, const std::vector<QJsonObje
             if (!printed[r].beforeTime || !cycles[reading].ms) {
                 tpvsOf[reading].push_back(&tpv);
             } else if (HasPosition(tpv) || ModeOf(tpv) > 1) {
-                result.differences.push_back({Field::GpsdOnly, cycles[reading].ms,
-                                              "a fix without a time, mode " + std::to_string(ModeOf(tpv)),
-                                              "part of this epoch"});
+                result.differences.push_back(
+                    {Field::GpsdOnly, cycles[reading].ms,
+                     "a fix without a time, mode " + std::to_string(ModeOf(tpv)),
+                     "part of this epoch"});
             } else {
                 ++result.tpvsOfMergedCycles;
             }
@@ -553,7 +597,8 @@ Comparison Compare(const std::vector<Cycle> &cycles, const std::vector<QJsonObje
         if (found)
             tpvsOf[*found].push_back(&tpv);
         else
-            result.differences.push_back({Field::GpsdOnly, ms, "mode " + std::to_string(ModeOf(tpv)), "no epoch"});
+            result.differences.push_back(
+                {Field::GpsdOnly, ms, "mode " + std::to_string(ModeOf(tpv)), "no epoch"});
     }
 
     for (std::size_t c = 0; c < cycles.size(); ++c) {
@@ -570,7 +615,8 @@ Comparison Compare(const std::vector<Cycle> &cycles, const std::vector<QJsonObje
             const Cycle &e = cycles[c];
             const std::string of = " (" + gpsd->systems() + ")";
             if (!e.viewKnown)
-                found.push_back({Field::InView, e.ms, std::to_string(gpsd->inViewOf(*gpsd)) + of, "unknown"});
+                found.push_back(
+                    {Field::InView, e.ms, std::to_string(gpsd->inViewOf(*gpsd)) + of, "unknown"});
             else if (e.sky.inViewOf(*gpsd) != gpsd->inViewOf(*gpsd))
                 found.push_back({Field::InView, e.ms, std::to_string(gpsd->inViewOf(*gpsd)) + of,
                                  std::to_string(e.sky.inViewOf(*gpsd))});
@@ -599,14 +645,14 @@ Comparison Compare(const std::vector<Cycle> &cycles, const std::vector<QJsonObje
 }
 
 class EpochsAgreeWithGpsd : public ::testing::TestWithParam<std::string>
-{
-};
+{ };
 
 TEST_P(EpochsAgreeWithGpsd, OrTheDifferenceIsKnown)
 {
     const QString gpsdecode = Gpsdecode();
     if (gpsdecode.isEmpty())
-        GTEST_SKIP() << "gpsdecode is not installed (Debian: apt-get install gpsd-clients); this test compares "
+        GTEST_SKIP() << "gpsdecode is not installed (Debian: apt-get install gpsd-clients); this "
+                        "test compares "
                         "the project's epochs with gpsd's reading of the same captures.";
     const std::string capture = GetParam();
     const RecordedLog log(capture);
@@ -624,8 +670,10 @@ TEST_P(EpochsAgreeWithGpsd, OrTheDifferenceIsKnown)
     for (const std::vector<Cycle> *other : others) {
         ASSERT_EQ(other->size(), cycles.size()) << capture;
         for (std::size_t i = 0; i < cycles.size(); ++i)
-            ASSERT_TRUE((*other)[i] == cycles[i]) << capture << ": cycle " << i << " read in pieces differs:\n"
-                                                 << (*other)[i].sentences << "read whole:\n" << cycles[i].sentences;
+            ASSERT_TRUE((*other)[i] == cycles[i])
+                << capture << ": cycle " << i << " read in pieces differs:\n"
+                << (*other)[i].sentences << "read whole:\n"
+                << cycles[i].sentences;
     }
     const std::vector<Span> &spans = byLine.spans;
 
@@ -633,15 +681,18 @@ TEST_P(EpochsAgreeWithGpsd, OrTheDifferenceIsKnown)
     std::string error;
     const std::vector<QJsonObject> reports = GpsdReports(gpsdecode, bytes, error);
     ASSERT_TRUE(error.empty()) << capture << ": " << error;
-    std::map<std::size_t, std::size_t> printedBy{{0, 0}}; // bytes read: reports printed
+    std::map<std::size_t, std::size_t> printedBy {{0, 0}}; // bytes read: reports printed
     for (const Span &span : spans)
         for (const std::size_t upTo : {span.timed, span.end}) {
             if (printedBy.count(upTo))
                 continue;
-            const std::vector<QJsonObject> part = GpsdReports(gpsdecode, bytes.substr(0, upTo), error);
+            const std::vector<QJsonObject> part =
+                GpsdReports(gpsdecode, bytes.substr(0, upTo), error);
             ASSERT_TRUE(error.empty()) << capture << ": " << error;
-            ASSERT_TRUE(part.size() <= reports.size() && std::equal(part.begin(), part.end(), reports.begin()))
-                << capture << ": gpsd read the first " << upTo << " bytes otherwise than the whole capture";
+            ASSERT_TRUE(part.size() <= reports.size()
+                        && std::equal(part.begin(), part.end(), reports.begin()))
+                << capture << ": gpsd read the first " << upTo
+                << " bytes otherwise than the whole capture";
             printedBy[upTo] = part.size();
         }
     std::vector<Printed> printed(reports.size());
@@ -656,7 +707,8 @@ TEST_P(EpochsAgreeWithGpsd, OrTheDifferenceIsKnown)
     const Comparison result = Compare(cycles, reports, printed);
 
     // Every difference known, and every known difference still there.
-    std::map<const Known *, std::vector<std::string>> covered; // the times of each entry's differences
+    std::map<const Known *, std::vector<std::string>>
+        covered; // the times of each entry's differences
     std::map<Field, int> byField;
     std::ostringstream unknown;
     for (const Difference &d : result.differences) {
@@ -677,8 +729,8 @@ TEST_P(EpochsAgreeWithGpsd, OrTheDifferenceIsKnown)
         if (match)
             covered[match].push_back(time);
         else
-            unknown << "  " << time << " " << NameOf(d.field) << ": gpsd " << d.gpsd << ", project " << d.project
-                    << "\n";
+            unknown << "  " << time << " " << NameOf(d.field) << ": gpsd " << d.gpsd << ", project "
+                    << d.project << "\n";
     }
     EXPECT_TRUE(unknown.str().empty()) << capture << ": differences from gpsd that are not known:\n"
                                        << unknown.str();
@@ -690,19 +742,22 @@ TEST_P(EpochsAgreeWithGpsd, OrTheDifferenceIsKnown)
             EXPECT_NE(std::find(times.begin(), times.end(), listed), times.end())
                 << capture << " " << listed << ": the known difference of " << NameOf(k.field)
                 << " no longer happens (" << k.reason << "): take it from the table";
-        EXPECT_GE(times.size(), 1u) << capture << ": the known difference of " << NameOf(k.field)
-                                    << " no longer happens (" << k.reason << "): take it from the table";
-        EXPECT_LE(int(times.size()), k.atMost) << capture << ": the known difference of " << NameOf(k.field) << " ("
-                                               << k.reason << ") happens " << times.size() << " times, more than "
-                                               << k.atMost;
+        EXPECT_GE(times.size(), 1u)
+            << capture << ": the known difference of " << NameOf(k.field) << " no longer happens ("
+            << k.reason << "): take it from the table";
+        EXPECT_LE(int(times.size()), k.atMost)
+            << capture << ": the known difference of " << NameOf(k.field) << " (" << k.reason
+            << ") happens " << times.size() << " times, more than " << k.atMost;
     }
 
     // The summary: how much was paired and compared, and the differences
     // (known ones) by kind.
-    std::cout << capture << ": " << result.epochs << " epochs (" << result.epochsWithoutTime << " without a time); "
-              << "gpsd " << result.tpvs << " TPVs (" << result.tpvsWithoutTime << " without a time, "
-              << result.tpvsOfMergedCycles << " of these for no-fix cycles read into a later epoch); "
-              << result.paired << " epochs paired, " << result.agreeing << " agreeing, SKY compared in "
+    std::cout << capture << ": " << result.epochs << " epochs (" << result.epochsWithoutTime
+              << " without a time); "
+              << "gpsd " << result.tpvs << " TPVs (" << result.tpvsWithoutTime
+              << " without a time, " << result.tpvsOfMergedCycles
+              << " of these for no-fix cycles read into a later epoch); " << result.paired
+              << " epochs paired, " << result.agreeing << " agreeing, SKY compared in "
               << result.skyCompared;
     const char *separator = "; differing: ";
     for (Field f : Fields)
@@ -722,7 +777,8 @@ std::string TestName(const ::testing::TestParamInfo<std::string> &info)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Captures, EpochsAgreeWithGpsd, ::testing::ValuesIn(RecordedLog::names()), TestName);
+INSTANTIATE_TEST_SUITE_P(Captures, EpochsAgreeWithGpsd, ::testing::ValuesIn(RecordedLog::names()),
+                         TestName);
 
 // The table names only captures there are.
 TEST(EpochsAgreeWithGpsdTable, NamesCapturesOfTheFolder)

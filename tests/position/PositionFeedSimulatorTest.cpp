@@ -40,7 +40,8 @@ TEST(PositionFeedSim, FindsTheFixBehindTheSimulatorsLineNoise)
     std::size_t start = 0;
     bool junkBeforeFix = false;
     std::string firstFix;
-    for (std::size_t end; (end = text.find_first_of("\r\n", start)) != std::string::npos; start = end + 1) {
+    for (std::size_t end; (end = text.find_first_of("\r\n", start)) != std::string::npos;
+         start = end + 1) {
         const std::string line = text.substr(start, end - start);
         const std::size_t dollar = line.rfind('$');
         TGPSInfo f;

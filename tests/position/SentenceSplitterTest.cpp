@@ -26,7 +26,8 @@ const std::string Ais = "!AIVDM,1,1,,A,13aEOK?P00PD2wVMdLDRhgvL289?,0*26";
 TEST(SentenceSplitter, ChunkTable)
 {
     const std::string most(SentenceSplitter::LongestLine - 1, 'x');
-    struct Case {
+    struct Case
+    {
         const char *label;
         std::vector<std::string> chunks;
         std::vector<std::string> sentences;
@@ -38,12 +39,14 @@ TEST(SentenceSplitter, ChunkTable)
         {"a line not yet ended is held", {Gga}, {}},
         {"ended by the next chunk", {Gga.substr(0, 20), Gga.substr(20), "\r\n"}, {Gga}},
         {"CR and LF in different chunks", {Gga + "\r", "\n" + Ais + "\r", "\n"}, {Gga, Ais}},
-        {"one byte at a time", [] {
+        {"one byte at a time",
+         [] {
              std::vector<std::string> bytes;
              for (char c : Gga + "\r\n")
                  bytes.emplace_back(1, c);
              return bytes;
-         }(), {Gga}},
+         }(),
+         {Gga}},
         {"AIS sentence", {Ais + "\r\n"}, {Ais}},
         {"noise line dropped", {"\x01\xff garbage\r\n" + Gga + "\r\n"}, {Gga}},
         {"modem text dropped", {"OK\r\n+CME ERROR: 3\r\n"}, {}},
@@ -54,10 +57,12 @@ TEST(SentenceSplitter, ChunkTable)
         {"two sentences run together stay one line", {Gga + Ais + "\r\n"}, {Gga + Ais}},
         {"longest line kept", {"$" + most.substr(0, 500), most.substr(500) + "\n"}, {"$" + most}},
         {"one byte longer dropped", {"$" + most + "y\n" + Gga + "\n"}, {Gga}},
-        {"one byte longer, across chunks", {"$" + most.substr(0, 600), most.substr(600) + "y", "\n" + Gga + "\n"},
+        {"one byte longer, across chunks",
+         {"$" + most.substr(0, 600), most.substr(600) + "y", "\n" + Gga + "\n"},
          {Gga}},
         {"garbage without line ends dropped to its end",
-         {"$" + std::string(3000, 'z'), std::string(5000, 'z'), "zz\r\n" + Gga + "\r\n"}, {Gga}},
+         {"$" + std::string(3000, 'z'), std::string(5000, 'z'), "zz\r\n" + Gga + "\r\n"},
+         {Gga}},
     };
     for (const Case &c : cases) {
         SentenceSplitter splitter;
@@ -75,7 +80,7 @@ TEST(SentenceSplitter, ResetForgetsTheOpenLine)
     EXPECT_TRUE(Split(splitter, {Gga.substr(0, 30)}).empty());
     splitter.reset();
     EXPECT_TRUE(Split(splitter, {Gga.substr(30) + "\r\n"}).empty());
-    EXPECT_EQ(Split(splitter, {Gga + "\r\n"}), std::vector<std::string>{Gga});
+    EXPECT_EQ(Split(splitter, {Gga + "\r\n"}), std::vector<std::string> {Gga});
 }
 
 // The recorded captures (noise, cut lines, CR LF and LF line ends) in chunks

@@ -26,13 +26,14 @@ std::string Describe(const SkyState &sky)
 {
     std::ostringstream out;
     for (const SkySatellite &s : sky.satellites()) {
-        out << "GRECJS?"[int(s.system)] << s.prn << ' ' << s.elevation << '/' << s.azimuth << ' ' << s.snr
-            << (s.used ? " used" : "") << "; ";
+        out << "GRECJS?"[int(s.system)] << s.prn << ' ' << s.elevation << '/' << s.azimuth << ' '
+            << s.snr << (s.used ? " used" : "") << "; ";
     }
     return out.str();
 }
 
-const std::string GP1 = WithChecksum("GPGSV,2,1,05,05,45,120,38,12,80,010,44,17,10,300,,25,30,200,21");
+const std::string GP1 =
+    WithChecksum("GPGSV,2,1,05,05,45,120,38,12,80,010,44,17,10,300,,25,30,200,21");
 const std::string GP2 = WithChecksum("GPGSV,2,2,05,46,20,150,30");
 const std::string GPLater = WithChecksum("GPGSV,1,1,02,05,46,121,40,12,81,011,43");
 const std::string GL1 = WithChecksum("GLGSV,1,1,02,65,50,090,35,72,05,270,15");
@@ -45,7 +46,8 @@ const std::string GsaNoFix = WithChecksum("GNGSA,A,1,,,,,,,,,,,,,,,");
 
 TEST(SkyState, CycleAndUseTable)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         std::vector<std::string> lines;
         std::vector<int> changing; // lines for which feed() says true
@@ -54,36 +56,79 @@ TEST(SkyState, CycleAndUseTable)
     };
     const Case cases[] = {
         {"nothing yet", {}, {}, ""},
-        {"a complete cycle", {GP1, GP2}, {1},
+        {"a complete cycle",
+         {GP1, GP2},
+         {1},
          "G5 45/120 38; G12 80/10 44; G17 10/300 -1; G25 30/200 21; S46 20/150 30; "},
         {"a cycle cut short changes nothing", {GP1}, {}, ""},
-        {"a new sentence 1 cuts the cycle", {GP1, GP1, GP2}, {2},
+        {"a new sentence 1 cuts the cycle",
+         {GP1, GP1, GP2},
+         {2},
          "G5 45/120 38; G12 80/10 44; G17 10/300 -1; G25 30/200 21; S46 20/150 30; "},
-        {"a later cycle replaces the list", {GP1, GP2, GPLater}, {1, 2}, "G5 46/121 40; G12 81/11 43; "},
-        {"a later cycle cut short keeps the list", {GPLater, GP1}, {0}, "G5 46/121 40; G12 81/11 43; "},
-        {"the same cycle again changes nothing", {GPLater, GPLater}, {0}, "G5 46/121 40; G12 81/11 43; "},
-        {"GLONASS beside GPS", {GPLater, GL1}, {0, 1}, "G5 46/121 40; G12 81/11 43; R65 50/90 35; R72 5/270 15; "},
-        {"a new GPS cycle keeps GLONASS", {GP1, GP2, GL1, GPLater}, {1, 2, 3},
+        {"a later cycle replaces the list",
+         {GP1, GP2, GPLater},
+         {1, 2},
+         "G5 46/121 40; G12 81/11 43; "},
+        {"a later cycle cut short keeps the list",
+         {GPLater, GP1},
+         {0},
+         "G5 46/121 40; G12 81/11 43; "},
+        {"the same cycle again changes nothing",
+         {GPLater, GPLater},
+         {0},
+         "G5 46/121 40; G12 81/11 43; "},
+        {"GLONASS beside GPS",
+         {GPLater, GL1},
+         {0, 1},
+         "G5 46/121 40; G12 81/11 43; R65 50/90 35; R72 5/270 15; "},
+        {"a new GPS cycle keeps GLONASS",
+         {GP1, GP2, GL1, GPLater},
+         {1, 2, 3},
          "G5 46/121 40; G12 81/11 43; R65 50/90 35; R72 5/270 15; "},
         {"two signals: the strongest", {GaSignal1, GaSignal7}, {0, 1}, "E4 52/298 36; "},
-        {"one signal's new cycle keeps the other", {GaSignal7, GaSignal1, WithChecksum("GAGSV,1,1,00,7")}, {0, 2},
+        {"one signal's new cycle keeps the other",
+         {GaSignal7, GaSignal1, WithChecksum("GAGSV,1,1,00,7")},
+         {0, 2},
          "E4 52/298 30; "},
-        {"GSA marks the used ones, SBAS too", {GP1, GP2, GsaGps}, {1, 2},
-         "G5 45/120 38 used; G12 80/10 44 used; G17 10/300 -1; G25 30/200 21; S46 20/150 30 used; ", 3},
-        {"GSA before the cycle", {GsaGps, GPLater}, {0, 1}, "G5 46/121 40 used; G12 81/11 43 used; ", 3},
-        {"GN GSA by system id", {GPLater, GL1, GsaGps, GsaGlonassById}, {0, 1, 2, 3},
-         "G5 46/121 40 used; G12 81/11 43 used; R65 50/90 35 used; R72 5/270 15; ", 3},
-        {"the next GSA of a system replaces its use", {GPLater, GL1, GsaGps, GsaGlonassById, GsaGpsById},
-         {0, 1, 2, 3, 4}, "G5 46/121 40; G12 81/11 43 used; R65 50/90 35 used; R72 5/270 15; ", 3},
-        {"GN GSA without id: by number", {GPLater, GL1, WithChecksum("GNGSA,A,3,05,72,,,,,,,,,,,2.0,1.0,1.7")},
-         {0, 1, 2}, "G5 46/121 40 used; G12 81/11 43; R65 50/90 35; R72 5/270 15 used; ", 3},
-        {"an empty GN GSA without a fix: none used", {GPLater, GL1, GsaGps, GsaGlonassById, GsaNoFix},
-         {0, 1, 2, 3, 4}, "G5 46/121 40; G12 81/11 43; R65 50/90 35; R72 5/270 15; ", 1},
-        {"GN GSV by number", {WithChecksum("GNGSV,1,1,03,05,40,100,30,70,20,200,25,305,10,300,20")}, {0},
+        {"GSA marks the used ones, SBAS too",
+         {GP1, GP2, GsaGps},
+         {1, 2},
+         "G5 45/120 38 used; G12 80/10 44 used; G17 10/300 -1; G25 30/200 21; S46 20/150 30 used; ",
+         3},
+        {"GSA before the cycle",
+         {GsaGps, GPLater},
+         {0, 1},
+         "G5 46/121 40 used; G12 81/11 43 used; ",
+         3},
+        {"GN GSA by system id",
+         {GPLater, GL1, GsaGps, GsaGlonassById},
+         {0, 1, 2, 3},
+         "G5 46/121 40 used; G12 81/11 43 used; R65 50/90 35 used; R72 5/270 15; ",
+         3},
+        {"the next GSA of a system replaces its use",
+         {GPLater, GL1, GsaGps, GsaGlonassById, GsaGpsById},
+         {0, 1, 2, 3, 4},
+         "G5 46/121 40; G12 81/11 43 used; R65 50/90 35 used; R72 5/270 15; ",
+         3},
+        {"GN GSA without id: by number",
+         {GPLater, GL1, WithChecksum("GNGSA,A,3,05,72,,,,,,,,,,,2.0,1.0,1.7")},
+         {0, 1, 2},
+         "G5 46/121 40 used; G12 81/11 43; R65 50/90 35; R72 5/270 15 used; ",
+         3},
+        {"an empty GN GSA without a fix: none used",
+         {GPLater, GL1, GsaGps, GsaGlonassById, GsaNoFix},
+         {0, 1, 2, 3, 4},
+         "G5 46/121 40; G12 81/11 43; R65 50/90 35; R72 5/270 15; ",
+         1},
+        {"GN GSV by number",
+         {WithChecksum("GNGSV,1,1,03,05,40,100,30,70,20,200,25,305,10,300,20")},
+         {0},
          "G5 40/100 30; R70 20/200 25; E305 10/300 20; "},
         {"vendor lists do not count", {WithChecksum("PQGSV,1,1,01,05,40,100,30")}, {}, ""},
-        {"QZSS and BeiDou talkers", {WithChecksum("GQGSV,1,1,01,02,40,100,30"), WithChecksum("BDGSV,1,1,01,11,20,200,"),
-                                     WithChecksum("GBGSV,1,1,01,12,20,210,22")}, {0, 1, 2},
+        {"QZSS and BeiDou talkers",
+         {WithChecksum("GQGSV,1,1,01,02,40,100,30"), WithChecksum("BDGSV,1,1,01,11,20,200,"),
+          WithChecksum("GBGSV,1,1,01,12,20,210,22")},
+         {0, 1, 2},
          "C11 20/200 -1; C12 20/210 22; J2 40/100 30; "},
     };
     for (const Case &c : cases) {
@@ -115,8 +160,10 @@ TEST(SkyState, SignalsAndDops)
     EXPECT_DOUBLE_EQ(*sky.pdop(), 1.8);
     EXPECT_DOUBLE_EQ(*sky.hdop(), 1.0);
     EXPECT_DOUBLE_EQ(*sky.vdop(), 1.5);
-    EXPECT_TRUE(FeedSky(sky, WithChecksum("GPGSA,A,3,05,12,46,,,,,,,,,,1.9,1.0,1.5"))) << "a DOP alone changed";
-    EXPECT_FALSE(FeedSky(sky, WithChecksum("GPGSA,A,3,05,12,46,,,,,,,,,,1.9,1.0,1.5"))) << "nothing changed";
+    EXPECT_TRUE(FeedSky(sky, WithChecksum("GPGSA,A,3,05,12,46,,,,,,,,,,1.9,1.0,1.5")))
+        << "a DOP alone changed";
+    EXPECT_FALSE(FeedSky(sky, WithChecksum("GPGSA,A,3,05,12,46,,,,,,,,,,1.9,1.0,1.5")))
+        << "nothing changed";
 }
 
 std::vector<std::string> CaptureLines(const std::string &name)
@@ -136,7 +183,7 @@ TEST(SkyState, RecordedCaptureOfThreeSystems)
 {
     SkyState sky;
     std::map<std::string, std::vector<std::string>> reading, latest; // talker: "prn el az snr"
-    std::map<int, std::vector<std::string>> usedBySystem;             // GSA system id: numbers
+    std::map<int, std::vector<std::string>> usedBySystem;            // GSA system id: numbers
     int lines = 0;
     for (const std::string &line : CaptureLines("quectel-eg25-g.log")) {
         std::vector<std::string> f(1);
@@ -151,12 +198,15 @@ TEST(SkyState, RecordedCaptureOfThreeSystems)
                 reading[talker].clear();
             for (std::size_t i = 4; i + 3 < f.size(); i += 4)
                 if (!f[i].empty()) // a satellite without a number is left out
-                    reading[talker].push_back(f[i] + ' ' + f[i + 1] + ' ' + f[i + 2] + ' ' + f[i + 3]);
+                    reading[talker].push_back(f[i] + ' ' + f[i + 1] + ' ' + f[i + 2] + ' '
+                                              + f[i + 3]);
             if (f[1] == f[2])
                 latest[talker] = reading[talker];
         } else if (type == "GSA") {
             // GNGSA,A,1 with neither system id nor satellites: none used.
-            const int id = f.size() == 19 && !f[18].empty() ? std::stoi(f[18]) : talker == "GP" ? 1 : 0;
+            const int id = f.size() == 19 && !f[18].empty() ? std::stoi(f[18])
+                : talker == "GP"                            ? 1
+                                                            : 0;
             for (int system = 1; system <= 3; ++system)
                 if (id == system || id == 0)
                     usedBySystem[system].assign(f.begin() + 3, f.begin() + 15);
@@ -169,10 +219,19 @@ TEST(SkyState, RecordedCaptureOfThreeSystems)
         std::map<std::string, std::vector<std::string>> shown;
         int used = 0;
         for (const SkySatellite &s : sky.satellites()) {
-            const std::string talker = s.system == S::Gps ? "GP" : s.system == S::Glonass ? "GL" : "GA";
-            auto text = [](int v) { return v < 0 ? std::string() : (v < 10 ? "0" : "") + std::to_string(v); };
-            shown[talker].push_back(text(s.prn) + ' ' + text(s.elevation) + ' ' + (s.azimuth < 0 ? "" : s.azimuth < 10 ? "00" : s.azimuth < 100 ? "0" : "")
-                                    + (s.azimuth < 0 ? "" : std::to_string(s.azimuth)) + ' ' + text(s.snr));
+            const std::string talker = s.system == S::Gps ? "GP"
+                : s.system == S::Glonass                  ? "GL"
+                                                          : "GA";
+            auto text = [](int v) {
+                return v < 0 ? std::string() : (v < 10 ? "0" : "") + std::to_string(v);
+            };
+            shown[talker].push_back(text(s.prn) + ' ' + text(s.elevation) + ' '
+                                    + (s.azimuth < 0         ? ""
+                                           : s.azimuth < 10  ? "00"
+                                           : s.azimuth < 100 ? "0"
+                                                             : "")
+                                    + (s.azimuth < 0 ? "" : std::to_string(s.azimuth)) + ' '
+                                    + text(s.snr));
             const int id = s.system == S::Gps ? 1 : s.system == S::Glonass ? 2 : 3;
             const std::vector<std::string> &u = usedBySystem[id];
             EXPECT_EQ(s.used, std::find(u.begin(), u.end(), text(s.prn)) != u.end()) << line;

@@ -13,7 +13,8 @@
 inline TGPSInfo decoded(const std::string &sentence)
 {
     const bool bareStar = sentence.size() > 2 && sentence.front() == '$' && sentence.back() == '*';
-    const std::string complete = bareStar ? WithChecksum(sentence.substr(1, sentence.size() - 2)) : sentence;
+    const std::string complete =
+        bareStar ? WithChecksum(sentence.substr(1, sentence.size() - 2)) : sentence;
     TGPSInfo fix;
     EXPECT_TRUE(ParseNMEA(complete, fix)) << complete;
     return fix;

@@ -20,7 +20,7 @@ FakeDevice::FakeDevice()
     char name[256] = {};
     if (::openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
         throw std::runtime_error("openpty failed");
-    termios raw{};
+    termios raw {};
     ::tcgetattr(m_slave, &raw);
     ::cfmakeraw(&raw);
     ::tcsetattr(m_slave, TCSANOW, &raw);
@@ -72,7 +72,7 @@ QByteArray FakeDevice::takeReceived()
 
 void FakeDevice::setColumns(unsigned short columns)
 {
-    winsize size{};
+    winsize size {};
     size.ws_col = columns;
     size.ws_row = 24;
     if (m_slave >= 0)

@@ -22,7 +22,8 @@ inline std::string GpxSchemaProblem(const QString &path)
         return "the GPX 1.1 schema is missing at " + GpxSchemaPath().toStdString()
             + ": scripts/setup fetches it (from Debian's pytrainer package)";
     QProcess xmllint;
-    xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), GpxSchemaPath(), path});
+    xmllint.start(QStringLiteral("xmllint"),
+                  {QStringLiteral("--noout"), QStringLiteral("--schema"), GpxSchemaPath(), path});
     if (!xmllint.waitForFinished(30000))
         return "xmllint did not run: " + xmllint.errorString().toStdString()
             + " (scripts/setup installs it: apt-get install libxml2-utils)";

@@ -13,7 +13,8 @@ HeadlessProgram::HeadlessProgram(const QStringList &arguments, const Setup &setu
     if (setup.inChild)
         process.setChildProcessModifier(setup.inChild);
     QProcessEnvironment env = headlessEnvironment();
-    env.insert("XDG_CONFIG_HOME", setup.configHome.isEmpty() ? m_configHome.path() : setup.configHome);
+    env.insert("XDG_CONFIG_HOME",
+               setup.configHome.isEmpty() ? m_configHome.path() : setup.configHome);
     for (const QString &variable : setup.environment) {
         const qsizetype equals = variable.indexOf(u'=');
         if (equals < 0)

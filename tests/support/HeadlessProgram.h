@@ -17,11 +17,11 @@ class HeadlessProgram
 public:
     struct Setup
     {
-        QString stderrPath; // a file (a terminal) for standard error instead of a pipe
-        QString configHome; // the configuration folder it reads (XDG_CONFIG_HOME);
-                            // by default an empty one, never the user's own
+        QString stderrPath;            // a file (a terminal) for standard error instead of a pipe
+        QString configHome;            // the configuration folder it reads (XDG_CONFIG_HOME);
+                                       // by default an empty one, never the user's own
         std::function<void()> inChild; // run in the new process just before the program starts
-        QStringList environment;       // NAME=value set, NAME alone removed (LANG=de_DE.UTF-8, LANGUAGE)
+        QStringList environment; // NAME=value set, NAME alone removed (LANG=de_DE.UTF-8, LANGUAGE)
     };
 
     explicit HeadlessProgram(const QStringList &arguments, const Setup &setup = {});

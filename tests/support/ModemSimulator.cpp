@@ -28,9 +28,10 @@ ModemSimulator::ModemSimulator(const QStringList &options)
     WaitUntil([&] { return bothPaths() || m_process.state() == QProcess::NotRunning; });
     if (bothPaths())
         return;
-    m_error = (m_process.state() == QProcess::NotRunning ? "the simulator ended before printing its devices; got: "
-                                                          : "no device paths on standard output in time; got: ")
-              + QString::fromLocal8Bit(printed);
+    m_error = (m_process.state() == QProcess::NotRunning
+                   ? "the simulator ended before printing its devices; got: "
+                   : "no device paths on standard output in time; got: ")
+        + QString::fromLocal8Bit(printed);
 }
 
 ModemSimulator::~ModemSimulator()
@@ -53,5 +54,6 @@ int ModemSimulator::waitForExit()
         return -1;
     }
     // After a signal, Qt gives the signal's number as the exit code.
-    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : 128 + m_process.exitCode();
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode()
+                                                          : 128 + m_process.exitCode();
 }

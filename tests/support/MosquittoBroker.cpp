@@ -20,7 +20,9 @@ QString Mosquitto()
 
 } // namespace
 
-MosquittoBroker::MosquittoBroker(const QStringList &config) : m_config(config), m_port(FreePort())
+MosquittoBroker::MosquittoBroker(const QStringList &config)
+    : m_config(config)
+    , m_port(FreePort())
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
 }
@@ -38,8 +40,8 @@ bool MosquittoBroker::available()
 bool MosquittoBroker::start()
 {
     const passwd *user = ::getpwuid(::geteuid());
-    QStringList lines{QStringLiteral("listener %1 127.0.0.1").arg(m_port), "persistence false", "log_dest stderr",
-                      "log_type all", "allow_anonymous true"};
+    QStringList lines {QStringLiteral("listener %1 127.0.0.1").arg(m_port), "persistence false",
+                       "log_dest stderr", "log_type all", "allow_anonymous true"};
     // Started as root it would become the user mosquitto, who may not read the test's files.
     if (user)
         lines << QStringLiteral("user %1").arg(QString::fromLocal8Bit(user->pw_name));
@@ -63,7 +65,12 @@ bool MosquittoBroker::start()
         m_error = "mosquitto did not start: " + m_process.errorString();
         return false;
     }
-    if (!WaitUntil([&] { return log().indexOf(" running", from) >= 0 || m_process.state() == QProcess::NotRunning; }, 10000)
+    if (!WaitUntil(
+            [&] {
+                return log().indexOf(" running", from) >= 0
+                    || m_process.state() == QProcess::NotRunning;
+            },
+            10000)
         || m_process.state() == QProcess::NotRunning) {
         m_error = "mosquitto is not running: " + log();
         return false;
@@ -92,7 +99,9 @@ MqttSubscriber::MqttSubscriber(quint16 port, const QString &topic)
 {
     m_process.setProcessChannelMode(QProcess::MergedChannels);
     // Line by line: its output would wait in a buffer otherwise.
-    m_process.start("stdbuf", {"-oL", "mosquitto_sub", "-h", "127.0.0.1", "-p", QString::number(port), "-t", topic, "-q", "1", "-d"});
+    m_process.start("stdbuf",
+                    {"-oL", "mosquitto_sub", "-h", "127.0.0.1", "-p", QString::number(port), "-t",
+                     topic, "-q", "1", "-d"});
     m_process.waitForStarted(5000);
 }
 
@@ -103,7 +112,12 @@ MqttSubscriber::~MqttSubscriber()
 
 bool MqttSubscriber::waitSubscribed(int ms)
 {
-    return WaitUntil([&] { payloads(); return m_subscribed; }, ms);
+    return WaitUntil(
+        [&] {
+            payloads();
+            return m_subscribed;
+        },
+        ms);
 }
 
 QStringList MqttSubscriber::payloads()

@@ -17,7 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 int msLeft(Clock::time_point deadline)
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -28,7 +29,7 @@ RawDevice::RawDevice(const QString &path)
     m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
         return;
-    termios t{};
+    termios t {};
     tcgetattr(m_fd, &t);
     cfmakeraw(&t);
     tcsetattr(m_fd, TCSANOW, &t);
@@ -49,7 +50,7 @@ void RawDevice::write(const std::string &bytes)
         if (n > 0) {
             done += static_cast<std::size_t>(n);
         } else if (n < 0 && errno == EAGAIN) {
-            pollfd p{m_fd, POLLOUT, 0};
+            pollfd p {m_fd, POLLOUT, 0};
             poll(&p, 1, msLeft(deadline));
         } else if (!(n < 0 && errno == EINTR)) {
             break;
@@ -59,12 +60,12 @@ void RawDevice::write(const std::string &bytes)
 }
 
 std::string RawDevice::readUntil(const std::function<bool(const std::string &)> &done,
-                              std::chrono::milliseconds limit)
+                                 std::chrono::milliseconds limit)
 {
     std::string text;
     const auto deadline = Clock::now() + limit;
     while (!done(text)) {
-        pollfd p{m_fd, POLLIN, 0};
+        pollfd p {m_fd, POLLIN, 0};
         if (poll(&p, 1, msLeft(deadline)) <= 0)
             break;
         char buffer[4096];
@@ -79,14 +80,15 @@ std::string RawDevice::readUntil(const std::function<bool(const std::string &)> 
 
 std::string RawDevice::readUntilContains(const std::string &wanted)
 {
-    return readUntil([&](const std::string &text) { return text.find(wanted) != std::string::npos; });
+    return readUntil(
+        [&](const std::string &text) { return text.find(wanted) != std::string::npos; });
 }
 
 bool RawDevice::waitForHangUp()
 {
     const auto deadline = Clock::now() + Deadline;
     for (;;) {
-        pollfd p{m_fd, POLLIN, 0};
+        pollfd p {m_fd, POLLIN, 0};
         if (poll(&p, 1, msLeft(deadline)) <= 0)
             return false;
         if (p.revents & POLLHUP)

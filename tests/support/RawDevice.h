@@ -8,7 +8,7 @@
 #include <string>
 
 // Generous: a loaded CI machine must never make these tests fail.
-constexpr std::chrono::seconds Deadline{10};
+constexpr std::chrono::seconds Deadline {10};
 
 // A device opened as the program opens one: raw, non-blocking. The test
 // stands where the program would, in front of a modem simulator's device.

@@ -45,7 +45,10 @@ public:
         return text;
     }
 
-    static std::string path(const std::string &name) { return std::string(QUARLEN_NMEA_DIR) + "/" + name; }
+    static std::string path(const std::string &name)
+    {
+        return std::string(QUARLEN_NMEA_DIR) + "/" + name;
+    }
 
     // Every capture of the folder, in name order.
     static std::vector<std::string> names()

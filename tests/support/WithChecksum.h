@@ -23,7 +23,8 @@ inline std::string WithChecksum(const std::string &body)
 inline bool ChecksumValid(const std::string &sentence)
 {
     const auto star = sentence.find('*');
-    if (sentence.empty() || sentence[0] != '$' || star == std::string::npos || star + 3 != sentence.size())
+    if (sentence.empty() || sentence[0] != '$' || star == std::string::npos
+        || star + 3 != sentence.size())
         return false;
     const std::string digits = WithChecksum(sentence.substr(1, star - 1)).substr(star + 1);
     for (int i = 0; i < 2; ++i)

@@ -8,7 +8,8 @@ namespace sim {
 
 enum class AtEffect { None, EchoOn, EchoOff, ReceiverOn, ReceiverOff };
 
-struct AtResult {
+struct AtResult
+{
     std::vector<std::string> information; // information lines, without framing
     bool ok = false;                      // final result code OK, else ERROR
     AtEffect effect = AtEffect::None;

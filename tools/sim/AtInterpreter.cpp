@@ -37,11 +37,20 @@ void AtInterpreter::finishLine(AtOutput &out)
     out.reply += result.ok ? "\r\nOK\r\n" : "\r\nERROR\r\n";
 
     switch (result.effect) {
-    case AtEffect::EchoOn: m_echo = true; break;
-    case AtEffect::EchoOff: m_echo = false; break;
-    case AtEffect::ReceiverOn: out.switches.push_back(ReceiverSwitch::On); break;
-    case AtEffect::ReceiverOff: out.switches.push_back(ReceiverSwitch::Off); break;
-    case AtEffect::None: break;
+    case AtEffect::EchoOn:
+        m_echo = true;
+        break;
+    case AtEffect::EchoOff:
+        m_echo = false;
+        break;
+    case AtEffect::ReceiverOn:
+        out.switches.push_back(ReceiverSwitch::On);
+        break;
+    case AtEffect::ReceiverOff:
+        out.switches.push_back(ReceiverSwitch::Off);
+        break;
+    case AtEffect::None:
+        break;
     }
 }
 

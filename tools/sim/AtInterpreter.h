@@ -9,9 +9,10 @@ namespace sim {
 
 enum class ReceiverSwitch { On, Off };
 
-struct AtOutput {
-    std::string reply;                     // bytes to send back on the control port
-    std::vector<ReceiverSwitch> switches;  // receiver changes, in command order
+struct AtOutput
+{
+    std::string reply;                    // bytes to send back on the control port
+    std::vector<ReceiverSwitch> switches; // receiver changes, in command order
 };
 
 // The modem's side of the control port. Takes bytes as they arrive, in
@@ -20,7 +21,8 @@ struct AtOutput {
 // then come its information lines and the final result code, framed as in
 // V.250:
 //   ATI\r  ->  ATI\r \r\nManufacturer: ...\r\nModel: ...\r\n \r\nOK\r\n
-class AtInterpreter {
+class AtInterpreter
+{
 public:
     AtOutput feed(std::string_view bytes);
     bool echo() const { return m_echo; }

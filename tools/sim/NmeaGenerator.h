@@ -19,7 +19,8 @@ namespace sim {
 // fix quality 0, GSA mode 1, RMC status V) while satellites are being
 // acquired; after it, a fix that wanders a few metres around the centre
 // position. The satellites rise and set as SimulatedSky moves them.
-class NmeaGenerator {
+class NmeaGenerator
+{
 public:
     NmeaGenerator(GeoPosition centre, double ttffSeconds, std::uint32_t seed);
 

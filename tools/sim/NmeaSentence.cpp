@@ -7,17 +7,17 @@
 namespace sim {
 namespace {
 
-// Degrees as dd(d)mm.mmmm with the degree digits given.
-std::string degreesMinutes(double degrees, int degreeDigits)
-{
-    const long long tenThousandths = std::llround(std::fabs(degrees) * 60 * 10000);
-    const long long whole = tenThousandths / (60 * 10000);
-    const long long rest = tenThousandths % (60 * 10000);
-    char text[32];
-    std::snprintf(text, sizeof text, "%0*lld%02lld.%04lld", degreeDigits, whole, rest / 10000,
-                  rest % 10000);
-    return text;
-}
+    // Degrees as dd(d)mm.mmmm with the degree digits given.
+    std::string degreesMinutes(double degrees, int degreeDigits)
+    {
+        const long long tenThousandths = std::llround(std::fabs(degrees) * 60 * 10000);
+        const long long whole = tenThousandths / (60 * 10000);
+        const long long rest = tenThousandths % (60 * 10000);
+        char text[32];
+        std::snprintf(text, sizeof text, "%0*lld%02lld.%04lld", degreeDigits, whole, rest / 10000,
+                      rest % 10000);
+        return text;
+    }
 
 } // namespace
 
@@ -45,9 +45,21 @@ std::string nmeaDate(const UtcTime &t)
     return text;
 }
 
-std::string nmeaLatitude(double degrees) { return degreesMinutes(degrees, 2); }
-std::string nmeaLongitude(double degrees) { return degreesMinutes(degrees, 3); }
-char hemisphereNS(double latitude) { return latitude < 0 ? 'S' : 'N'; }
-char hemisphereEW(double longitude) { return longitude < 0 ? 'W' : 'E'; }
+std::string nmeaLatitude(double degrees)
+{
+    return degreesMinutes(degrees, 2);
+}
+std::string nmeaLongitude(double degrees)
+{
+    return degreesMinutes(degrees, 3);
+}
+char hemisphereNS(double latitude)
+{
+    return latitude < 0 ? 'S' : 'N';
+}
+char hemisphereEW(double longitude)
+{
+    return longitude < 0 ? 'W' : 'E';
+}
 
 } // namespace sim

@@ -5,7 +5,8 @@
 
 namespace sim {
 
-struct UtcTime {
+struct UtcTime
+{
     int year = 2000, month = 1, day = 1;
     int hour = 0, minute = 0, second = 0, hundredths = 0;
 };

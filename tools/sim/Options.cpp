@@ -8,107 +8,110 @@
 namespace sim {
 namespace {
 
-bool readNumber(const std::string &text, double &value)
-{
-    if (text.empty())
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    value = std::strtod(text.c_str(), &end);
-    return errno == 0 && *end == '\0' && std::isfinite(value);
-}
-
-std::string secondsError(const std::string &name, const std::string &text, const char *bound)
-{
-    return name + " needs a number of seconds " + bound + ", not \"" + text + "\".";
-}
-
-// "52.5163,13.3777,34"
-bool readPosition(const std::string &text, GeoPosition &position)
-{
-    std::vector<std::string> parts{""};
-    for (char c : text) {
-        if (c == ',')
-            parts.emplace_back();
-        else
-            parts.back() += c;
+    bool readNumber(const std::string &text, double &value)
+    {
+        if (text.empty())
+            return false;
+        char *end = nullptr;
+        errno = 0;
+        value = std::strtod(text.c_str(), &end);
+        return errno == 0 && *end == '\0' && std::isfinite(value);
     }
-    return parts.size() == 3 && readNumber(parts[0], position.latitude)
-        && readNumber(parts[1], position.longitude) && readNumber(parts[2], position.altitude)
-        && std::fabs(position.latitude) <= 90 && std::fabs(position.longitude) <= 180;
-}
 
-bool readSeed(const std::string &text, std::uint32_t &seed)
-{
-    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
-    if (value > 0xFFFFFFFFull)
-        return false;
-    seed = static_cast<std::uint32_t>(value);
-    return true;
-}
-
-bool takesValue(const std::string &name)
-{
-    return name == "--link-dir" || name == "--interval" || name == "--ttff" || name == "--position"
-        || name == "--replay" || name == "--chunking" || name == "--seed" || name == "--unplug-after"
-        || name == "--reset-after" || name == "--reset-for";
-}
-
-// Returns an error sentence, or an empty string when the value was taken.
-std::string applyValue(Options &o, const std::string &name, const std::string &value)
-{
-    double number = 0;
-    if (name == "--link-dir") {
-        if (value.empty())
-            return "--link-dir needs a directory.";
-        o.linkDir = value;
-    } else if (name == "--interval") {
-        if (!readNumber(value, number) || number <= 0)
-            return secondsError(name, value, "greater than 0");
-        o.intervalSeconds = number;
-    } else if (name == "--ttff") {
-        if (!readNumber(value, number) || number < 0)
-            return secondsError(name, value, "of 0 or more");
-        o.ttffSeconds = number;
-    } else if (name == "--unplug-after") {
-        if (!readNumber(value, number) || number < 0)
-            return secondsError(name, value, "of 0 or more");
-        o.unplugAfterSeconds = number;
-    } else if (name == "--reset-after") {
-        if (!readNumber(value, number) || number < 0)
-            return secondsError(name, value, "of 0 or more");
-        o.resetAfterSeconds = number;
-    } else if (name == "--reset-for") {
-        if (!readNumber(value, number) || number < 0)
-            return secondsError(name, value, "of 0 or more");
-        o.resetForSeconds = number;
-    } else if (name == "--position") {
-        if (!readPosition(value, o.position))
-            return "--position needs LAT,LON,ALT in decimal degrees and metres, south and west "
-                   "negative (for example 52.5163,13.3777,34), not \"" + value + "\".";
-    } else if (name == "--replay") {
-        if (value.empty())
-            return "--replay needs a file.";
-        o.replayFile = value;
-    } else if (name == "--chunking") {
-        if (value == "burst")
-            o.chunking = Chunking::Burst;
-        else if (value == "line")
-            o.chunking = Chunking::Line;
-        else if (value == "random")
-            o.chunking = Chunking::Random;
-        else
-            return "--chunking takes burst, line or random, not \"" + value + "\".";
-    } else if (name == "--seed") {
-        std::uint32_t seed = 0;
-        if (!readSeed(value, seed))
-            return "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\".";
-        o.seed = seed;
+    std::string secondsError(const std::string &name, const std::string &text, const char *bound)
+    {
+        return name + " needs a number of seconds " + bound + ", not \"" + text + "\".";
     }
-    return {};
-}
+
+    // "52.5163,13.3777,34"
+    bool readPosition(const std::string &text, GeoPosition &position)
+    {
+        std::vector<std::string> parts {""};
+        for (char c : text) {
+            if (c == ',')
+                parts.emplace_back();
+            else
+                parts.back() += c;
+        }
+        return parts.size() == 3 && readNumber(parts[0], position.latitude)
+            && readNumber(parts[1], position.longitude) && readNumber(parts[2], position.altitude)
+            && std::fabs(position.latitude) <= 90 && std::fabs(position.longitude) <= 180;
+    }
+
+    bool readSeed(const std::string &text, std::uint32_t &seed)
+    {
+        if (text.empty() || text.size() > 10
+            || text.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+        if (value > 0xFFFFFFFFull)
+            return false;
+        seed = static_cast<std::uint32_t>(value);
+        return true;
+    }
+
+    bool takesValue(const std::string &name)
+    {
+        return name == "--link-dir" || name == "--interval" || name == "--ttff"
+            || name == "--position" || name == "--replay" || name == "--chunking"
+            || name == "--seed" || name == "--unplug-after" || name == "--reset-after"
+            || name == "--reset-for";
+    }
+
+    // Returns an error sentence, or an empty string when the value was taken.
+    std::string applyValue(Options &o, const std::string &name, const std::string &value)
+    {
+        double number = 0;
+        if (name == "--link-dir") {
+            if (value.empty())
+                return "--link-dir needs a directory.";
+            o.linkDir = value;
+        } else if (name == "--interval") {
+            if (!readNumber(value, number) || number <= 0)
+                return secondsError(name, value, "greater than 0");
+            o.intervalSeconds = number;
+        } else if (name == "--ttff") {
+            if (!readNumber(value, number) || number < 0)
+                return secondsError(name, value, "of 0 or more");
+            o.ttffSeconds = number;
+        } else if (name == "--unplug-after") {
+            if (!readNumber(value, number) || number < 0)
+                return secondsError(name, value, "of 0 or more");
+            o.unplugAfterSeconds = number;
+        } else if (name == "--reset-after") {
+            if (!readNumber(value, number) || number < 0)
+                return secondsError(name, value, "of 0 or more");
+            o.resetAfterSeconds = number;
+        } else if (name == "--reset-for") {
+            if (!readNumber(value, number) || number < 0)
+                return secondsError(name, value, "of 0 or more");
+            o.resetForSeconds = number;
+        } else if (name == "--position") {
+            if (!readPosition(value, o.position))
+                return "--position needs LAT,LON,ALT in decimal degrees and metres, south and west "
+                       "negative (for example 52.5163,13.3777,34), not \""
+                    + value + "\".";
+        } else if (name == "--replay") {
+            if (value.empty())
+                return "--replay needs a file.";
+            o.replayFile = value;
+        } else if (name == "--chunking") {
+            if (value == "burst")
+                o.chunking = Chunking::Burst;
+            else if (value == "line")
+                o.chunking = Chunking::Line;
+            else if (value == "random")
+                o.chunking = Chunking::Random;
+            else
+                return "--chunking takes burst, line or random, not \"" + value + "\".";
+        } else if (name == "--seed") {
+            std::uint32_t seed = 0;
+            if (!readSeed(value, seed))
+                return "--seed needs a whole number from 0 to 4294967295, not \"" + value + "\".";
+            o.seed = seed;
+        }
+        return {};
+    }
 
 } // namespace
 
@@ -152,7 +155,8 @@ ParsedOptions parseOptions(const std::vector<std::string> &args)
             result.error = "There is no option " + name + ".";
             return result;
         } else {
-            result.error = "Unexpected argument \"" + name + "\": the simulator takes options only.";
+            result.error =
+                "Unexpected argument \"" + name + "\": the simulator takes options only.";
             return result;
         }
     }

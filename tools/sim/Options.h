@@ -10,7 +10,8 @@ namespace sim {
 
 // Where the simulated receiver sits: decimal degrees (south and west
 // negative) and metres above mean sea level.
-struct GeoPosition {
+struct GeoPosition
+{
     double latitude = 0;
     double longitude = 0;
     double altitude = 0;
@@ -18,12 +19,13 @@ struct GeoPosition {
 
 enum class Chunking { Burst, Line, Random };
 
-struct Options {
+struct Options
+{
     std::string linkDir;
     double intervalSeconds = 1.0;
     double ttffSeconds = 3.0;
     // Madrid, Puerta del Sol.
-    GeoPosition position{40.41694, -3.70361, 657.0};
+    GeoPosition position {40.41694, -3.70361, 657.0};
     std::string replayFile;
     Chunking chunking = Chunking::Random;
     std::optional<std::uint32_t> seed;
@@ -38,7 +40,8 @@ struct Options {
     bool version = false;
 };
 
-struct ParsedOptions {
+struct ParsedOptions
+{
     Options options;
     // Empty when the command line was fine; otherwise a sentence for the user.
     std::string error;

@@ -15,7 +15,7 @@ std::string PtyPort::open()
 {
     // Raw on the slave side, where the terminal layer does its work: no echo,
     // no CR/LF translation, no line editing.
-    termios raw{};
+    termios raw {};
     cfmakeraw(&raw);
     cfsetispeed(&raw, B115200);
     cfsetospeed(&raw, B115200);
@@ -45,7 +45,7 @@ bool PtyPort::attended()
 {
     if (m_master < 0)
         return false;
-    pollfd p{m_master, POLLIN, 0};
+    pollfd p {m_master, POLLIN, 0};
     const bool attended = poll(&p, 1, 0) >= 0 && !(p.revents & POLLHUP);
     if (m_wasAttended && !attended)
         discardUnread();

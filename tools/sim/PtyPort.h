@@ -14,7 +14,8 @@ namespace sim {
 // modem whose port is closed, nothing reaches the next program that opens
 // the device from before it did: nothing is written while unattended, and
 // what the last program left unread is discarded when it goes.
-class PtyPort {
+class PtyPort
+{
 public:
     PtyPort() = default;
     PtyPort(const PtyPort &) = delete;

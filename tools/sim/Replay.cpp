@@ -18,7 +18,8 @@ ReplayCapture loadReplay(const std::string &path)
     ReplayCapture capture;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        capture.error = "Cannot read the replay file \"" + path + "\": " + std::strerror(errno) + ".";
+        capture.error =
+            "Cannot read the replay file \"" + path + "\": " + std::strerror(errno) + ".";
         return capture;
     }
 

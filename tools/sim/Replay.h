@@ -6,7 +6,8 @@
 
 namespace sim {
 
-struct ReplayCapture {
+struct ReplayCapture
+{
     std::vector<std::string> bursts; // each line ended by CR LF
     std::string error;               // a sentence for the user when the file is unusable
 };

@@ -11,13 +11,15 @@ namespace sim {
 // elevation and sets again within PassSeconds, then stays below the horizon
 // as long; the passes of a system are spread so that about half of its
 // satellites are up at any time. The seed shifts the sky in time.
-class SimulatedSky {
+class SimulatedSky
+{
 public:
     enum class System { Gps, Glonass, Galileo };
     static constexpr int SystemCount = 3;
     static constexpr double PassSeconds = 1800;
 
-    struct Satellite {
+    struct Satellite
+    {
         System system;
         int prn;       // as the system's own GSV gives it: GLONASS 65 to 96
         int elevation; // degrees, 0 to 90

@@ -17,42 +17,46 @@
 namespace sim {
 namespace {
 
-// How often an unattended port is checked for a program opening it.
-const std::chrono::milliseconds AttendCheck(100);
-// 115200 bit/s, 10 bits per byte with start and stop bit.
-const double SecondsPerByte = 10.0 / 115200.0;
+    // How often an unattended port is checked for a program opening it.
+    const std::chrono::milliseconds AttendCheck(100);
+    // 115200 bit/s, 10 bits per byte with start and stop bit.
+    const double SecondsPerByte = 10.0 / 115200.0;
 
-UtcTime utcNow()
-{
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    const auto sinceSecond = now - std::chrono::system_clock::from_time_t(seconds);
-    std::tm tm{};
-    gmtime_r(&seconds, &tm);
-    UtcTime t;
-    t.year = tm.tm_year + 1900;
-    t.month = tm.tm_mon + 1;
-    t.day = tm.tm_mday;
-    t.hour = tm.tm_hour;
-    t.minute = tm.tm_min;
-    t.second = tm.tm_sec;
-    t.hundredths = static_cast<int>(
-        std::clamp<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count() / 10, 0, 99));
-    return t;
-}
+    UtcTime utcNow()
+    {
+        const auto now = std::chrono::system_clock::now();
+        const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+        const auto sinceSecond = now - std::chrono::system_clock::from_time_t(seconds);
+        std::tm tm {};
+        gmtime_r(&seconds, &tm);
+        UtcTime t;
+        t.year = tm.tm_year + 1900;
+        t.month = tm.tm_mon + 1;
+        t.day = tm.tm_mday;
+        t.hour = tm.tm_hour;
+        t.minute = tm.tm_min;
+        t.second = tm.tm_sec;
+        t.hundredths = static_cast<int>(std::clamp<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(sinceSecond).count() / 10, 0,
+            99));
+        return t;
+    }
 
-std::chrono::steady_clock::duration seconds(double s)
-{
-    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
-}
+    std::chrono::steady_clock::duration seconds(double s)
+    {
+        return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(s));
+    }
 
 } // namespace
 
-Simulator::Simulator(const Options &options, std::uint32_t seed, std::vector<std::string> replayBursts)
-    : m_options(options), m_replay(std::move(replayBursts)),
-      m_generator(options.position, options.ttffSeconds, seed), m_random(seed ^ 0x9e3779b9u)
-{
-}
+Simulator::Simulator(const Options &options, std::uint32_t seed,
+                     std::vector<std::string> replayBursts)
+    : m_options(options)
+    , m_replay(std::move(replayBursts))
+    , m_generator(options.position, options.ttffSeconds, seed)
+    , m_random(seed ^ 0x9e3779b9u)
+{ }
 
 std::string Simulator::open()
 {
@@ -75,7 +79,8 @@ std::string Simulator::makeLinks()
                                                           {"data", m_data.path()}};
     for (const auto &[name, target] : wanted) {
         const std::string link = dir + "/" + name;
-        struct stat st {};
+        struct stat st
+        { };
         // A link left behind by an earlier run that was killed is replaced.
         if (::lstat(link.c_str(), &st) == 0) {
             if (!S_ISLNK(st.st_mode))
@@ -118,7 +123,8 @@ void Simulator::run(int stopFd)
         if (m_unplugPending && now >= m_unplugAt) {
             m_unplugPending = false;
             unplug();
-            std::fprintf(stderr, "quarlen-modem-sim: the modem is unplugged now (--unplug-after).\n");
+            std::fprintf(stderr,
+                         "quarlen-modem-sim: the modem is unplugged now (--unplug-after).\n");
         }
         resetWhenDue(now);
         if (m_receiverOn && now >= m_nextBurst) {
@@ -129,7 +135,8 @@ void Simulator::run(int stopFd)
         }
         writeDueData(now);
 
-        pollfd fds[4] = {{stopFd, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLIN, 0}};
+        pollfd fds[4] = {
+            {stopFd, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}, {-1, POLLIN, 0}, {-1, POLLIN, 0}};
         bool waitingForProgram = false;
         PtyPort *ports[2] = {&m_control, &m_data};
         for (int i = 0; i < 2; ++i) {
@@ -152,7 +159,8 @@ void Simulator::run(int stopFd)
         if (fds[1].revents) {
             char buffer[256];
             const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN) || (fds[1].revents & POLLNVAL))
+            if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)
+                || (fds[1].revents & POLLNVAL))
                 return; // standard input closed
         }
         now = Clock::now();
@@ -182,7 +190,8 @@ void Simulator::resetWhenDue(Clock::time_point now)
             std::fprintf(stderr, "quarlen-modem-sim: the modem is back: control %s, data %s.\n",
                          m_control.path().c_str(), m_data.path().c_str());
         else
-            std::fprintf(stderr, "quarlen-modem-sim: the modem could not come back: %s\n", error.c_str());
+            std::fprintf(stderr, "quarlen-modem-sim: the modem could not come back: %s\n",
+                         error.c_str());
     }
 }
 

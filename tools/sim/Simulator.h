@@ -18,7 +18,8 @@ namespace sim {
 // The simulated modem: the two pseudo-terminals, the AT dialogue on the
 // control port and the receiver's bursts on the data port, driven by one
 // poll loop with timers.
-class Simulator {
+class Simulator
+{
 public:
     // `replayBursts` replaces the generated sentences when not empty.
     Simulator(const Options &options, std::uint32_t seed, std::vector<std::string> replayBursts);
@@ -38,7 +39,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    struct PendingWrite {
+    struct PendingWrite
+    {
         Clock::time_point due;
         std::string bytes;
     };
@@ -68,8 +70,8 @@ private:
     Clock::time_point m_lineFreeAt;
     bool m_unplugPending = false;
     Clock::time_point m_unplugAt;
-    bool m_resetDone = false;  // --reset-after happens once
-    bool m_away = false;       // reset, not back yet
+    bool m_resetDone = false; // --reset-after happens once
+    bool m_away = false;      // reset, not back yet
     Clock::time_point m_backAt;
 };
 

@@ -30,7 +30,8 @@ bool installStopSignals()
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
         fcntl(fd, F_SETFD, FD_CLOEXEC);
     }
-    struct sigaction action {};
+    struct sigaction action
+    { };
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGINT, SIGTERM, SIGHUP})
@@ -49,9 +50,11 @@ int fail(const std::string &message)
 
 int main(int argc, char **argv)
 {
-    const sim::ParsedOptions parsed = sim::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const sim::ParsedOptions parsed =
+        sim::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "quarlen-modem-sim: %s\nTry \"quarlen-modem-sim --help\" for the options.\n",
+        std::fprintf(stderr,
+                     "quarlen-modem-sim: %s\nTry \"quarlen-modem-sim --help\" for the options.\n",
                      parsed.error.c_str());
         return 2;
     }
@@ -75,13 +78,14 @@ int main(int argc, char **argv)
     if (!installStopSignals())
         return fail("Cannot set up signal handling.");
 
-    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    const std::uint32_t seed = options.seed ? *options.seed : std::random_device {}();
     sim::Simulator simulator(options, seed, std::move(replayBursts));
     const std::string error = simulator.open();
     if (!error.empty())
         return fail(error);
 
-    std::printf("control %s\ndata %s\n", simulator.controlPath().c_str(), simulator.dataPath().c_str());
+    std::printf("control %s\ndata %s\n", simulator.controlPath().c_str(),
+                simulator.dataPath().c_str());
     std::fflush(stdout);
 
     simulator.run(stopPipe[0]);

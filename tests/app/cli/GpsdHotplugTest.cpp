@@ -43,8 +43,8 @@ QProcessEnvironment GpsdEnvironment(const QString &controlSocket)
 }
 
 // Runs gpsdctl ACTION DEVICE; its exit status and what it printed.
-std::pair<int, QByteArray> Gpsdctl(const QString &gpsdctl, const QString &controlSocket, const QString &action,
-                                   const QString &device)
+std::pair<int, QByteArray> Gpsdctl(const QString &gpsdctl, const QString &controlSocket,
+                                   const QString &action, const QString &device)
 {
     QProcess run;
     run.setProcessEnvironment(GpsdEnvironment(controlSocket));
@@ -78,11 +78,13 @@ TEST(GpsdHotplug, GpsdReadsTheDataPortBetweenReceiverOnAndOff)
     const QString gpsdctl = Installed("gpsdctl");
     const QString gpspipe = Installed("gpspipe");
     if (gpsd.isEmpty() || gpsdctl.isEmpty() || gpspipe.isEmpty())
-        GTEST_SKIP() << "gpsd, gpsdctl or gpspipe is not installed (Debian: apt-get install gpsd gpsd-clients).";
+        GTEST_SKIP() << "gpsd, gpsdctl or gpspipe is not installed (Debian: apt-get install gpsd "
+                        "gpsd-clients).";
 
-    ModemSimulator sim({"--interval", "0.25", "--ttff", "0.5", "--position", "48.85837,2.29448,35"});
+    ModemSimulator sim(
+        {"--interval", "0.25", "--ttff", "0.5", "--position", "48.85837,2.29448,35"});
     ASSERT_TRUE(sim.started()) << sim.error().toStdString();
-    HeadlessProgram on(QStringList{"--receiver", "on"} + sim.ports());
+    HeadlessProgram on(QStringList {"--receiver", "on"} + sim.ports());
     ASSERT_EQ(on.wait(), 0) << on.err().toStdString();
     EXPECT_TRUE((on.out() + on.err()).contains("the receiver is on")) << on.err().toStdString();
     // gpsd, started as root, reads devices as its own user.
@@ -97,33 +99,41 @@ TEST(GpsdHotplug, GpsdReadsTheDataPortBetweenReceiverOnAndOff)
     daemon.setProcessChannelMode(QProcess::MergedChannels);
     daemon.start(gpsd, {"-N", "-n", "-S", QString::number(port), "-F", controlSocket});
     ASSERT_TRUE(daemon.waitForStarted(10000));
-    ASSERT_TRUE(WaitUntil([&] {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port);
-        return QFile::exists(controlSocket) && probe.waitForConnected(1000);
-    }, 30000)) << daemon.readAll().toStdString();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            return QFile::exists(controlSocket) && probe.waitForConnected(1000);
+        },
+        30000))
+        << daemon.readAll().toStdString();
 
     // A watcher from the start: it sees the device come and go.
     QProcess pipe;
     QByteArray watched;
-    QObject::connect(&pipe, &QProcess::readyReadStandardOutput, [&] { watched += pipe.readAllStandardOutput(); });
+    QObject::connect(&pipe, &QProcess::readyReadStandardOutput,
+                     [&] { watched += pipe.readAllStandardOutput(); });
     pipe.start(gpspipe, {"-w", QString("127.0.0.1:%1").arg(port)});
-    ASSERT_TRUE(WaitUntil([&] { return watched.contains("\"class\":\"WATCH\""); }, 15000)) << watched.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return watched.contains("\"class\":\"WATCH\""); }, 15000))
+        << watched.toStdString();
 
     const auto added = Gpsdctl(gpsdctl, controlSocket, "add", sim.data());
     EXPECT_EQ(added.first, 0) << added.second.toStdString();
     QJsonObject fix;
-    const bool fixed = WaitUntil([&] {
-        for (const QByteArray &line : watched.split('\n')) {
-            const QJsonObject object = QJsonDocument::fromJson(line).object();
-            if (object.value("class") == "TPV" && object.value("mode").toInt() == 3) {
-                fix = object;
-                return true;
+    const bool fixed = WaitUntil(
+        [&] {
+            for (const QByteArray &line : watched.split('\n')) {
+                const QJsonObject object = QJsonDocument::fromJson(line).object();
+                if (object.value("class") == "TPV" && object.value("mode").toInt() == 3) {
+                    fix = object;
+                    return true;
+                }
             }
-        }
-        return false;
-    }, 20000);
-    ASSERT_TRUE(fixed) << "no TPV with \"mode\":3 in:\n" << watched.toStdString() << daemon.readAll().toStdString();
+            return false;
+        },
+        20000);
+    ASSERT_TRUE(fixed) << "no TPV with \"mode\":3 in:\n"
+                       << watched.toStdString() << daemon.readAll().toStdString();
     EXPECT_EQ(fix.value("device").toString(), sim.data());
     EXPECT_NEAR(fix.value("lat").toDouble(), 48.85837, 0.001);
     EXPECT_NEAR(fix.value("lon").toDouble(), 2.29448, 0.001);
@@ -132,11 +142,12 @@ TEST(GpsdHotplug, GpsdReadsTheDataPortBetweenReceiverOnAndOff)
     const auto removed = Gpsdctl(gpsdctl, controlSocket, "remove", sim.data());
     EXPECT_EQ(removed.first, 0) << removed.second.toStdString();
     // gpsd says the device is gone and lets go of it.
-    const QByteArray gone = QString("{\"class\":\"DEVICE\",\"path\":\"%1\",\"activated\":0}").arg(sim.data()).toUtf8();
+    const QByteArray gone =
+        QString("{\"class\":\"DEVICE\",\"path\":\"%1\",\"activated\":0}").arg(sim.data()).toUtf8();
     EXPECT_TRUE(WaitUntil([&] { return watched.contains(gone); }, 15000)) << watched.toStdString();
     EXPECT_TRUE(WaitUntil([&] { return !HoldsOpen(daemon.processId(), sim.data()); }, 15000));
 
-    HeadlessProgram off(QStringList{"--receiver", "off"} + sim.ports());
+    HeadlessProgram off(QStringList {"--receiver", "off"} + sim.ports());
     EXPECT_EQ(off.wait(), 0) << off.err().toStdString();
     EXPECT_TRUE((off.out() + off.err()).contains("the receiver is off")) << off.err().toStdString();
 

@@ -16,8 +16,9 @@
 
 namespace {
 
-const QByteArray Fix =
-    QByteArray::fromStdString(WithChecksum("GPGGA,105723.10,4025.0166,N,00342.2168,W,1,07,1.1,655.2,M,51.5,M,,")) + "\r\n";
+const QByteArray Fix = QByteArray::fromStdString(WithChecksum(
+                           "GPGGA,105723.10,4025.0166,N,00342.2168,W,1,07,1.1,655.2,M,51.5,M,,"))
+    + "\r\n";
 
 // A file that stands in for standard output or error, read back afterwards.
 struct Capture
@@ -85,6 +86,7 @@ TEST(LocateCommand, AFixThatCannotBeWrittenHasItsOwnStatus)
     ::close(full);
     EXPECT_TRUE(s.control.waitForReceived("AT_OGPS=0\r\n"));
     const QByteArray said = err.readAll();
-    EXPECT_TRUE(said.contains("Could not write the fix to standard output: No space left on device."))
+    EXPECT_TRUE(
+        said.contains("Could not write the fix to standard output: No space left on device."))
         << said.toStdString();
 }

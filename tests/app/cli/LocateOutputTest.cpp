@@ -69,9 +69,10 @@ TEST(LocateOptions, DefaultsAreTheWindows)
     EXPECT_EQ(o.format, LocateOptions::Format::Text);
     EXPECT_FALSE(o.verbose);
 
-    ASSERT_EQ(line.parse({"quarlen-gps", "--locate", "--assisted", "--timeout", "2.5", "--format",
-                          "json", "--verbose", "--control-port", "ttyUSB2", "--data-port", "ttyUSB1"}),
-              CommandLine::Mode::Locate);
+    ASSERT_EQ(
+        line.parse({"quarlen-gps", "--locate", "--assisted", "--timeout", "2.5", "--format", "json",
+                    "--verbose", "--control-port", "ttyUSB2", "--data-port", "ttyUSB1"}),
+        CommandLine::Mode::Locate);
     o = line.locateOptions();
     EXPECT_EQ(o.settings.mode, SessionSettings::Mode::Assisted);
     EXPECT_EQ(o.settings.apn, "prointernet");
@@ -83,8 +84,8 @@ TEST(LocateOptions, DefaultsAreTheWindows)
     EXPECT_EQ(o.dataPort, "ttyUSB1");
 
     // Taken as typed, blanks included, as the window sends its fields.
-    ASSERT_EQ(line.parse({"quarlen-gps", "--locate", "--assisted", "--apn", " web ", "--supl-server",
-                          "supl.example.org:7275"}),
+    ASSERT_EQ(line.parse({"quarlen-gps", "--locate", "--assisted", "--apn", " web ",
+                          "--supl-server", "supl.example.org:7275"}),
               CommandLine::Mode::Locate);
     EXPECT_EQ(line.locateOptions().settings.apn, " web ");
     EXPECT_EQ(line.locateOptions().settings.suplServer, "supl.example.org:7275");
@@ -92,16 +93,22 @@ TEST(LocateOptions, DefaultsAreTheWindows)
 
 TEST(FixOutput, TextIsDecimalDegreesAndTheAltitudeAsSent)
 {
-    struct Case { const char *label; const char *gga; QByteArray line; };
+    struct Case
+    {
+        const char *label;
+        const char *gga;
+        QByteArray line;
+    };
     const Case cases[] = {
         {"north east", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
          "48.117300 11.516667 545.4\n"},
         {"south west, below sea level",
-         "$GPGGA,123519,3351.408,S,15112.918,W,1,08,0.9,-12.0,M,46.9,M,,*", "-33.856800 -151.215300 -12.0\n"},
+         "$GPGGA,123519,3351.408,S,15112.918,W,1,08,0.9,-12.0,M,46.9,M,,*",
+         "-33.856800 -151.215300 -12.0\n"},
         {"no altitude", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,,M,46.9,M,,*",
          "48.117300 11.516667\n"},
-        {"an altitude that is no number", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,high,M,46.9,M,,*",
-         "48.117300 11.516667\n"},
+        {"an altitude that is no number",
+         "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,high,M,46.9,M,,*", "48.117300 11.516667\n"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(FixText(decoded(c.gga)), c.line) << c.label;
@@ -109,28 +116,43 @@ TEST(FixOutput, TextIsDecimalDegreesAndTheAltitudeAsSent)
 
 TEST(FixOutput, JsonHasEveryFieldAndTheTimeWithItsOffset)
 {
-    const TGPSInfo fix = decoded("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
+    const TGPSInfo fix =
+        decoded("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47");
     const QDateTime at(QDate(2024, 5, 17), QTime(9, 5, 3, 120), QTimeZone(2 * 3600));
     const QByteArray json = FixJson(fix, 3.21749, at);
     EXPECT_TRUE(json.endsWith("}\n"));
     EXPECT_EQ(json.count('\n'), 1);
     const QJsonObject o = QJsonDocument::fromJson(json).object();
-    const QJsonObject expected{
-        {"latitude", 48.1173}, {"longitude", 11.516667}, {"altitude", 545.4}, {"altitudeUnit", "M"},
-        {"position", "N4807.038,E01131.000"}, {"latitudeText", "4807.038 N"},
-        {"longitudeText", "01131.000 E"}, {"fixQuality", 1}, {"satellites", 8}, {"hdop", 0.9},
-        {"timeToFirstFix", 3.217}, {"time", "2024-05-17T09:05:03.120+02:00"},
+    const QJsonObject expected {
+        {"latitude", 48.1173},
+        {"longitude", 11.516667},
+        {"altitude", 545.4},
+        {"altitudeUnit", "M"},
+        {"position", "N4807.038,E01131.000"},
+        {"latitudeText", "4807.038 N"},
+        {"longitudeText", "01131.000 E"},
+        {"fixQuality", 1},
+        {"satellites", 8},
+        {"hdop", 0.9},
+        {"timeToFirstFix", 3.217},
+        {"time", "2024-05-17T09:05:03.120+02:00"},
     };
     EXPECT_EQ(o, expected) << json.toStdString();
 
-    struct Zone { const char *label; int offset; const char *time; };
+    struct Zone
+    {
+        const char *label;
+        int offset;
+        const char *time;
+    };
     const Zone zones[] = {
         {"UTC is +00:00, not Z", 0, "2024-05-17T09:05:03.120+00:00"},
         {"west of Greenwich, half hours", -(3 * 3600 + 1800), "2024-05-17T09:05:03.120-03:30"},
     };
     for (const Zone &z : zones) {
         const QDateTime local(QDate(2024, 5, 17), QTime(9, 5, 3, 120), QTimeZone(z.offset));
-        EXPECT_EQ(QJsonDocument::fromJson(FixJson(fix, 1, local)).object()["time"].toString(), z.time)
+        EXPECT_EQ(QJsonDocument::fromJson(FixJson(fix, 1, local)).object()["time"].toString(),
+                  z.time)
             << z.label;
     }
 
@@ -147,31 +169,42 @@ TEST(FixOutput, JsonHasEveryFieldAndTheTimeWithItsOffset)
 // two decimals, below the sea, empty fields.
 TEST(FixOutput, BytesOfBothForms)
 {
-    struct Case { const char *label; const char *gga; QByteArray text, json; };
+    struct Case
+    {
+        const char *label;
+        const char *gga;
+        QByteArray text, json;
+    };
     const Case cases[] = {
-        {"leading zeros", "$GPGGA,092750.000,5321.6802,N,00630.3372,W,1,08,01.1,00459.9,M,55.0,M,,*",
+        {"leading zeros",
+         "$GPGGA,092750.000,5321.6802,N,00630.3372,W,1,08,01.1,00459.9,M,55.0,M,,*",
          "53.361337 -6.505620 00459.9\n",
          R"({"altitude":459.9,"altitudeUnit":"M","fixQuality":1,"hdop":1.1,"latitude":53.361337,)"
          R"("latitudeText":"5321.6802 N","longitude":-6.50562,"longitudeText":"00630.3372 W",)"
          R"("position":"N5321.6802,W00630.3372","satellites":8,"time":"2024-05-17T09:05:03.120+02:00",)"
-         R"("timeToFirstFix":3.217})" "\n"},
+         R"("timeToFirstFix":3.217})"
+         "\n"},
         {"the worked example", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
          "48.117300 11.516667 545.4\n",
          R"({"altitude":545.4,"altitudeUnit":"M","fixQuality":1,"hdop":0.9,"latitude":48.1173,)"
          R"("latitudeText":"4807.038 N","longitude":11.516667,"longitudeText":"01131.000 E",)"
          R"("position":"N4807.038,E01131.000","satellites":8,"time":"2024-05-17T09:05:03.120+02:00",)"
-         R"("timeToFirstFix":3.217})" "\n"},
+         R"("timeToFirstFix":3.217})"
+         "\n"},
         {"below the sea", "$GPGGA,123519,3351.408,S,15112.918,W,2,12,1.50,-12.0,M,46.9,M,,*",
          "-33.856800 -151.215300 -12.0\n",
          R"({"altitude":-12,"altitudeUnit":"M","fixQuality":2,"hdop":1.5,"latitude":-33.8568,)"
          R"("latitudeText":"3351.408 S","longitude":-151.2153,"longitudeText":"15112.918 W",)"
          R"("position":"S3351.408,W15112.918","satellites":12,"time":"2024-05-17T09:05:03.120+02:00",)"
-         R"("timeToFirstFix":3.217})" "\n"},
-        {"empty fields", "$GPGGA,123519,4807.038,S,01131.000,W,1,,,,,,,,*", "-48.117300 -11.516667\n",
+         R"("timeToFirstFix":3.217})"
+         "\n"},
+        {"empty fields", "$GPGGA,123519,4807.038,S,01131.000,W,1,,,,,,,,*",
+         "-48.117300 -11.516667\n",
          R"({"altitude":null,"altitudeUnit":null,"fixQuality":1,"hdop":null,"latitude":-48.1173,)"
          R"("latitudeText":"4807.038 S","longitude":-11.516667,"longitudeText":"01131.000 W",)"
          R"("position":"S4807.038,W01131.000","satellites":null,"time":"2024-05-17T09:05:03.120+02:00",)"
-         R"("timeToFirstFix":3.217})" "\n"},
+         R"("timeToFirstFix":3.217})"
+         "\n"},
     };
     const QDateTime at(QDate(2024, 5, 17), QTime(9, 5, 3, 120), QTimeZone(2 * 3600));
     for (const Case &c : cases) {
@@ -182,10 +215,16 @@ TEST(FixOutput, BytesOfBothForms)
 
 TEST(PrefixedLines, EveryLineCarriesThePrefixAndNothingControlsTheTerminal)
 {
-    struct Case { const char *label; QByteArray entry; QByteArray lines; };
+    struct Case
+    {
+        const char *label;
+        QByteArray entry;
+        QByteArray lines;
+    };
     const Case cases[] = {
         {"one line", "OK", "< OK\n"},
-        {"CR LF, LF and CR between lines", "ATI\r\nManufacturer\nModel\rOK", "< ATI\n< Manufacturer\n< Model\n< OK\n"},
+        {"CR LF, LF and CR between lines", "ATI\r\nManufacturer\nModel\rOK",
+         "< ATI\n< Manufacturer\n< Model\n< OK\n"},
         {"blank line inside", "AT_OGPS=1\r\n\r\nOK", "< AT_OGPS=1\n< \n< OK\n"},
         {"empty entry", "", "< \n"},
         {"escape sequence", "\x1b[2J\x1b]0;title\x07OK", "< \u241b[2J\u241b]0;title\u2407OK\n"},
@@ -193,19 +232,35 @@ TEST(PrefixedLines, EveryLineCarriesThePrefixAndNothingControlsTheTerminal)
          "< +CME ERROR: 3\u241b\u2407\u241b[2J\n"},
         {"NUL and DEL", QByteArray("a\0b\x7f", 4), "< a\u2400b\u2421\n"},
         {"tab stays", "a\tb", "< a\tb\n"},
-        {"bytes that are not UTF-8", "\xff\xfe" "ab", "< \ufffd\ufffdab\n"},
+        {"bytes that are not UTF-8",
+         "\xff\xfe"
+         "ab",
+         "< \ufffd\ufffdab\n"},
         {"UTF-8 stays", "Telit \xc3\xa9", "< Telit \xc3\xa9\n"},
-        {"C1 control", "a\xc2\x9b" "31m", "< a\ufffd31m\n"},
-        {"right-to-left override", "x\u202e" "cba", "< x\ufffdcba\n"},
-        {"embedding, isolate, pop", "\u202a" "a\u2067" "b\u2069\u202c", "< \ufffda\ufffdb\ufffd\ufffd\n"},
+        {"C1 control",
+         "a\xc2\x9b"
+         "31m",
+         "< a\ufffd31m\n"},
+        {"right-to-left override",
+         "x\u202e"
+         "cba",
+         "< x\ufffdcba\n"},
+        {"embedding, isolate, pop",
+         "\u202a"
+         "a\u2067"
+         "b\u2069\u202c",
+         "< \ufffda\ufffdb\ufffd\ufffd\n"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PrefixedLines("< ", c.entry), c.lines) << c.label;
 }
 
 // TERM for the life of one test.
-struct TermIs {
-    explicit TermIs(const char *value) : m_old(qgetenv("TERM")), m_was(qEnvironmentVariableIsSet("TERM"))
+struct TermIs
+{
+    explicit TermIs(const char *value)
+        : m_old(qgetenv("TERM"))
+        , m_was(qEnvironmentVariableIsSet("TERM"))
     {
         if (value)
             qputenv("TERM", value);
@@ -241,7 +296,8 @@ TEST(TerminalProgress, RedrawsOneLineOnATerminal)
     EXPECT_EQ(terminal.takeReceived(), "\rSearching 0:02 · 3 satellites in view\x1b[K");
 
     progress.write("> AT_OGPS=0\n");
-    EXPECT_EQ(terminal.takeReceived(), "\r\x1b[K> AT_OGPS=0\n\rSearching 0:02 · 3 satellites in view\x1b[K");
+    EXPECT_EQ(terminal.takeReceived(),
+              "\r\x1b[K> AT_OGPS=0\n\rSearching 0:02 · 3 satellites in view\x1b[K");
 
     // The last status stays on the screen, ended; nothing is drawn after.
     progress.finish();
@@ -317,40 +373,90 @@ TEST(TerminalStatus, EveryPhaseAsTheProgressLineSaysIt)
         fill(s);
         return s;
     };
-    const struct { const char *label; SearchState state; bool verbose; QString text; } cases[] = {
+    const struct
+    {
+        const char *label;
+        SearchState state;
+        bool verbose;
+        QString text;
+    } cases[] = {
         {"idle", SearchState(), false, ""},
         {"searching", state(Phase::Searching, [](SearchState &s) { s.searchSeconds = 1; }), false,
          "Searching 0:01 · waiting for data"},
-        {"silent", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; s.controlAnswered = true; }), false,
-         "No NMEA from the data port for 0:10: wrong port, or are the two swapped? Find them with --probe-ports"},
-        {"orbit data", state(Phase::Searching, [](SearchState &s) {
-             s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData;
-             s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; }), false,
-         "Collecting orbit data for 1:40 (9 usable signals; searching 2:10): a cold start can take up to 15 minutes; "
+        {"silent",
+         state(Phase::Silent,
+               [](SearchState &s) {
+                   s.silentSeconds = 10;
+                   s.controlAnswered = true;
+               }),
+         false,
+         "No NMEA from the data port for 0:10: wrong port, or are the two swapped? Find them with "
+         "--probe-ports"},
+        {"orbit data",
+         state(Phase::Searching,
+               [](SearchState &s) {
+                   s.searchSeconds = 130;
+                   s.dataSeen = true;
+                   s.diagnosis = SearchState::Diagnosis::OrbitData;
+                   s.diagnosisSeconds = 100;
+                   s.satellitesInView = 14;
+                   s.bestSnr = 44;
+                   s.strongSatellites = 9;
+               }),
+         false,
+         "Collecting orbit data for 1:40 (9 usable signals; searching 2:10): a cold start can take "
+         "up to 15 minutes; "
          "--assisted shortens it"},
-        {"orbit data, assisted", state(Phase::Searching, [](SearchState &s) {
-             s.searchSeconds = 130; s.dataSeen = true; s.diagnosis = SearchState::Diagnosis::OrbitData; s.assisted = true;
-             s.diagnosisSeconds = 100; s.satellitesInView = 14; s.bestSnr = 44; s.strongSatellites = 9; }), false,
-         "Collecting orbit data for 1:40 (9 usable signals; searching 2:10): a cold start can take up to 15 minutes; "
+        {"orbit data, assisted",
+         state(Phase::Searching,
+               [](SearchState &s) {
+                   s.searchSeconds = 130;
+                   s.dataSeen = true;
+                   s.diagnosis = SearchState::Diagnosis::OrbitData;
+                   s.assisted = true;
+                   s.diagnosisSeconds = 100;
+                   s.satellitesInView = 14;
+                   s.bestSnr = 44;
+                   s.strongSatellites = 9;
+               }),
+         false,
+         "Collecting orbit data for 1:40 (9 usable signals; searching 2:10): a cold start can take "
+         "up to 15 minutes; "
          "if --assisted does not shorten it, check --apn and --supl-server"},
-        {"silent after data", state(Phase::Silent, [](SearchState &s) {
-             s.silentSeconds = 10; s.dataSeen = true; s.lastDataSeconds = 42; }), false,
-         "The data port has been silent since 0:42"},
-        {"nothing on either port", state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }), false,
+        {"silent after data",
+         state(Phase::Silent,
+               [](SearchState &s) {
+                   s.silentSeconds = 10;
+                   s.dataSeen = true;
+                   s.lastDataSeconds = 42;
+               }),
+         false, "The data port has been silent since 0:42"},
+        {"nothing on either port",
+         state(Phase::Silent, [](SearchState &s) { s.silentSeconds = 10; }), false,
          "No answer and no NMEA from the ports for 0:10: "
          "find them with --probe-ports, then name them with --control-port and --data-port"},
-        {"refused", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }), false,
+        {"refused", state(Phase::Refused, [](SearchState &s) { s.refusal = "+CME ERROR: 3"; }),
+         false,
          "The modem answered +CME ERROR: 3 to AT_OGPS=1: run with --verbose to see the dialogue"},
-        {"refused, dialogue on show", state(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }), true,
+        {"refused, dialogue on show",
+         state(Phase::Refused, [](SearchState &s) { s.refusal = "ERROR"; }), true,
          "The modem answered ERROR to AT_OGPS=1: see the dialogue above"},
-        {"fix", state(Phase::Fixed, [](SearchState &s) {
-             s.timeToFixSeconds = 3; s.latitude = 48.1173L; s.longitude = 11.5166667L; s.satellites = 8; s.hdop = "0.9"; }),
+        {"fix",
+         state(Phase::Fixed,
+               [](SearchState &s) {
+                   s.timeToFixSeconds = 3;
+                   s.latitude = 48.1173L;
+                   s.longitude = 11.5166667L;
+                   s.satellites = 8;
+                   s.hdop = "0.9";
+               }),
          false, "Fix after 0:03 · 48.117300, 11.516667 · 8 satellites · HDOP 0.9"},
         {"stopped", state(Phase::Stopped, [](SearchState &s) { s.searchSeconds = 190; }), true,
          "Stopped after 3:10 without a fix"},
-        {"data port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Data; }), false,
-         "The data port went away: reconnect the modem, then run the command again"},
-        {"control port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Control; }), true,
+        {"data port lost", state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Data; }),
+         false, "The data port went away: reconnect the modem, then run the command again"},
+        {"control port lost",
+         state(Phase::Lost, [](SearchState &s) { s.lostPort = ModemPort::Control; }), true,
          "The control port went away: reconnect the modem, then run the command again"},
     };
     for (const auto &c : cases)
@@ -374,13 +480,17 @@ TEST(NonBlockingOutput, KeepsAMebibyteAtMostAndSaysWhatItDropped)
     EXPECT_GT(out.dropped(), 0);
 
     QByteArray read;
-    EXPECT_TRUE(WaitUntil([&] {
-        read += pipe.read();
-        return read.contains("dropped");
-    }, 20000));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            read += pipe.read();
+            return read.contains("dropped");
+        },
+        20000));
     EXPECT_EQ(read.count('x'), qsizetype(accepted) * 1023) << "nothing torn apart";
-    EXPECT_TRUE(read.endsWith(QStringLiteral(": %1 bytes of output were dropped here: the reader did not keep up.\n")
-                                  .arg(out.dropped()).toUtf8()))
+    EXPECT_TRUE(read.endsWith(
+        QStringLiteral(": %1 bytes of output were dropped here: the reader did not keep up.\n")
+            .arg(out.dropped())
+            .toUtf8()))
         << read.right(200).toStdString();
     EXPECT_EQ(out.pending(), 0);
 }

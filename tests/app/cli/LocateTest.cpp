@@ -38,9 +38,8 @@ struct Locate : HeadlessProgram
 {
     explicit Locate(const QStringList &arguments, const QString &stderrPath = {},
                     const QString &configHome = {}, const std::function<void()> &inChild = {})
-        : HeadlessProgram(QStringList{"--locate"} + arguments, {stderrPath, configHome, inChild})
-    {
-    }
+        : HeadlessProgram(QStringList {"--locate"} + arguments, {stderrPath, configHome, inChild})
+    { }
 };
 
 // Where the window's Modem ports dialog remembers its choice, under the
@@ -58,11 +57,15 @@ struct Modem
 {
     ScriptedModem control;
     FakeDevice data;
-    QStringList ports() const { return {"--control-port", control.path(), "--data-port", data.path()}; }
+    QStringList ports() const
+    {
+        return {"--control-port", control.path(), "--data-port", data.path()};
+    }
     // Once `command` has come (and been answered), `nmea` goes out on the data port.
     void whenSent(const QByteArray &command, const QByteArray &nmea)
     {
-        control.onCommand = [this, answer = control.onCommand, command, nmea](const QByteArray &line) {
+        control.onCommand = [this, answer = control.onCommand, command,
+                             nmea](const QByteArray &line) {
             answer(line);
             if (line == command && !nmea.isEmpty())
                 data.send(nmea);
@@ -136,7 +139,11 @@ constexpr double NearMetres = 15;
 
 TEST(Locate, TextFixIsLatitudeLongitudeAltitudeOnOneLine)
 {
-    struct Case { const char *label; QStringList options; };
+    struct Case
+    {
+        const char *label;
+        QStringList options;
+    };
     const Case modes[] = {
         {"standalone", {}},
         {"assisted", {"--assisted", "--apn", "internet", "--supl-server", "supl.example.org:7276"}},
@@ -144,14 +151,16 @@ TEST(Locate, TextFixIsLatitudeLongitudeAltitudeOnOneLine)
     for (const Place &place : places) {
         for (const Case &mode : modes) {
             SCOPED_TRACE(std::string(place.label) + ", " + mode.label);
-            ModemSimulator sim(QStringList{"--interval", "0.2", "--ttff", "0.6"} + place.simOptions);
+            ModemSimulator sim(QStringList {"--interval", "0.2", "--ttff", "0.6"}
+                               + place.simOptions);
             ASSERT_TRUE(sim.started());
             Locate run(sim.ports() + mode.options);
             ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
 
             const QStringList fields = run.out().split(' ');
             ASSERT_TRUE(QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} -?\d+(\.\d+)?\n$)")
-                            .match(run.out()).hasMatch())
+                            .match(run.out())
+                            .hasMatch())
                 << run.out().toStdString();
             EXPECT_NEAR(fields[0].toDouble(), place.latitude, NearDegrees);
             EXPECT_NEAR(fields[1].toDouble(), place.longitude, NearDegrees);
@@ -168,11 +177,11 @@ TEST(Locate, JsonFixHoldsEveryFieldOfTheSentence)
     for (const Place &place : places) {
         SCOPED_TRACE(place.label);
         // One sentence per write, so the GGA is one line of the verbose log.
-        ModemSimulator sim(QStringList{"--interval", "0.2", "--ttff", "0.6", "--chunking", "line"}
-                      + place.simOptions);
+        ModemSimulator sim(QStringList {"--interval", "0.2", "--ttff", "0.6", "--chunking", "line"}
+                           + place.simOptions);
         ASSERT_TRUE(sim.started());
         const QDateTime before = QDateTime::currentDateTime();
-        Locate run(sim.ports() + QStringList{"--format", "json", "--verbose"});
+        Locate run(sim.ports() + QStringList {"--format", "json", "--verbose"});
         ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
         const QDateTime after = QDateTime::currentDateTime();
 
@@ -213,8 +222,10 @@ TEST(Locate, JsonFixHoldsEveryFieldOfTheSentence)
         EXPECT_EQ(sky.size(), inViewBeforeFix(run.err())) << run.err().toStdString();
         for (const QJsonValue &satellite : sky) {
             const QJsonObject s = satellite.toObject();
-            EXPECT_TRUE(QStringList({"GPS", "GLONASS", "Galileo"}).contains(s["system"].toString()));
-            EXPECT_TRUE(s["prn"].isDouble() && s["elevation"].isDouble() && s["azimuth"].isDouble());
+            EXPECT_TRUE(
+                QStringList({"GPS", "GLONASS", "Galileo"}).contains(s["system"].toString()));
+            EXPECT_TRUE(s["prn"].isDouble() && s["elevation"].isDouble()
+                        && s["azimuth"].isDouble());
             EXPECT_TRUE(s["snr"].isDouble() || s["snr"].isNull());
             EXPECT_TRUE(s["used"].isBool());
         }
@@ -226,7 +237,8 @@ TEST(Locate, JsonFixHoldsEveryFieldOfTheSentence)
 
         const QString time = fix["time"].toString();
         EXPECT_TRUE(QRegularExpression(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$)")
-                        .match(time).hasMatch())
+                        .match(time)
+                        .hasMatch())
             << time.toStdString();
         const QDateTime at = QDateTime::fromString(time, Qt::ISODateWithMs);
         EXPECT_GE(at, before.addMSecs(-1));
@@ -242,10 +254,11 @@ TEST(Locate, VerboseShowsTheDialogueOnStandardError)
     // Whole sentences per write, so the fix's sentence is one line to look for.
     ModemSimulator sim({"--interval", "0.2", "--ttff", "0.6", "--chunking", "line"});
     ASSERT_TRUE(sim.started());
-    Locate run(sim.ports() + QStringList{"--verbose"});
+    Locate run(sim.ports() + QStringList {"--verbose"});
     ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
 
-    EXPECT_TRUE(QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} \d+\.\d\n$)").match(run.out()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} \d+\.\d\n$)").match(run.out()).hasMatch())
         << run.out().toStdString();
     QStringList lines = run.err().split('\n');
     ASSERT_EQ(lines.takeLast(), "");
@@ -279,7 +292,8 @@ TEST(Locate, ATerminalShowsTheSearchAsItGoes)
     EXPECT_TRUE(screen.contains("\rSearching 0:0")) << screen.toStdString();
     EXPECT_TRUE(screen.contains("satellites in view")) << screen.toStdString();
     EXPECT_TRUE(screen.contains("\rFix after ")) << screen.toStdString();
-    EXPECT_TRUE(QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} \d+\.\d\n$)").match(run.out()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} \d+\.\d\n$)").match(run.out()).hasMatch())
         << "only the fix on standard output: " << run.out().toStdString();
 }
 
@@ -290,7 +304,12 @@ TEST(Locate, UsesThePortsTheWindowRemembers)
     ModemSimulator sim({"--interval", "0.2", "--ttff", "0.6"});
     ASSERT_TRUE(sim.started());
     const QString missing = "/dev/quarlen-no-such-port";
-    struct Case { const char *label; QString control, data; QStringList options; };
+    struct Case
+    {
+        const char *label;
+        QString control, data;
+        QStringList options;
+    };
     const Case cases[] = {
         {"both remembered", sim.control(), sim.data(), {}},
         {"control option, data remembered", missing, sim.data(), {"--control-port", sim.control()}},
@@ -305,7 +324,8 @@ TEST(Locate, UsesThePortsTheWindowRemembers)
         Locate run(c.options, {}, home.path());
         ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
         EXPECT_TRUE(QRegularExpression(R"(^-?\d+\.\d{6} -?\d+\.\d{6} -?\d+(\.\d+)?\n$)")
-                        .match(run.out()).hasMatch())
+                        .match(run.out())
+                        .hasMatch())
             << run.out().toStdString();
     }
 
@@ -323,7 +343,13 @@ TEST(Locate, UsesThePortsTheWindowRemembers)
 // says what to try, depending on what the session saw.
 TEST(Locate, NoFixWithinTheTimeOutSwitchesTheReceiverOff)
 {
-    struct Case { const char *label; QByteArray answerToOn; QByteArray nmea; QString hint; };
+    struct Case
+    {
+        const char *label;
+        QByteArray answerToOn;
+        QByteArray nmea;
+        QString hint;
+    };
     const Case cases[] = {
         {"the receiver searches", "\r\nOK\r\n", Searching, "A cold start can take many minutes"},
         {"nothing on the data port", "\r\nOK\r\n", "", "are the two ports swapped?"},
@@ -334,12 +360,13 @@ TEST(Locate, NoFixWithinTheTimeOutSwitchesTheReceiverOff)
         Modem modem;
         modem.control.answers["AT_OGPS=1"] = c.answerToOn;
         modem.whenSent("AT_OGPS=1", c.nmea);
-        Locate run(modem.ports() + QStringList{"--timeout", "2"});
+        Locate run(modem.ports() + QStringList {"--timeout", "2"});
         ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
         ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=0\r\n"));
         EXPECT_EQ(modem.control.commands.last(), "AT_OGPS=0");
         EXPECT_TRUE(run.out().isEmpty()) << run.out().toStdString();
-        EXPECT_TRUE(run.err().contains("quarlen-gps: No fix within 2 seconds; the receiver is switched off.\n"))
+        EXPECT_TRUE(run.err().contains(
+            "quarlen-gps: No fix within 2 seconds; the receiver is switched off.\n"))
             << run.err().toStdString();
         EXPECT_TRUE(run.err().contains(c.hint)) << run.err().toStdString();
     }
@@ -350,7 +377,7 @@ TEST(Locate, NoFixFromTheSimulatorWithinTheTimeOut)
 {
     ModemSimulator sim({"--interval", "0.2", "--ttff", "30"});
     ASSERT_TRUE(sim.started());
-    Locate run(sim.ports() + QStringList{"--timeout", "2", "--verbose"});
+    Locate run(sim.ports() + QStringList {"--timeout", "2", "--verbose"});
     ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
     EXPECT_TRUE(run.out().isEmpty());
     EXPECT_TRUE(switchedOffAfterOk(run.err())) << run.err().toStdString();
@@ -361,7 +388,13 @@ TEST(Locate, NoFixFromTheSimulatorWithinTheTimeOut)
 // waits for a stalled modem does not cut it short.
 TEST(Locate, SignalsSwitchTheReceiverOffBeforeTheProgramEnds)
 {
-    struct Case { const char *label; int signal; int status; int second; };
+    struct Case
+    {
+        const char *label;
+        int signal;
+        int status;
+        int second;
+    };
     const Case cases[] = {
         {"SIGINT", SIGINT, 130, 0},
         {"SIGTERM", SIGTERM, 143, 0},
@@ -373,7 +406,7 @@ TEST(Locate, SignalsSwitchTheReceiverOffBeforeTheProgramEnds)
         SCOPED_TRACE(c.label);
         Modem modem;
         modem.whenSent("AT_OGPS=1", Searching);
-        Locate run(modem.ports() + QStringList{"--verbose"});
+        Locate run(modem.ports() + QStringList {"--verbose"});
         ASSERT_TRUE(run.started);
         ASSERT_TRUE(WaitUntil([&] { return run.err().contains("nmea $GPGGA"); }))
             << run.err().toStdString();
@@ -385,7 +418,8 @@ TEST(Locate, SignalsSwitchTheReceiverOffBeforeTheProgramEnds)
             ASSERT_TRUE(WaitUntil([&] { return run.err().contains("> AT_OGPS=0"); }));
             ::kill(pid_t(run.process.processId()), c.second);
             // The program is inside the write; it handles the signal after it.
-            ASSERT_FALSE(WaitUntil([&] { return run.process.state() == QProcess::NotRunning; }, 500));
+            ASSERT_FALSE(
+                WaitUntil([&] { return run.process.state() == QProcess::NotRunning; }, 500));
             EXPECT_FALSE(modem.control.received().contains("AT_OGPS=0"));
             modem.control.holdOutput(false);
         }
@@ -395,7 +429,8 @@ TEST(Locate, SignalsSwitchTheReceiverOffBeforeTheProgramEnds)
         EXPECT_EQ(modem.control.commands.last(), "AT_OGPS=0");
         EXPECT_EQ(modem.control.received().count("AT_OGPS=0"), 1);
         EXPECT_TRUE(switchedOffAfterOk(run.err())) << run.err().toStdString();
-        EXPECT_TRUE(run.err().endsWith("# Modem control and data ports closed.\n")) << run.err().toStdString();
+        EXPECT_TRUE(run.err().endsWith("# Modem control and data ports closed.\n"))
+            << run.err().toStdString();
         EXPECT_TRUE(run.out().isEmpty());
     }
 }
@@ -407,9 +442,16 @@ TEST(Locate, SignalsSwitchTheReceiverOffBeforeTheProgramEnds)
 TEST(Locate, TheSwitchOffIsClaimedOnlyAfterTheModemsOk)
 {
     const QByteArray fix = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
-    struct Case { const char *label; bool fix; QByteArray answer; QString said; };
+    struct Case
+    {
+        const char *label;
+        bool fix;
+        QByteArray answer;
+        QString said;
+    };
     const QString erred = "The modem answered %1 to \"AT_OGPS=0\": the receiver may still be on.";
-    const QString silent = "The modem did not answer \"AT_OGPS=0\" within 3 seconds: the receiver may still be on.";
+    const QString silent =
+        "The modem did not answer \"AT_OGPS=0\" within 3 seconds: the receiver may still be on.";
     const Case cases[] = {
         {"fix, OK", true, "\r\nOK\r\n", ""},
         {"fix, ERROR", true, "\r\nERROR\r\n", erred.arg("ERROR")},
@@ -423,7 +465,7 @@ TEST(Locate, TheSwitchOffIsClaimedOnlyAfterTheModemsOk)
         Modem modem;
         modem.control.answers["AT_OGPS=0"] = c.answer;
         modem.whenSent("AT_OGPS=1", c.fix ? fix : Searching);
-        Locate run(modem.ports() + QStringList{"--timeout", "1"});
+        Locate run(modem.ports() + QStringList {"--timeout", "1"});
         ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=0\r\n", 30000));
         QElapsedTimer waited;
         waited.start();
@@ -438,50 +480,82 @@ TEST(Locate, TheSwitchOffIsClaimedOnlyAfterTheModemsOk)
             EXPECT_TRUE(err.isEmpty()) << err.toStdString();
             continue;
         }
-        EXPECT_TRUE(err.contains("quarlen-gps: " + c.said + " \"quarlen-gps --receiver off --control-port "
+        EXPECT_TRUE(err.contains("quarlen-gps: " + c.said
+                                 + " \"quarlen-gps --receiver off --control-port "
                                  + modem.control.path() + "\" tries again.\n"))
             << err.toStdString();
         EXPECT_FALSE(err.contains("switched off")) << err.toStdString();
         if (!c.fix)
-            EXPECT_TRUE(err.startsWith("quarlen-gps: No fix within 1 second.\n")) << err.toStdString();
+            EXPECT_TRUE(err.startsWith("quarlen-gps: No fix within 1 second.\n"))
+                << err.toStdString();
     }
 }
 
 // Refused before any port opens: nothing reaches the modem.
 TEST(Locate, UsageErrorsSendNothing)
 {
-    struct Case { const char *label; QStringList arguments; QString said; };
+    struct Case
+    {
+        const char *label;
+        QStringList arguments;
+        QString said;
+    };
     const Case cases[] = {
         {"unknown option", {"--fast"}, "Unknown option 'fast'."},
         {"an argument", {"/dev/ttyUSB2"}, "Unexpected argument '/dev/ttyUSB2'."},
         {"another mode", {"--list-ports"}, "--list-ports and --locate cannot be used together."},
-        {"zero timeout", {"--timeout", "0"}, "--timeout takes a number of seconds above 0 (at most 1000000), not '0'."},
-        {"negative timeout", {"--timeout", "-5"}, "--timeout takes a number of seconds above 0 (at most 1000000), not '-5'."},
-        {"timeout not a number", {"--timeout", "ten"}, "--timeout takes a number of seconds above 0 (at most 1000000), not 'ten'."},
-        {"timeout nan", {"--timeout", "nan"}, "--timeout takes a number of seconds above 0 (at most 1000000), not 'nan'."},
-        {"timeout too long", {"--timeout", "1e7"}, "--timeout takes a number of seconds above 0 (at most 1000000), not '1e7'."},
+        {"zero timeout",
+         {"--timeout", "0"},
+         "--timeout takes a number of seconds above 0 (at most 1000000), not '0'."},
+        {"negative timeout",
+         {"--timeout", "-5"},
+         "--timeout takes a number of seconds above 0 (at most 1000000), not '-5'."},
+        {"timeout not a number",
+         {"--timeout", "ten"},
+         "--timeout takes a number of seconds above 0 (at most 1000000), not 'ten'."},
+        {"timeout nan",
+         {"--timeout", "nan"},
+         "--timeout takes a number of seconds above 0 (at most 1000000), not 'nan'."},
+        {"timeout too long",
+         {"--timeout", "1e7"},
+         "--timeout takes a number of seconds above 0 (at most 1000000), not '1e7'."},
         {"format", {"--format", "xml"}, "--format takes text or json, not 'xml'."},
-        {"empty control port", {"--control-port", ""}, "--control-port needs a device name, such as /dev/ttyUSB2."},
-        {"empty data port", {"--data-port", ""}, "--data-port needs a device name, such as /dev/ttyUSB2."},
+        {"empty control port",
+         {"--control-port", ""},
+         "--control-port needs a device name, such as /dev/ttyUSB2."},
+        {"empty data port",
+         {"--data-port", ""},
+         "--data-port needs a device name, such as /dev/ttyUSB2."},
         {"apn without assisted", {"--apn", "internet"}, "--apn has no use without --assisted."},
-        {"supl without assisted", {"--supl-server", "x"}, "--supl-server has no use without --assisted."},
+        {"supl without assisted",
+         {"--supl-server", "x"},
+         "--supl-server has no use without --assisted."},
         {"empty apn", {"--assisted", "--apn", ""}, "--apn is empty: Assisted GPS needs it."},
-        {"empty supl server", {"--assisted", "--supl-server", ""}, "--supl-server is empty: Assisted GPS needs it."},
-        {"quote in apn", {"--assisted", "--apn", "a\"+CFUN=0"},
+        {"empty supl server",
+         {"--assisted", "--supl-server", ""},
+         "--supl-server is empty: Assisted GPS needs it."},
+        {"quote in apn",
+         {"--assisted", "--apn", "a\"+CFUN=0"},
          "--apn may only hold printable ASCII characters without double quotes or backslashes."},
-        {"backslash in apn", {"--assisted", "--apn", "a\\b"},
+        {"backslash in apn",
+         {"--assisted", "--apn", "a\\b"},
          "--apn may only hold printable ASCII characters without double quotes or backslashes."},
-        {"control character in supl server", {"--assisted", "--supl-server", "supl\rAT+CFUN=0"},
-         "--supl-server may only hold printable ASCII characters without double quotes or backslashes."},
-        {"non-ASCII supl server", {"--assisted", "--supl-server", "süpl.example.org"},
-         "--supl-server may only hold printable ASCII characters without double quotes or backslashes."},
+        {"control character in supl server",
+         {"--assisted", "--supl-server", "supl\rAT+CFUN=0"},
+         "--supl-server may only hold printable ASCII characters without double quotes or "
+         "backslashes."},
+        {"non-ASCII supl server",
+         {"--assisted", "--supl-server", "süpl.example.org"},
+         "--supl-server may only hold printable ASCII characters without double quotes or "
+         "backslashes."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
         Modem modem;
         Locate run(modem.ports() + c.arguments);
         ASSERT_EQ(run.wait(), 2) << run.err().toStdString();
-        EXPECT_EQ(run.err(), "quarlen-gps: " + c.said + "\nTry \"quarlen-gps --help\" for the options.\n");
+        EXPECT_EQ(run.err(),
+                  "quarlen-gps: " + c.said + "\nTry \"quarlen-gps --help\" for the options.\n");
         EXPECT_TRUE(run.out().isEmpty());
         EXPECT_FALSE(WaitUntil([&] { return !modem.control.received().isEmpty(); }, 300))
             << modem.control.received().toStdString();
@@ -493,7 +567,8 @@ TEST(Locate, UsageErrorsSendNothing)
         process.start(QStringLiteral(QUARLEN_GPS), {option});
         ASSERT_TRUE(process.waitForFinished(20000));
         EXPECT_EQ(process.exitCode(), 2) << option;
-        EXPECT_TRUE(process.readAllStandardError().contains("has no use without --locate.")) << option;
+        EXPECT_TRUE(process.readAllStandardError().contains("has no use without --locate."))
+            << option;
     }
 }
 
@@ -501,12 +576,21 @@ TEST(Locate, UsageErrorsSendNothing)
 TEST(Locate, APortThatWillNotOpenEndsWithItsReason)
 {
     Modem modem;
-    struct Case { const char *label; QStringList ports; QString said; };
+    struct Case
+    {
+        const char *label;
+        QStringList ports;
+        QString said;
+    };
     const Case cases[] = {
-        {"control port", {"--control-port", "/dev/quarlen-no-such-port", "--data-port", modem.data.path()},
-         "quarlen-gps: Could not open device /dev/quarlen-no-such-port.\nThis is the modem's control port."},
-        {"data port", {"--control-port", modem.control.path(), "--data-port", "/dev/quarlen-no-such-port"},
-         "quarlen-gps: Could not open device /dev/quarlen-no-such-port.\nThis is the modem's data port."},
+        {"control port",
+         {"--control-port", "/dev/quarlen-no-such-port", "--data-port", modem.data.path()},
+         "quarlen-gps: Could not open device /dev/quarlen-no-such-port.\nThis is the modem's "
+         "control port."},
+        {"data port",
+         {"--control-port", modem.control.path(), "--data-port", "/dev/quarlen-no-such-port"},
+         "quarlen-gps: Could not open device /dev/quarlen-no-such-port.\nThis is the modem's data "
+         "port."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -525,9 +609,11 @@ TEST(Locate, AModemUnpluggedMidSearchEndsWithStatus4)
     ASSERT_TRUE(sim.started());
     Locate run(sim.ports());
     ASSERT_EQ(run.wait(), 4) << run.err().toStdString();
-    EXPECT_TRUE(QRegularExpression(R"(^quarlen-gps: The modem's (control|data) port \(/dev/pts/\d+\) went away: )"
-                                   R"(the device was unplugged or stopped answering\.\n$)")
-                    .match(run.err()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(
+                    R"(^quarlen-gps: The modem's (control|data) port \(/dev/pts/\d+\) went away: )"
+                    R"(the device was unplugged or stopped answering\.\n$)")
+                    .match(run.err())
+                    .hasMatch())
         << run.err().toStdString();
     EXPECT_TRUE(run.out().isEmpty());
 }
@@ -539,10 +625,11 @@ TEST(Locate, ARefusalReachesTheTerminalVisibly)
 {
     Modem modem;
     modem.control.answers["AT_OGPS=1"] = "\r\n+CME ERROR: 3\x1b\x07\x1b[2J\r\n";
-    Locate run(modem.ports() + QStringList{"--timeout", "1"});
+    Locate run(modem.ports() + QStringList {"--timeout", "1"});
     ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
     const QString err = run.err();
-    EXPECT_TRUE(err.contains(QString::fromUtf8("The modem answered +CME ERROR: 3\u241b\u2407\u241b[2J to \"AT_OGPS=1\"")))
+    EXPECT_TRUE(err.contains(QString::fromUtf8(
+        "The modem answered +CME ERROR: 3\u241b\u2407\u241b[2J to \"AT_OGPS=1\"")))
         << err.toStdString();
     for (const QChar c : err)
         EXPECT_TRUE(c == '\n' || c.unicode() >= 0x20) << "control character " << c.unicode();
@@ -553,7 +640,7 @@ TEST(Locate, ARefusalReachesTheTerminalVisibly)
 TEST(Locate, VerbosePrintsWholeSentences)
 {
     Modem modem;
-    Locate run(modem.ports() + QStringList{"--verbose", "--timeout", "3"});
+    Locate run(modem.ports() + QStringList {"--verbose", "--timeout", "3"});
     ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
     // A sentence and the start of the next, then the rest of that one.
     modem.data.send(Searching + Searching.left(12));
@@ -562,7 +649,8 @@ TEST(Locate, VerbosePrintsWholeSentences)
     ASSERT_TRUE(WaitUntil([&] { return run.err().count("*4A") == 2; })) << run.err().toStdString();
     ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
     const QStringList nmea = run.err().split('\n').filter(QRegularExpression("^nmea "));
-    EXPECT_EQ(nmea, QStringList(2, "nmea " + QString::fromUtf8(Searching.trimmed()))) << run.err().toStdString();
+    EXPECT_EQ(nmea, QStringList(2, "nmea " + QString::fromUtf8(Searching.trimmed())))
+        << run.err().toStdString();
 }
 
 // A reader of standard error that never reads: the session goes on, and
@@ -573,9 +661,8 @@ TEST(Locate, AReaderThatNeverReadsStopsNothing)
     ASSERT_EQ(::pipe(pipeFds), 0);
     Modem modem;
     // The pipe's write end becomes the program's standard error.
-    Locate run(modem.ports() + QStringList{"--verbose"}, {}, {}, [writeEnd = pipeFds[1]] {
-        ::dup2(writeEnd, STDERR_FILENO);
-    });
+    Locate run(modem.ports() + QStringList {"--verbose"}, {}, {},
+               [writeEnd = pipeFds[1]] { ::dup2(writeEnd, STDERR_FILENO); });
     ::close(pipeFds[1]);
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(modem.control.waitForReceived("AT_OGPS=1\r\n"));
@@ -606,7 +693,7 @@ TEST(Locate, AReaderThatNeverReadsStopsNothing)
 TEST(Locate, ClosedStandardDescriptorsChangeNothing)
 {
     Modem modem;
-    Locate run(modem.ports() + QStringList{"--timeout", "1", "--verbose"}, {}, {}, [] {
+    Locate run(modem.ports() + QStringList {"--timeout", "1", "--verbose"}, {}, {}, [] {
         ::close(STDIN_FILENO);
         ::close(STDOUT_FILENO);
         ::close(STDERR_FILENO);
@@ -622,9 +709,10 @@ TEST(Locate, JsonSkyIsTheFixesOwnCycleWhateverTheChunks)
 {
     for (const char *seed : {"1", "2", "3", "4", "5", "6"}) {
         SCOPED_TRACE(seed);
-        ModemSimulator sim({"--interval", "0.2", "--ttff", "0.6", "--chunking", "random", "--seed", seed});
+        ModemSimulator sim(
+            {"--interval", "0.2", "--ttff", "0.6", "--chunking", "random", "--seed", seed});
         ASSERT_TRUE(sim.started());
-        Locate run(sim.ports() + QStringList{"--format", "json"});
+        Locate run(sim.ports() + QStringList {"--format", "json"});
         ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
         const QJsonObject fix = QJsonDocument::fromJson(run.out().toUtf8()).object();
         EXPECT_EQ(fix["fixQuality"].toInt(), 1) << run.out().toStdString();
@@ -643,9 +731,12 @@ TEST(Locate, FindsTheFixOfEveryTalker)
     for (const char *talker : {"GN", "GL", "GA", "BD"}) {
         SCOPED_TRACE(talker);
         Modem modem;
-        modem.whenSent("AT_OGPS=1", QByteArray::fromStdString(
-                                        WithChecksum(std::string(talker) + "GGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
-                                        + "\r\n" + WithChecksum("GNGSA,A,3,05,12,,,,,,,,,,,1.9,1.1,1.5") + "\r\n"));
+        modem.whenSent(
+            "AT_OGPS=1",
+            QByteArray::fromStdString(
+                WithChecksum(std::string(talker)
+                             + "GGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+                + "\r\n" + WithChecksum("GNGSA,A,3,05,12,,,,,,,,,,,1.9,1.1,1.5") + "\r\n"));
         Locate run(modem.ports());
         ASSERT_EQ(run.wait(), 0) << run.err().toStdString();
         EXPECT_EQ(run.out(), "48.117300 11.516667 545.4\n");
@@ -658,13 +749,19 @@ namespace {
 // with the ports is said once, as a whole line, when it becomes clear.
 TEST(Locate, ThePortsDiagnosisIsSaidOnceWithoutATerminal)
 {
-    struct Case { const char *label; bool answers; QString line; };
+    struct Case
+    {
+        const char *label;
+        bool answers;
+        QString line;
+    };
     const Case cases[] = {
         {"nothing from either port", false,
          "quarlen-gps: No answer and no NMEA from the ports for 0:10: find them "
          "with --probe-ports, then name them with --control-port and --data-port\n"},
         {"answers, but no NMEA", true,
-         "quarlen-gps: No NMEA from the data port for 0:10: wrong port, or are the two swapped? Find them with --probe-ports\n"},
+         "quarlen-gps: No NMEA from the data port for 0:10: wrong port, or are the two swapped? "
+         "Find them with --probe-ports\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -674,8 +771,9 @@ TEST(Locate, ThePortsDiagnosisIsSaidOnceWithoutATerminal)
             for (const char *command : {"AT_OGPSP=7,1", "AT_OGPS=1", "AT_OGPS=0"})
                 modem.control.answers[command] = "";
         }
-        Locate run(modem.ports() + QStringList{"--timeout", "14"});
-        ASSERT_TRUE(WaitUntil([&] { return run.err().contains(c.line); }, 20000)) << run.err().toStdString();
+        Locate run(modem.ports() + QStringList {"--timeout", "14"});
+        ASSERT_TRUE(WaitUntil([&] { return run.err().contains(c.line); }, 20000))
+            << run.err().toStdString();
         ASSERT_EQ(run.wait(), 1) << run.err().toStdString();
         EXPECT_EQ(run.err().count(c.line), 1) << run.err().toStdString();
         EXPECT_FALSE(run.err().contains('\r')) << "no status line without a terminal";
@@ -690,13 +788,15 @@ TEST(Locate, ATerminalKeepsTheDiagnosisAboveTheStatusLine)
     terminal.setColumns(60);
     qputenv("TERM", "xterm");
     Modem modem;
-    Locate run(modem.ports() + QStringList{"--timeout", "12"}, terminal.path());
+    Locate run(modem.ports() + QStringList {"--timeout", "12"}, terminal.path());
     ASSERT_EQ(run.wait(), 1);
     const QByteArray screen = terminal.takeReceived();
-    const QByteArray line = "quarlen-gps: No NMEA from the data port for 0:10: wrong port, or are the two "
-                            "swapped? Find them with --probe-ports\n";
+    const QByteArray line =
+        "quarlen-gps: No NMEA from the data port for 0:10: wrong port, or are the two "
+        "swapped? Find them with --probe-ports\n";
     EXPECT_EQ(screen.count(line), 1) << screen.toStdString();
-    EXPECT_EQ(screen.count("quarlen-gps: No NMEA"), 1) << "said once, not at every tick: " << screen.toStdString();
+    EXPECT_EQ(screen.count("quarlen-gps: No NMEA"), 1)
+        << "said once, not at every tick: " << screen.toStdString();
     // The status line fits the 60 columns: cut, the line above holds it whole.
     EXPECT_TRUE(screen.contains("\rNo NMEA from the data port for 0:11")) << screen.toStdString();
 }

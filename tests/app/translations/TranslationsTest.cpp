@@ -58,7 +58,8 @@ protected:
         form->show();
     }
 
-    template <typename T = QWidget> T *get(const char *name) const
+    template<typename T = QWidget>
+    T *get(const char *name) const
     {
         T *w = form->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -87,15 +88,19 @@ TEST_F(GermanWindow, LoadsItsOwnCatalogueAndQts)
 TEST_F(GermanWindow, ItsControlsSpeakGerman)
 {
     const std::pair<const char *, QString> texts[] = {
-        {"rbStandalone", "Autonomes GPS"}, {"rbAssisted", "Assistiertes GPS"},
-        {"btnStart", "Start"},             {"btnStop", "Stopp"},
-        {"Label4", "Breite"},              {"Label5", "Länge"},
+        {"rbStandalone", "Autonomes GPS"},
+        {"rbAssisted", "Assistiertes GPS"},
+        {"btnStart", "Start"},
+        {"btnStop", "Stopp"},
+        {"Label4", "Breite"},
+        {"Label5", "Länge"},
         {"Label6", "Höhe"},
     };
     for (const auto &[name, text] : texts) {
         QWidget *w = get(name);
-        const QString shown = qobject_cast<QAbstractButton *>(w) ? static_cast<QAbstractButton *>(w)->text()
-                                                                 : static_cast<QLabel *>(w)->text();
+        const QString shown = qobject_cast<QAbstractButton *>(w)
+            ? static_cast<QAbstractButton *>(w)->text()
+            : static_cast<QLabel *>(w)->text();
         EXPECT_EQ(shown, text) << name;
     }
     EXPECT_EQ(get<QGroupBox>("gbSettings")->title(), "  Einstellungen  ");
@@ -114,9 +119,11 @@ TEST_F(GermanWindow, TheErrorBoxKeepsItsOwnLines)
     QTimer answer; // the box is modal: answer it from inside its loop
     QObject::connect(&answer, &QTimer::timeout, [&] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *box = qobject_cast<QMessageBox *>(w); box && box->objectName() == "errorBox" && box->isVisible()) {
+            if (auto *box = qobject_cast<QMessageBox *>(w);
+                box && box->objectName() == "errorBox" && box->isVisible()) {
                 text = box->text();
-                buttons = {box->button(QMessageBox::Ok)->text(), box->button(QMessageBox::Abort)->text()};
+                buttons = {box->button(QMessageBox::Ok)->text(),
+                           box->button(QMessageBox::Abort)->text()};
                 box->button(QMessageBox::Ok)->click();
             }
     });
@@ -126,8 +133,11 @@ TEST_F(GermanWindow, TheErrorBoxKeepsItsOwnLines)
     ASSERT_GE(lines.size(), 4) << text.toStdString();
     EXPECT_EQ(lines.first(), "Could not open device /nonexistent/ttyUSB9.");
     EXPECT_TRUE(text.contains("Das Gerät existiert nicht")) << text.toStdString();
-    EXPECT_TRUE(text.contains("Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.")) << text.toStdString();
-    EXPECT_TRUE(text.endsWith("\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."))
+    EXPECT_TRUE(
+        text.contains("Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“."))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(
+        "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program."))
         << text.toStdString();
     // Named as those lines name them.
     EXPECT_EQ(buttons, QStringList({"OK", "Abort"}));
@@ -146,7 +156,8 @@ TEST_F(GermanWindow, EveryCaptionFitsItsPlace)
         const QList<QTranslator *> added = all.mid(before);
         TMainForm window(nullptr, dir.filePath("quarlen-gps.ini"));
         window.show();
-        EXPECT_EQ(window.findChild<QAbstractButton *>("btnStop")->text(), language == QLatin1String("de") ? "Stopp" : "Detener");
+        EXPECT_EQ(window.findChild<QAbstractButton *>("btnStop")->text(),
+                  language == QLatin1String("de") ? "Stopp" : "Detener");
         for (QWidget *w : window.findChildren<QWidget *>()) {
             if (!qobject_cast<QLabel *>(w) && !qobject_cast<QAbstractButton *>(w))
                 continue;
@@ -164,7 +175,8 @@ TEST_F(GermanWindow, EveryCaptionFitsItsPlace)
                 if (!sibling || sibling == w || !sibling->isVisible() || sibling->isWindow())
                     continue;
                 EXPECT_FALSE(w->geometry().intersects(sibling->geometry()))
-                    << w->objectName().toStdString() << " runs into " << sibling->objectName().toStdString();
+                    << w->objectName().toStdString() << " runs into "
+                    << sibling->objectName().toStdString();
             }
         }
         for (QTranslator *t : added) {
@@ -185,40 +197,54 @@ TEST_F(GermanWindow, TheSatellitesWindowSpeaksGermanAndWritesNumbersTheGermanWay
     auto *satellites = get<QLabel>("lblPanelSatellites");
     auto *accuracy = get<QLabel>("lblPanelAccuracy");
     auto *fix = get<QLabel>("lblPanelFix");
-    ASSERT_TRUE(WaitUntil([&] { return fix->text() == "Kein Fix"; }, 2000)) << fix->text().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return fix->text() == "Kein Fix"; }, 2000))
+        << fix->text().toStdString();
     get<QAbstractButton>("btnStart")->click();
-    ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled() && !get<QLineEdit>("txtLat")->text().isEmpty(); },
-                          20000));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return get("btnStart")->isEnabled() && !get<QLineEdit>("txtLat")->text().isEmpty(); },
+        20000));
     ASSERT_TRUE(WaitUntil([&] { return accuracy->text().startsWith(u'±'); }, 5000));
-    EXPECT_TRUE(QRegularExpression("^\\d+ genutzt, \\d+ sichtbar$").match(satellites->text()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^\\d+ genutzt, \\d+ sichtbar$").match(satellites->text()).hasMatch())
         << satellites->text().toStdString();
-    EXPECT_TRUE(QRegularExpression("^±\\d+,\\d m, (geschätzt|vom Empfänger)$").match(accuracy->text()).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^±\\d+,\\d m, (geschätzt|vom Empfänger)$")
+                    .match(accuracy->text())
+                    .hasMatch())
         << accuracy->text().toStdString();
-    EXPECT_TRUE(QRegularExpression("^\\d+,\\d m$").match(get<QLabel>("lblPanelAltitude")->text()).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^\\d+,\\d m$")
+                    .match(get<QLabel>("lblPanelAltitude")->text())
+                    .hasMatch())
         << get<QLabel>("lblPanelAltitude")->text().toStdString();
-    EXPECT_TRUE(get<QLabel>("lblPanelAge")->text().startsWith("vor ")) << get<QLabel>("lblPanelAge")->text().toStdString();
+    EXPECT_TRUE(get<QLabel>("lblPanelAge")->text().startsWith("vor "))
+        << get<QLabel>("lblPanelAge")->text().toStdString();
     // The fix's fields show the receiver's own texts, a decimal point and all.
-    EXPECT_TRUE(QRegularExpression("^\\d{4}\\.\\d+ N$").match(get<QLineEdit>("txtLat")->text()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^\\d{4}\\.\\d+ N$").match(get<QLineEdit>("txtLat")->text()).hasMatch())
         << get<QLineEdit>("txtLat")->text().toStdString();
-    EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d M$").match(get<QLineEdit>("txtAlt")->text()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^\\d+\\.\\d M$").match(get<QLineEdit>("txtAlt")->text()).hasMatch())
         << get<QLineEdit>("txtAlt")->text().toStdString();
 
     // No value is cut: the window makes room for the longer German texts.
-    for (const char *name : {"lblPanelPosition", "lblPanelTime", "lblPanelAge", "lblPanelFix", "lblPanelSatellites",
-                             "lblPanelAccuracy", "lblPanelAltitude", "lblPanelSpeed"}) {
+    for (const char *name :
+         {"lblPanelPosition", "lblPanelTime", "lblPanelAge", "lblPanelFix", "lblPanelSatellites",
+          "lblPanelAccuracy", "lblPanelAltitude", "lblPanelSpeed"}) {
         auto *label = get<QLabel>(name);
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
+                  label->contentsRect().width())
             << name << ": " << label->text().toStdString();
     }
 
     // The status after a save, and the save dialog, in German; the file as
     // in every language.
     const QString file = dir.filePath("export.nmea");
-    const SaveDialogRun run = AnswerSaveDialog([&] { get<QAbstractButton>("btnExport")->click(); }, file);
+    const SaveDialogRun run =
+        AnswerSaveDialog([&] { get<QAbstractButton>("btnExport")->click(); }, file);
     EXPECT_EQ(run.dialogTitle, "Datei speichern unter");
-    EXPECT_TRUE(QRegularExpression("^\\d+ Zeilen in " + QRegularExpression::escape(file) + " gespeichert$")
-                    .match(get<QLabel>("lblStatus")->text())
-                    .hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^\\d+ Zeilen in " + QRegularExpression::escape(file) + " gespeichert$")
+            .match(get<QLabel>("lblStatus")->text())
+            .hasMatch())
         << get<QLabel>("lblStatus")->text().toStdString();
     QFile saved(file);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -236,7 +262,7 @@ struct Outcome
 
 Outcome locate(const QStringList &environment, const QStringList &arguments)
 {
-    HeadlessProgram program(QStringList{"--locate"} + arguments, {{}, {}, {}, environment});
+    HeadlessProgram program(QStringList {"--locate"} + arguments, {{}, {}, {}, environment});
     const int status = program.wait(60000);
     return {status, program.out(), program.err()};
 }
@@ -260,13 +286,15 @@ TEST(GermanTerminal, TheFixIsTheSameInEveryLanguage)
         for (int i = 0; i < 2; ++i) {
             ModemSimulator sim({"--interval", "0.2", "--ttff", "0.6", "--seed", "3"});
             ASSERT_TRUE(sim.started()) << sim.error().toStdString();
-            runs[i] = locate(i == 0 ? English : German, sim.ports() + QStringList{"--format", format});
+            runs[i] =
+                locate(i == 0 ? English : German, sim.ports() + QStringList {"--format", format});
             ASSERT_EQ(runs[i].status, 0) << runs[i].err.toStdString();
         }
         ASSERT_FALSE(runs[0].out.isEmpty());
         EXPECT_EQ(withoutClock(runs[1].out).toUtf8(), withoutClock(runs[0].out).toUtf8());
         if (QLatin1String(format) == QLatin1String("json"))
-            EXPECT_TRUE(QRegularExpression("\"time\":\"\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}[+-]\\d\\d:\\d\\d\","
+            EXPECT_TRUE(QRegularExpression("\"time\":\"\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\."
+                                           "\\d{3}[+-]\\d\\d:\\d\\d\","
                                            "\"timeToFirstFix\":\\d+(\\.\\d+)?[,}]")
                             .match(runs[1].out)
                             .hasMatch())
@@ -289,13 +317,19 @@ TEST(GermanTerminal, ItsMessagesAreGermanAndItsStatusesStay)
     ModemSimulator sim({"--interval", "0.2", "--ttff", "600"});
     ASSERT_TRUE(sim.started()) << sim.error().toStdString();
     const Case cases[] = {
-        {"no fix", sim.ports() + QStringList{"--timeout", "1"}, 1,
+        {"no fix", sim.ports() + QStringList {"--timeout", "1"}, 1,
          "Keine Position innerhalb von 1 Sekunde; der Empfänger ist ausgeschaltet.",
          "No fix within 1 second; the receiver is switched off."},
-        {"usage", {"--timeout", "x"}, 2, "--timeout erwartet eine Anzahl von Sekunden über 0",
+        {"usage",
+         {"--timeout", "x"},
+         2,
+         "--timeout erwartet eine Anzahl von Sekunden über 0",
          "--timeout takes a number of seconds above 0"},
-        {"no device", {"--control-port", "/nonexistent/ttyUSB9", "--timeout", "1"}, 3,
-         "Das Gerät existiert nicht", "The device does not exist"},
+        {"no device",
+         {"--control-port", "/nonexistent/ttyUSB9", "--timeout", "1"},
+         3,
+         "Das Gerät existiert nicht",
+         "The device does not exist"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,7 +354,8 @@ TEST(GermanTerminal, HelpIsGermanWithQtsOwnWords)
     HeadlessProgram program({"--help"}, {{}, {}, {}, German});
     ASSERT_EQ(program.wait(), 0);
     const QString help = program.out();
-    EXPECT_TRUE(help.contains("Findet mit dem GPS-Empfänger eines 3G-Modems heraus, wo Sie sind.")) << help.toStdString();
+    EXPECT_TRUE(help.contains("Findet mit dem GPS-Empfänger eines 3G-Modems heraus, wo Sie sind."))
+        << help.toStdString();
     if (QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_de.qm"))
         EXPECT_TRUE(help.startsWith("Aufruf:")) << help.toStdString();
     // Option names and their values' names are the same in every language.

@@ -28,7 +28,8 @@ QByteArray cycle(const std::vector<std::pair<int, int>> &satellites, int used = 
     for (int m = 0; m < messages; ++m) {
         std::string body = "GPGSV," + std::to_string(messages) + "," + std::to_string(m + 1) + ","
             + (satellites.size() < 10 ? "0" : "") + std::to_string(satellites.size());
-        for (std::size_t i = std::size_t(m) * 4; i < satellites.size() && i < std::size_t(m + 1) * 4; ++i)
+        for (std::size_t i = std::size_t(m) * 4;
+             i < satellites.size() && i < std::size_t(m + 1) * 4; ++i)
             body += "," + std::to_string(satellites[i].first) + ",45,100,"
                 + (satellites[i].second < 0 ? std::string() : std::to_string(satellites[i].second));
         out += WithChecksum(body) + "\r\n";
@@ -71,7 +72,8 @@ protected:
         data.send(chunk);
         ASSERT_TRUE(WaitUntil([&] { return dataLog().size() > entries; }));
         const QString before = whole();
-        WaitUntil([&] { return whole() != before; }, 600); // the cycle ends within a third of a second
+        WaitUntil([&] { return whole() != before; },
+                  600); // the cycle ends within a third of a second
     }
 
     QLabel *line() const { return get<QLabel>("lblStatus"); }
@@ -91,8 +93,8 @@ protected:
         ASSERT_TRUE(shown.endsWith(u'\u2026')) << shown.toStdString();
         const QString start = shown.chopped(1);
         EXPECT_TRUE(text.startsWith(start)) << shown.toStdString();
-        EXPECT_TRUE(text.at(start.size()).isSpace() || text.at(start.size()).isPunct()) << "cut inside a word: "
-                                                                                          << shown.toStdString();
+        EXPECT_TRUE(text.at(start.size()).isSpace() || text.at(start.size()).isPunct())
+            << "cut inside a word: " << shown.toStdString();
     }
 
     StatusLine *status = nullptr;
@@ -104,12 +106,14 @@ protected:
 // for it, in both places.
 TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         std::function<void()> events;
         QString text;
     };
-    const std::vector<std::pair<int, int>> strong = {{3, 44}, {7, 40}, {9, 38}, {16, 35}, {22, 30}, {27, 18}};
+    const std::vector<std::pair<int, int>> strong = {{3, 44},  {7, 40},  {9, 38},
+                                                     {16, 35}, {22, 30}, {27, 18}};
     const Case cases[] = {
         {"nothing from either port: swapped or wrong ports",
          [this] {
@@ -119,7 +123,8 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              click("btnStart");
              setClock(10'000);
          },
-         "No answer and no NMEA from the ports for 0:10: swapped or wrong? Press Stop, then use the Modem ports button"},
+         "No answer and no NMEA from the ports for 0:10: swapped or wrong? Press Stop, then use "
+         "the Modem ports button"},
         {"answers, but no NMEA",
          [this] {
              click("btnStart");
@@ -127,7 +132,8 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              ASSERT_TRUE(WaitUntil([this] { return debugLog().contains("OK"); }));
              setClock(12'000);
          },
-         "No NMEA from the data port for 0:12: wrong port, or are the two swapped? Press Stop, then use the "
+         "No NMEA from the data port for 0:12: wrong port, or are the two swapped? Press Stop, "
+         "then use the "
          "Modem ports button"},
         {"no satellites in view",
          [this] {
@@ -135,7 +141,8 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              sendAt(2'000, cycle({}));
              sendAt(40'000, cycle({}));
          },
-         "No satellites in view for 0:38 (searching 0:40): the antenna has no view of the sky; go outside or near "
+         "No satellites in view for 0:38 (searching 0:40): the antenna has no view of the sky; go "
+         "outside or near "
          "a window"},
         {"all weak",
          [this] {
@@ -143,7 +150,8 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              sendAt(5'000, cycle({{3, 20}, {7, 12}, {9, -1}, {16, 22}}));
              sendAt(45'000, cycle({{3, 20}, {7, 12}, {9, -1}, {16, 22}}));
          },
-         "Signals too weak for 0:40 (4 satellites in view, best 22 dB-Hz; searching 0:45): a fix needs about "
+         "Signals too weak for 0:40 (4 satellites in view, best 22 dB-Hz; searching 0:45): a fix "
+         "needs about "
          "25 dB-Hz; go outside or near a window"},
         {"too few strong",
          [this] {
@@ -151,7 +159,8 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              sendAt(40'000, cycle({{3, 41}, {7, 33}, {9, 12}, {16, 9}, {22, -1}}));
              sendAt(50'000, cycle({{3, 41}, {7, 33}, {9, 12}, {16, 9}, {22, -1}}));
          },
-         "Only 2 usable signals for 0:10 (5 satellites in view, best 41 dB-Hz; searching 0:50): a fix needs 4 at "
+         "Only 2 usable signals for 0:10 (5 satellites in view, best 41 dB-Hz; searching 0:50): a "
+         "fix needs 4 at "
          "25 dB-Hz or more; go where more of the sky is open"},
         {"strong signals, no fix: orbit data",
          [this, strong] {
@@ -159,7 +168,8 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              sendAt(20'000, cycle(strong, 2));
              sendAt(130'000, cycle(strong, 2));
          },
-         "Collecting orbit data for 1:50 (5 usable signals, 2 used; searching 2:10): a cold start can take up to "
+         "Collecting orbit data for 1:50 (5 usable signals, 2 used; searching 2:10): a cold start "
+         "can take up to "
          "15 minutes; Assisted GPS shortens it"},
         {"tracking, the fix lost",
          [this, strong] {
@@ -169,7 +179,8 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
              sendAt(21'000, cycle({{3, 15}, {7, 11}}));
              sendAt(41'000, cycle({{3, 15}, {7, 11}}));
          },
-         "Fix lost for 0:21 (2 satellites in view, best 15 dB-Hz; tracking 0:41): something blocks the view of "
+         "Fix lost for 0:21 (2 satellites in view, best 15 dB-Hz; tracking 0:41): something blocks "
+         "the view of "
          "the sky (indoors, a tunnel, tall buildings)"},
     };
     for (const Case &c : cases) {
@@ -178,11 +189,13 @@ TEST_F(Diagnosis, EachReasonInTheStatusLineAndTheSatellitesWindow)
         c.events();
         expectFitted(c.text);
         // The Satellites window shows it with its next repaint, within a second.
-        EXPECT_TRUE(WaitUntil([&] { return diagnosis()->text() == c.text; }, 2000)) << diagnosis()->text().toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return diagnosis()->text() == c.text; }, 2000))
+            << diagnosis()->text().toStdString();
         EXPECT_TRUE(diagnosis()->isVisible());
         if (qEnvironmentVariableIsSet("QUARLEN_SHOTS")) {
             WaitUntil([] { return false; }, 1100); // the Satellites window repaints once a second
-            const QString name = QString::fromLatin1(c.label).section(':', 0, 0).replace(' ', '-').replace(',', "");
+            const QString name =
+                QString::fromLatin1(c.label).section(':', 0, 0).replace(' ', '-').replace(',', "");
             form->grab().save(qEnvironmentVariable("QUARLEN_SHOTS") + "/main-" + name + ".png");
             sky->grab().save(qEnvironmentVariable("QUARLEN_SHOTS") + "/sky-" + name + ".png");
         }
@@ -211,7 +224,12 @@ TEST_F(Diagnosis, AFixHidesIt)
 // ports button can be pressed it says so without "press Stop".
 TEST_F(Diagnosis, TheReasonStaysAfterStop)
 {
-    const struct { const char *label; std::function<void()> events; QString text; } cases[] = {
+    const struct
+    {
+        const char *label;
+        std::function<void()> events;
+        QString text;
+    } cases[] = {
         {"nothing from either port",
          [this] {
              control.echo = false;
@@ -220,7 +238,8 @@ TEST_F(Diagnosis, TheReasonStaysAfterStop)
              click("btnStart");
              setClock(48'000);
          },
-         "Stopped after 0:48 without a fix: the control port did not answer and no NMEA came; choose the "
+         "Stopped after 0:48 without a fix: the control port did not answer and no NMEA came; "
+         "choose the "
          "modem's ports with the Modem ports button"},
         {"weak signals",
          [this] {
@@ -238,7 +257,8 @@ TEST_F(Diagnosis, TheReasonStaysAfterStop)
         setClock(now + 60'000);
         EXPECT_TRUE(get("btnModemPorts")->isEnabled());
         expectFitted(c.text);
-        EXPECT_TRUE(WaitUntil([&] { return diagnosis()->text() == c.text; }, 2000)) << diagnosis()->text().toStdString();
+        EXPECT_TRUE(WaitUntil([&] { return diagnosis()->text() == c.text; }, 2000))
+            << diagnosis()->text().toStdString();
         control.echo = true;
         control.answers.clear();
     }
@@ -254,7 +274,8 @@ TEST_F(Diagnosis, TheStatusLineIsNeverClipped)
     sendAt(130'000, cycle({{3, 44}, {7, 40}, {9, 38}, {16, 35}, {22, 30}}, 2));
     const QString text = whole();
     ASSERT_TRUE(text.startsWith("Collecting orbit data")) << text.toStdString();
-    EXPECT_NE(line()->text(), text) << "too long for two lines at this font: the test shows nothing";
+    EXPECT_NE(line()->text(), text)
+        << "too long for two lines at this font: the test shows nothing";
     expectFitted(text);
 
     QFont bigger = line()->font();

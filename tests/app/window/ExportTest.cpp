@@ -45,7 +45,8 @@ QString hex(const QByteArray &bytes)
 // Everything in a folder, hidden files included.
 QStringList folderEntries(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                  | QDir::NoDotAndDotDot);
 }
 
 // While it lives, a file of this process cannot grow beyond `bytes`: the
@@ -88,7 +89,11 @@ QString message(const QString &boxText)
 class TemporaryHome
 {
 public:
-    TemporaryHome() : m_old(qgetenv("HOME")) { qputenv("HOME", m_dir.path().toLocal8Bit()); }
+    TemporaryHome()
+        : m_old(qgetenv("HOME"))
+    {
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+    }
     ~TemporaryHome() { qputenv("HOME", m_old); }
     QString path() const { return m_dir.path(); }
 
@@ -100,7 +105,8 @@ private:
 // Clicks Export in `window` and answers its dialog.
 SaveDialogRun exportFrom(TMainForm &window, const QString &name)
 {
-    return AnswerSaveDialog([&window] { window.findChild<QAbstractButton *>("btnExport")->click(); }, name);
+    return AnswerSaveDialog(
+        [&window] { window.findChild<QAbstractButton *>("btnExport")->click(); }, name);
 }
 
 } // namespace
@@ -134,12 +140,17 @@ TEST_F(ExportWindow, WritesEveryLineOfTheLogFollowedByCrLf)
         const char *bytes; // the file, in hex
     };
     const Case cases[] = {
-        {"worked example: A, empty, B CR LF C", {"A", "", "B\r\nC"}, "41 0D 0A 0D 0A 42 0D 0A 43 0D 0A"},
+        {"worked example: A, empty, B CR LF C",
+         {"A", "", "B\r\nC"},
+         "41 0D 0A 0D 0A 42 0D 0A 43 0D 0A"},
         {"empty log", {}, ""},
         {"one empty entry", {""}, "0D 0A"},
         {"two empty entries", {"", ""}, "0D 0A 0D 0A"},
         {"lone LF inside an entry", {"B\nC"}, "42 0D 0A 43 0D 0A"},
-        {"UTF-8, no byte-order mark", {"\xc2\xb0" "C"}, "C2 B0 43 0D 0A"},
+        {"UTF-8, no byte-order mark",
+         {"\xc2\xb0"
+          "C"},
+         "C2 B0 43 0D 0A"},
         {"a byte that is not UTF-8 is held as ?", {"A\xff"}, "41 3F 0D 0A"},
     };
     for (const Case &c : cases) {
@@ -157,7 +168,7 @@ TEST_F(ExportWindow, WritesEveryLineOfTheLogFollowedByCrLf)
         EXPECT_TRUE(run.boxes.isEmpty()) << run.boxes.join('|').toStdString();
         EXPECT_EQ(hex(readFile(path("export.nmea"))), QString::fromLatin1(c.bytes));
         EXPECT_EQ(dataLog(), logBefore);
-        EXPECT_EQ(folderEntries(folder.path()), QStringList{"export.nmea"});
+        EXPECT_EQ(folderEntries(folder.path()), QStringList {"export.nmea"});
     }
 }
 
@@ -174,7 +185,7 @@ TEST_F(ExportWindow, DialogIsTheWindowsSaveDialogProposingExportNmea)
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
     EXPECT_TRUE(dialog->defaultSuffix().isEmpty());
-    EXPECT_EQ(dialog->nameFilters(), QStringList{"All files (*)"});
+    EXPECT_EQ(dialog->nameFilters(), QStringList {"All files (*)"});
 }
 
 // Chunks from the data port across two sessions: a chunk of three sentences
@@ -208,8 +219,9 @@ TEST_F(ExportWindow, SessionsFromTheDataPortAreWrittenAsReceived)
     EXPECT_TRUE(run.boxes.isEmpty()) << run.boxes.join('|').toStdString();
     EXPECT_FALSE(run.dialogStayed);
     EXPECT_EQ(readFile(path("log.nmea")),
-              firstSession + "$GPGGA,123519,4807.038,N,01131.\r\n000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
-    EXPECT_EQ(folderEntries(folder.path()), QStringList{"log.nmea"});
+              firstSession
+                  + "$GPGGA,123519,4807.038,N,01131.\r\n000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+    EXPECT_EQ(folderEntries(folder.path()), QStringList {"log.nmea"});
 }
 
 // The pane shows such a line wrapped; the file holds it as one line.
@@ -242,7 +254,7 @@ TEST_F(ExportWindow, CancelLeavesTheDiskUntouchedAndShowsNothing)
     EXPECT_TRUE(run.dialogShown);
     EXPECT_TRUE(run.boxes.isEmpty()) << run.boxes.join('|').toStdString();
     EXPECT_EQ(readFile(path("export.nmea")), "an earlier export\r\n");
-    EXPECT_EQ(folderEntries(folder.path()), QStringList{"export.nmea"});
+    EXPECT_EQ(folderEntries(folder.path()), QStringList {"export.nmea"});
     EXPECT_EQ(QFile::exists(proposed), proposedExisted);
 }
 
@@ -253,12 +265,12 @@ TEST_F(ExportWindow, ANameWithoutExtensionStaysAsTypedAndTheNextClickProposesExp
     const ExportRun first = exportAs(path("track"));
     EXPECT_EQ(first.proposedName, "export.nmea");
     EXPECT_TRUE(first.boxes.isEmpty()) << first.boxes.join('|').toStdString();
-    EXPECT_EQ(folderEntries(folder.path()), QStringList{"track"});
+    EXPECT_EQ(folderEntries(folder.path()), QStringList {"track"});
     EXPECT_EQ(readFile(path("track")), "A\r\n");
 
     const ExportRun second = exportAs(QString());
     EXPECT_EQ(second.proposedName, "export.nmea");
-    EXPECT_EQ(folderEntries(folder.path()), QStringList{"track"});
+    EXPECT_EQ(folderEntries(folder.path()), QStringList {"track"});
 }
 
 TEST_F(ExportWindow, AFolderThatDoesNotExistGivesTheCreateMessage)
@@ -272,7 +284,7 @@ TEST_F(ExportWindow, AFolderThatDoesNotExistGivesTheCreateMessage)
     EXPECT_EQ(message(run.boxes[0]),
               "Unable to create file \"" + target + "\": No such file or directory.");
     EXPECT_TRUE(folderEntries(folder.path()).isEmpty());
-    EXPECT_EQ(dataLog(), QStringList{"A"});
+    EXPECT_EQ(dataLog(), QStringList {"A"});
 }
 
 // A write that fails part way, as on a full disk, leaves the earlier file as
@@ -297,9 +309,10 @@ TEST_F(ExportWindow, AFailedWriteKeepsTheEarlierFileAndSaysSo)
         ASSERT_TRUE(limited) << "could not limit the file size";
 
         ASSERT_EQ(run.boxes.size(), 1);
-        EXPECT_EQ(message(run.boxes[0]), "Stream write error\nFile too large: \"" + path("export.nmea") + "\".");
+        EXPECT_EQ(message(run.boxes[0]),
+                  "Stream write error\nFile too large: \"" + path("export.nmea") + "\".");
         EXPECT_EQ(readFile(path("export.nmea")), earlier);
-        EXPECT_EQ(folderEntries(folder.path()), QStringList{"export.nmea"});
+        EXPECT_EQ(folderEntries(folder.path()), QStringList {"export.nmea"});
         EXPECT_EQ(dataLog(), logBefore);
 
         // With room again the same export goes through.
@@ -342,7 +355,7 @@ TEST(ExportLogFile, AReadOnlyFileIsRefusedAndKeepsItsContent)
 
     EXPECT_EQ(refusal, "Unable to create file \"" + target.toStdString() + "\": Permission denied");
     EXPECT_EQ(readFile(target), "an earlier export\r\n");
-    EXPECT_EQ(folderEntries(folder.path()), QStringList{"export.nmea"});
+    EXPECT_EQ(folderEntries(folder.path()), QStringList {"export.nmea"});
 }
 
 // A folder its user may not write holds no temporary file: a writable file
@@ -379,7 +392,7 @@ TEST(ExportLogFile, AWritableFileInAFolderOfOthersIsWrittenInPlace)
     chmod(QFile::encodeName(folder.path()).constData(), 0700);
     EXPECT_EQ(said, "(no error)");
     EXPECT_EQ(readFile(target), "A\r\n\r\n");
-    EXPECT_EQ(folderEntries(folder.path()), QStringList{"export.nmea"});
+    EXPECT_EQ(folderEntries(folder.path()), QStringList {"export.nmea"});
 }
 
 // Only a regular file or a new name is written. A named pipe is refused
@@ -399,7 +412,11 @@ TEST(ExportLogFile, WhatIsNotARegularFileIsRefused)
     LogStore log;
     log.append("A");
     // No device of the system here: a wrongful export would replace it.
-    const struct { QString path; const char *what; } cases[] = {{fifo, "a named pipe"}, {sub, "a folder"}};
+    const struct
+    {
+        QString path;
+        const char *what;
+    } cases[] = {{fifo, "a named pipe"}, {sub, "a folder"}};
     for (const auto &c : cases) {
         std::string said = "(no error)";
         try {
@@ -407,8 +424,9 @@ TEST(ExportLogFile, WhatIsNotARegularFileIsRefused)
         } catch (const std::exception &e) {
             said = e.what();
         }
-        EXPECT_EQ(said, "Unable to create file \"" + c.path.toStdString() + "\": it is " + c.what
-                            + ", not a regular file; choose a file name");
+        EXPECT_EQ(said,
+                  "Unable to create file \"" + c.path.toStdString() + "\": it is " + c.what
+                      + ", not a regular file; choose a file name");
     }
     struct stat st;
     ASSERT_EQ(stat(QFile::encodeName(fifo).constData(), &st), 0);
@@ -427,7 +445,7 @@ TEST_F(ExportWindow, TheDialogOpensInTheLastFolderUsedElseAtHome)
     ASSERT_NE(QDir(home.path()).absolutePath(), QDir::currentPath());
     QTemporaryDir settingsFolder;
     const QString settings = settingsFolder.filePath("quarlen-gps.ini");
-    const PortNames ports{"/dev/ttyUSB2", "/dev/ttyUSB1"};
+    const PortNames ports {"/dev/ttyUSB2", "/dev/ttyUSB1"};
     SavePortChoice(settings, ports);
 
     auto window = std::make_unique<TMainForm>(nullptr, settings);
@@ -474,6 +492,7 @@ TEST_F(ExportWindow, TheStatusLineSaysWhatWasSaved)
 
     const ExportRun failed = exportAs(path("no-such-folder/x.nmea"));
     ASSERT_EQ(failed.boxes.size(), 1);
-    EXPECT_TRUE(failed.boxes[0].startsWith("Unable to create file")) << failed.boxes[0].toStdString();
+    EXPECT_TRUE(failed.boxes[0].startsWith("Unable to create file"))
+        << failed.boxes[0].toStdString();
     EXPECT_EQ(status->text(), "Saved 4 lines to " + path("four.nmea"));
 }

@@ -18,7 +18,7 @@ namespace {
 
 struct Capture
 {
-    QByteArray text;      // the receiver's lines, CR LF ended
+    QByteArray text;       // the receiver's lines, CR LF ended
     qsizetype fixEnd = -1; // just past the line that holds the first fix
     TGPSInfo fix;
 };
@@ -48,8 +48,9 @@ using PositionFeedWindow = MainFormTest;
 // shows the capture's first fix and ends the session by itself.
 TEST_F(PositionFeedWindow, RecordedCapturesShowTheirFirstFixAndStopTheSession)
 {
-    for (const char *name : {"telit-he910.log", "quectel-eg25-g.log", "haicom-305N.log", "mt3339.log",
-                             "garmin25lp.log", "gp-320fw-2019-04-07-coldboot.log", "nmea-fuzzy-cases.log"}) {
+    for (const char *name :
+         {"telit-he910.log", "quectel-eg25-g.log", "haicom-305N.log", "mt3339.log",
+          "garmin25lp.log", "gp-320fw-2019-04-07-coldboot.log", "nmea-fuzzy-cases.log"}) {
         const Capture capture = readCapture(name);
         ASSERT_GT(capture.fixEnd, 0) << name;
         for (unsigned seed : {11u, 12u, 13u}) {
@@ -63,7 +64,8 @@ TEST_F(PositionFeedWindow, RecordedCapturesShowTheirFirstFixAndStopTheSession)
             for (qsizetype at = 0; at < capture.text.size() && get("btnStop")->isEnabled();) {
                 const qsizetype length = 1 + random() % 160;
                 data.send(capture.text.mid(at, length));
-                ASSERT_TRUE(WaitUntil([&] { return data.unread() == 0 || get("btnStart")->isEnabled(); }));
+                ASSERT_TRUE(
+                    WaitUntil([&] { return data.unread() == 0 || get("btnStart")->isEnabled(); }));
                 at += length;
             }
             ASSERT_TRUE(WaitUntil([&] { return get("btnStart")->isEnabled(); }));
@@ -76,7 +78,8 @@ TEST_F(PositionFeedWindow, RecordedCapturesShowTheirFirstFixAndStopTheSession)
             EXPECT_FALSE(active("srData"));
 
             // The data log holds what was sent, at least up to the fix.
-            const QByteArray logged = withoutBlanks(dataLog().mid(dataBefore.size()).join("").toUtf8());
+            const QByteArray logged =
+                withoutBlanks(dataLog().mid(dataBefore.size()).join("").toUtf8());
             const QByteArray sent = withoutBlanks(capture.text);
             EXPECT_TRUE(sent.startsWith(logged));
             EXPECT_GE(logged.size(), withoutBlanks(capture.text.left(capture.fixEnd)).size());
@@ -201,6 +204,7 @@ TEST_F(PositionFeedWindow, TheFieldsMenuGivesTheFixInDecimalDegrees)
     ASSERT_NE(map, nullptr);
     map->trigger();
     close();
-    EXPECT_EQ(opened, QList<QUrl>({QUrl("https://www.openstreetmap.org/?mlat=40.416933&mlon=-3.703607"
-                                        "#map=17/40.416933/-3.703607")}));
+    EXPECT_EQ(opened,
+              QList<QUrl>({QUrl("https://www.openstreetmap.org/?mlat=40.416933&mlon=-3.703607"
+                                "#map=17/40.416933/-3.703607")}));
 }

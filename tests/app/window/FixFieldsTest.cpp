@@ -11,8 +11,8 @@ namespace {
 // A GGA sentence with a fix at `latitude` (ddmm.mmm, north) and 11°31' E, CR LF ended.
 QByteArray fixAt(const char *latitude)
 {
-    return QByteArray::fromStdString(
-               WithChecksum(std::string("GPGGA,123519,") + latitude + ",N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"))
+    return QByteArray::fromStdString(WithChecksum(std::string("GPGGA,123519,") + latitude
+                                                  + ",N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"))
         + "\r\n";
 }
 
@@ -46,8 +46,10 @@ protected:
     static bool looksGreyed(QLineEdit *field)
     {
         const QPalette p = field->palette();
-        return p.color(QPalette::Active, QPalette::Text) == p.color(QPalette::Disabled, QPalette::Text)
-            && p.color(QPalette::Inactive, QPalette::Text) == p.color(QPalette::Disabled, QPalette::Text);
+        return p.color(QPalette::Active, QPalette::Text)
+            == p.color(QPalette::Disabled, QPalette::Text)
+            && p.color(QPalette::Inactive, QPalette::Text)
+            == p.color(QPalette::Disabled, QPalette::Text);
     }
 
     // Right-clicks the field and chooses the entry that reads `text`.
@@ -103,7 +105,8 @@ TEST_F(FixFieldsWindow, AnEarlierFixIsGreyedUntilANewOneComes)
     for (QLineEdit *field : fields()) {
         EXPECT_TRUE(looksGreyed(field));
         EXPECT_TRUE(field->toolTip().startsWith("Found at ")) << field->toolTip().toStdString();
-        EXPECT_TRUE(field->toolTip().contains(", before the last session")) << field->toolTip().toStdString();
+        EXPECT_TRUE(field->toolTip().contains(", before the last session"))
+            << field->toolTip().toStdString();
     }
     EXPECT_EQ(texts(), firstFix);
 
@@ -114,7 +117,8 @@ TEST_F(FixFieldsWindow, AnEarlierFixIsGreyedUntilANewOneComes)
         SCOPED_TRACE(field->objectName().toStdString());
         EXPECT_FALSE(looksGreyed(field));
         EXPECT_FALSE(field->toolTip().contains("Found at")) << field->toolTip().toStdString();
-        EXPECT_NE(field->toolTip(), ownTips[fields().indexOf(field)]) << "the tooltip of the new fix";
+        EXPECT_NE(field->toolTip(), ownTips[fields().indexOf(field)])
+            << "the tooltip of the new fix";
     }
 }
 

@@ -26,7 +26,12 @@
 
 TEST(LogPane, EntriesBecomeLines)
 {
-    struct Case { const char *label; QList<QByteArray> entries; QStringList lines; };
+    struct Case
+    {
+        const char *label;
+        QList<QByteArray> entries;
+        QStringList lines;
+    };
     const Case cases[] = {
         {"nothing", {}, {}},
         {"one empty entry", {""}, {""}},
@@ -47,14 +52,25 @@ TEST(LogPane, EntriesBecomeLines)
 
 TEST(LogPane, ShowsUtf8WithAQuestionMarkForEachInvalidByte)
 {
-    struct Case { const char *label; QByteArray bytes; QString text; };
+    struct Case
+    {
+        const char *label;
+        QByteArray bytes;
+        QString text;
+    };
     const Case cases[] = {
         {"ASCII", "$GPGGA,1*47", "$GPGGA,1*47"},
         {"two-byte", "\xc3\xa9t\xc3\xa9", QString::fromUtf8("\xc3\xa9t\xc3\xa9")},
         {"four-byte", "\xf0\x9f\x9b\xb0", QString::fromUtf8("\xf0\x9f\x9b\xb0")},
-        {"stray continuation", "a\x80" "b", "a?b"},
+        {"stray continuation",
+         "a\x80"
+         "b",
+         "a?b"},
         {"lone lead byte", "a\xc3", "a?"},
-        {"truncated three-byte", "\xe2\x82" "x", "??x"},
+        {"truncated three-byte",
+         "\xe2\x82"
+         "x",
+         "??x"},
         {"overlong", "\xc0\xaf", "??"},
         {"surrogate", "\xed\xa0\x80", "???"},
         {"above U+10FFFF", "\xf4\x90\x80\x80", "????"},
@@ -63,7 +79,7 @@ TEST(LogPane, ShowsUtf8WithAQuestionMarkForEachInvalidByte)
     for (const Case &c : cases) {
         LogPane pane;
         pane.appendEntry(c.bytes);
-        EXPECT_EQ(pane.lines(), QStringList{c.text}) << c.label;
+        EXPECT_EQ(pane.lines(), QStringList {c.text}) << c.label;
     }
 }
 
@@ -97,11 +113,14 @@ protected:
         for (const QByteArray &e : entries)
             pane.appendEntry(e);
         const QString last = VisibleText(pane.lines().value(pane.lines().size() - 1).toUtf8());
-        EXPECT_TRUE(WaitUntil([&] {
-            const QStringList shown = pane.shownLines();
-            return !shown.isEmpty() && shown.last() == last
-                   && pane.shownLines().size() <= pane.lines().size();
-        }, 5000)) << "never painted: " << last.toStdString();
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                const QStringList shown = pane.shownLines();
+                return !shown.isEmpty() && shown.last() == last
+                    && pane.shownLines().size() <= pane.lines().size();
+            },
+            5000))
+            << "never painted: " << last.toStdString();
     }
 
     QWidget *view() { return pane.viewport(); }
@@ -129,10 +148,15 @@ protected:
 
     QMenu *openContextMenu()
     {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), view()->mapToGlobal(QPoint(20, 20)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                view()->mapToGlobal(QPoint(20, 20)));
         QCoreApplication::sendEvent(view(), &event);
         QMenu *menu = nullptr;
-        WaitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }, 5000);
+        WaitUntil(
+            [&] {
+                return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr;
+            },
+            5000);
         return menu;
     }
 
@@ -153,8 +177,10 @@ TEST_F(ShownPane, PaintsItsEntriesAndScrollsToEachNewOne)
 {
     QList<QByteArray> entries;
     for (int i = 0; i < 100; ++i)
-        entries << QByteArray("$GPGSV,3,1,12,02,15,123,,05,45,347,45*") + QByteArray::number(i) + "\r\n$GPRMC,V";
-    entries << "" << "A\r\nB\rC\nlast";
+        entries << QByteArray("$GPGSV,3,1,12,02,15,123,,05,45,347,45*") + QByteArray::number(i)
+                + "\r\n$GPRMC,V";
+    entries << ""
+            << "A\r\nB\rC\nlast";
     showEntries(entries);
     EXPECT_EQ(bar()->value(), bar()->maximum());
     EXPECT_GT(bar()->maximum(), 0);
@@ -291,9 +317,12 @@ TEST_F(ShownPane, AScreenReaderReadsTheTextSelectionAndCursor)
     EXPECT_EQ(accessible->text(QAccessible::Value), all);
 
     int start = -1, end = -1;
-    EXPECT_EQ(text->textAtOffset(int(all.indexOf("end")) + 1, QAccessible::LineBoundary, &start, &end), "end");
+    EXPECT_EQ(
+        text->textAtOffset(int(all.indexOf("end")) + 1, QAccessible::LineBoundary, &start, &end),
+        "end");
     EXPECT_EQ(start, all.indexOf("end"));
-    EXPECT_EQ(text->textAtOffset(10, QAccessible::WordBoundary, &start, &end), QString::fromUtf8("caf\xc3\xa9"));
+    EXPECT_EQ(text->textAtOffset(10, QAccessible::WordBoundary, &start, &end),
+              QString::fromUtf8("caf\xc3\xa9"));
     EXPECT_EQ(start, 9);
 
     // What the user selects, the reader reads; and the other way round.
@@ -320,20 +349,25 @@ TEST_F(ShownPane, AScreenReaderReadsTheTextSelectionAndCursor)
 TEST_F(ShownPane, DrawsControlAndDirectionCharactersVisibly)
 {
     const QByteArray refusal = "+CME ERROR: 3\x1b\x07\x1b[2J";
-    const QByteArray overridden = "x\xe2\x80\xae" "cba end";     // U+202E
-    const QByteArray isolated = "p\xe2\x81\xa7" "qr\xe2\x81\xa9"; // U+2067 .. U+2069
+    const QByteArray overridden = "x\xe2\x80\xae"
+                                  "cba end"; // U+202E
+    const QByteArray isolated = "p\xe2\x81\xa7"
+                                "qr\xe2\x81\xa9"; // U+2067 .. U+2069
     showEntries({refusal, overridden, isolated});
 
     const QStringList visible = {QString::fromUtf8("+CME ERROR: 3\u241b\u2407\u241b[2J"),
-                                 QString::fromUtf8("x\ufffd" "cba end"), QString::fromUtf8("p\ufffdqr\ufffd")};
+                                 QString::fromUtf8("x\ufffd"
+                                                   "cba end"),
+                                 QString::fromUtf8("p\ufffdqr\ufffd")};
     EXPECT_EQ(pane.shownLines(), visible);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&pane);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Value), visible.join('\n'));
 
     // Kept as received.
-    EXPECT_EQ(pane.lines(), QStringList({QString::fromUtf8(refusal), QString::fromUtf8(overridden),
-                                         QString::fromUtf8(isolated)}));
+    EXPECT_EQ(pane.lines(),
+              QStringList({QString::fromUtf8(refusal), QString::fromUtf8(overridden),
+                           QString::fromUtf8(isolated)}));
     pane.selectAll();
     EXPECT_EQ(pane.selectedText(), pane.lines().join('\n'));
 
@@ -369,35 +403,60 @@ TEST_F(MainFormTest, BothPanesPaintWhatTheWindowLogs)
     auto *dataPane = get<LogPane>("txtData");
     auto *debugPane = get<LogPane>("txtDebug");
     click("btnStart");
-    data.send("$GPGSV,3,1,12,02,15,123,,05,45,347,45*71\r\n$GPRMC,123518,V,,,,,,,150305,,,N*7B\r\n");
-    EXPECT_TRUE(WaitUntil([&] { return dataPane->shownLines().contains("$GPRMC,123518,V,,,,,,,150305,,,N*7B"); }));
+    data.send(
+        "$GPGSV,3,1,12,02,15,123,,05,45,347,45*71\r\n$GPRMC,123518,V,,,,,,,150305,,,N*7B\r\n");
+    EXPECT_TRUE(WaitUntil(
+        [&] { return dataPane->shownLines().contains("$GPRMC,123518,V,,,,,,,150305,,,N*7B"); }));
     EXPECT_EQ(dataPane->shownLines(), dataLog());
-    EXPECT_TRUE(WaitUntil([&] { return debugLog().count("OK") == 2 && debugPane->shownLines() == debugLog(); }))
-        << debugPane->shownLines().join(" | ").toStdString();
+    EXPECT_TRUE(WaitUntil([&] {
+        return debugLog().count("OK") == 2 && debugPane->shownLines() == debugLog();
+    })) << debugPane->shownLines().join(" | ").toStdString();
     click("btnStop");
-    EXPECT_TRUE(WaitUntil([&] { return debugPane->shownLines().value(debugPane->shownLines().size() - 1)
-                                       == "Modem control and data ports closed."; }));
+    EXPECT_TRUE(WaitUntil([&] {
+        return debugPane->shownLines().value(debugPane->shownLines().size() - 1)
+            == "Modem control and data ports closed.";
+    }));
 }
 
 // The export writes what the store holds: every valid character as it came,
 // invalid bytes as "?", each line end as CR LF.
 TEST(LogPaneExport, WritesEveryCharacterAsReceived)
 {
-    struct Case { const char *label; QList<QByteArray> entries; QByteArray file; };
+    struct Case
+    {
+        const char *label;
+        QList<QByteArray> entries;
+        QByteArray file;
+    };
     const Case cases[] = {
-        {"NMEA as it comes", {"$GPGGA,1*47\r\n$GPRMC,V*7B", "$GPGSA"},
+        {"NMEA as it comes",
+         {"$GPGGA,1*47\r\n$GPRMC,V*7B", "$GPGSA"},
          "$GPGGA,1*47\r\n$GPRMC,V*7B\r\n$GPGSA\r\n"},
         {"paragraph separator and noncharacters stay",
-         {"a\xe2\x80\xa9" "b\xef\xb7\x90" "c\xef\xb7\x91" "d"},
-         "a\xe2\x80\xa9" "b\xef\xb7\x90" "c\xef\xb7\x91" "d\r\n"},
+         {"a\xe2\x80\xa9"
+          "b\xef\xb7\x90"
+          "c\xef\xb7\x91"
+          "d"},
+         "a\xe2\x80\xa9"
+         "b\xef\xb7\x90"
+         "c\xef\xb7\x91"
+         "d\r\n"},
         {"line separator, NUL, tab and a four-byte character stay",
          {QByteArray("\xe2\x80\xa8|\0|\t|\xf0\x9f\x9b\xb0", 12)},
          QByteArray("\xe2\x80\xa8|\0|\t|\xf0\x9f\x9b\xb0\r\n", 14)},
-        {"invalid bytes become ?", {"a\x80" "b\xc3", "\xed\xa0\x80"}, "a?b?\r\n???\r\n"},
+        {"invalid bytes become ?",
+         {"a\x80"
+          "b\xc3",
+          "\xed\xa0\x80"},
+         "a?b?\r\n???\r\n"},
         {"every line end becomes CR LF", {"A\nB\rC\r\r\nD\r\rE"}, "A\r\nB\r\nC\r\nD\r\n\r\nE\r\n"},
         {"an empty entry is an empty line", {"A", "", "B\r\nC"}, "A\r\n\r\nB\r\nC\r\n"},
-        {"escapes and direction overrides stay", {"+CME ERROR: 3\x1b\x07\x1b[2J", "x\xe2\x80\xae" "cba"},
-         "+CME ERROR: 3\x1b\x07\x1b[2J\r\nx\xe2\x80\xae" "cba\r\n"},
+        {"escapes and direction overrides stay",
+         {"+CME ERROR: 3\x1b\x07\x1b[2J",
+          "x\xe2\x80\xae"
+          "cba"},
+         "+CME ERROR: 3\x1b\x07\x1b[2J\r\nx\xe2\x80\xae"
+         "cba\r\n"},
         {"nothing gives nothing", {}, ""},
     };
     QTemporaryDir folder;

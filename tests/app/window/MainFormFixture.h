@@ -32,7 +32,8 @@ protected:
 
     void TearDown() override { form.reset(); }
 
-    template <typename T = QWidget> T *get(const char *name) const
+    template<typename T = QWidget>
+    T *get(const char *name) const
     {
         T *w = form->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;

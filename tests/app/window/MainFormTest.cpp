@@ -46,7 +46,12 @@ TEST_F(Window, StartsIdleInStandaloneModeWithEmptyLogs)
 
 TEST_F(Window, ControlsHaveTheirCaptionsHintsAndPlaces)
 {
-    struct Case { const char *name; const char *text; QRect place; };
+    struct Case
+    {
+        const char *name;
+        const char *text;
+        QRect place;
+    };
     const Case cases[] = {
         {"btnGetModemCapabilities", "Get Modem Capabilities", {3, 2, 32, 32}},
         {"getModemInfo", "Get Modem Information", {35, 2, 32, 32}},
@@ -101,11 +106,13 @@ TEST_F(Window, StatusLabelFillsTheToolbarRightOfTheButtons)
     EXPECT_GE(place.width(), 330);
     EXPECT_EQ(place.center().y(), toolbar->rect().center().y());
     for (QWidget *sibling : toolbar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
-        EXPECT_TRUE(sibling == label || !sibling->geometry().intersects(place)) << sibling->objectName().toStdString();
+        EXPECT_TRUE(sibling == label || !sibling->geometry().intersects(place))
+            << sibling->objectName().toStdString();
 
     // A long text changes nothing around it, and is shown whole: on two
     // lines when it does not fit one.
-    label->setText("Fix after 9:59:59 \u00b7 -33.856800, -151.215300 \u00b7 38 satellites \u00b7 HDOP 99.99");
+    label->setText(
+        "Fix after 9:59:59 \u00b7 -33.856800, -151.215300 \u00b7 38 satellites \u00b7 HDOP 99.99");
     QApplication::processEvents();
     EXPECT_EQ(label->geometry(), place);
     EXPECT_TRUE(label->wordWrap());
@@ -117,8 +124,9 @@ TEST_F(Window, TabVisitsTheCheckedModeTheFieldsAndTheButtons)
 {
     auto tabStops = [this] {
         QStringList order;
-        const QStringList known{"rbAssisted", "edSuplServer", "edApn", "rbStandalone",
-                                "btnStart", "btnStop", "txtDebug", "txtData", "txtLat"};
+        const QStringList known {"rbAssisted",   "edSuplServer", "edApn",
+                                 "rbStandalone", "btnStart",     "btnStop",
+                                 "txtDebug",     "txtData",      "txtLat"};
         QWidget *w = get("rbAssisted");
         for (int i = 0; i < 40; ++i, w = w->nextInFocusChain())
             if (known.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus)
@@ -126,9 +134,11 @@ TEST_F(Window, TabVisitsTheCheckedModeTheFieldsAndTheButtons)
                 order << w->objectName();
         return order;
     };
-    EXPECT_EQ(tabStops(), QStringList({"edSuplServer", "edApn", "rbStandalone", "btnStart", "btnStop"}));
+    EXPECT_EQ(tabStops(),
+              QStringList({"edSuplServer", "edApn", "rbStandalone", "btnStart", "btnStop"}));
     get<QRadioButton>("rbAssisted")->click();
-    EXPECT_EQ(tabStops(), QStringList({"rbAssisted", "edSuplServer", "edApn", "btnStart", "btnStop"}));
+    EXPECT_EQ(tabStops(),
+              QStringList({"rbAssisted", "edSuplServer", "edApn", "btnStart", "btnStop"}));
 }
 
 TEST_F(Window, TheSettingsAreEnabledExactlyInAssistedModeAndKeepTheirText)
@@ -145,9 +155,10 @@ TEST_F(Window, TheSettingsAreEnabledExactlyInAssistedModeAndKeepTheirText)
 TEST_F(Window, StandaloneStartAndStop)
 {
     click("btnStart");
-    EXPECT_EQ(debugLog(), QStringList({"Modem control and data ports opened.",
-                                      "Switching to Standalone GPS (S-GPS) mode.",
-                                      "> AT_OGPSP=7,1", "> AT_OGPS=1"}));
+    EXPECT_EQ(debugLog(),
+              QStringList({"Modem control and data ports opened.",
+                           "Switching to Standalone GPS (S-GPS) mode.", "> AT_OGPSP=7,1",
+                           "> AT_OGPS=1"}));
     EXPECT_TRUE(active("srControl"));
     EXPECT_TRUE(active("srData"));
     EXPECT_FALSE(get("btnStart")->isEnabled());
@@ -178,16 +189,18 @@ TEST_F(Window, AssistedStartSendsClockModeContextServerAndOn)
     ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
     ASSERT_EQ(control.commands.size(), 5);
     EXPECT_TRUE(QRegularExpression(R"(^AT\+CCLK="\d\d/\d\d/\d\d,\d\d:\d\d:\d\d"$)")
-                    .match(QString::fromLatin1(control.commands[0])).hasMatch())
+                    .match(QString::fromLatin1(control.commands[0]))
+                    .hasMatch())
         << control.commands[0].constData();
     EXPECT_EQ(control.commands[1], "AT_OGPSP=7,2");
     EXPECT_EQ(control.commands[2], "AT_OGPSCONT=1,\"IP\", \"prointernet\"");
     EXPECT_EQ(control.commands[3], "AT_OGPSLS=1,\"http://supl.example.org:7276\"");
     EXPECT_EQ(control.commands[4], "AT_OGPS=1");
     EXPECT_EQ(control.received(), control.commands.join("\r\n") + "\r\n");
-    EXPECT_EQ(debugLog().mid(0, 3), QStringList({"Modem control and data ports opened.",
-                                                 "Switching to Assisted GPS (A-GPS) mode.",
-                                                 "> " + QString::fromLatin1(control.commands[0])}));
+    EXPECT_EQ(debugLog().mid(0, 3),
+              QStringList({"Modem control and data ports opened.",
+                           "Switching to Assisted GPS (A-GPS) mode.",
+                           "> " + QString::fromLatin1(control.commands[0])}));
 }
 
 // The modem's clock is set to the local time, not UTC: checked in a zone
@@ -213,8 +226,9 @@ TEST_F(Window, TheClockCommandSendsTheLocalTime)
     tzset();
     ASSERT_TRUE(sent);
 
-    const QRegularExpressionMatch m = QRegularExpression(R"re(^AT\+CCLK="(\d\d/\d\d/\d\d),(\d\d:\d\d:\d\d)"$)re")
-                                          .match(QString::fromLatin1(control.commands.value(0)));
+    const QRegularExpressionMatch m =
+        QRegularExpression(R"re(^AT\+CCLK="(\d\d/\d\d/\d\d),(\d\d:\d\d:\d\d)"$)re")
+            .match(QString::fromLatin1(control.commands.value(0)));
     ASSERT_TRUE(m.hasMatch()) << control.commands.value(0).constData();
     // All three read as wall-clock times, without a zone.
     const QDateTime sentClock(QDate::fromString("20" + m.captured(1), "yyyy/MM/dd"),
@@ -235,7 +249,12 @@ TEST_F(Window, BlanksInTheAssistedFieldsAreSentAsTyped)
 
 TEST_F(Window, AssistedFieldsThatCannotBeSentOpenNothing)
 {
-    struct Case { const char *label; QString apn, supl; const char *field; };
+    struct Case
+    {
+        const char *label;
+        QString apn, supl;
+        const char *field;
+    };
     const Case cases[] = {
         {"empty APN", "", "http://supl.example.org", "APN"},
         {"empty server", "prointernet", "", "SUPL server"},
@@ -252,7 +271,8 @@ TEST_F(Window, AssistedFieldsThatCannotBeSentOpenNothing)
     for (const Case &c : cases) {
         selectAssisted(c.apn, c.supl);
         const QString error = clickForError("btnStart");
-        EXPECT_TRUE(error.startsWith(QString("The ") + c.field + " ")) << c.label << ": " << error.toStdString();
+        EXPECT_TRUE(error.startsWith(QString("The ") + c.field + " "))
+            << c.label << ": " << error.toStdString();
         EXPECT_FALSE(active("srControl")) << c.label;
         EXPECT_FALSE(active("srData")) << c.label;
         EXPECT_TRUE(debugLog().isEmpty()) << c.label;
@@ -303,12 +323,15 @@ TEST_F(Window, ErrorBoxForAMissingControlDevice)
     const QStringList lines = error.split('\n');
     ASSERT_EQ(lines.size(), 7) << error.toStdString();
     EXPECT_EQ(lines[0], "Could not open device /dev/quarlen-no-such-modem.");
-    EXPECT_EQ(lines[1], "This is the modem's control port. The system says: No such file or directory.");
-    EXPECT_TRUE(lines[2].startsWith("The device does not exist: the modem may be unplugged, or the name may be wrong. "));
+    EXPECT_EQ(lines[1],
+              "This is the modem's control port. The system says: No such file or directory.");
+    EXPECT_TRUE(lines[2].startsWith(
+        "The device does not exist: the modem may be unplugged, or the name may be wrong. "));
     EXPECT_TRUE(lines[2].contains("\"quarlen-gps --list-ports\""));
     EXPECT_EQ(lines[3], "Choose the modem's ports with the Modem ports button.");
-    EXPECT_EQ(lines.mid(4), QStringList({"", "Press OK to ignore and risk data corruption.",
-                                         "Press Abort to kill the program."}));
+    EXPECT_EQ(lines.mid(4),
+              QStringList({"", "Press OK to ignore and risk data corruption.",
+                           "Press Abort to kill the program."}));
     EXPECT_EQ(lastErrorTitle, "Quarlen 3G GPS tracker");
     EXPECT_FALSE(active("srControl"));
     EXPECT_FALSE(active("srData"));
@@ -322,13 +345,16 @@ TEST_F(Window, TheSameDeviceForBothPortsIsExplained)
 {
     port("srData")->setProperty("Device", control.path());
     const QString error = clickForError("btnStart");
-    EXPECT_EQ(error, "Could not open device " + control.path() + ".\n"
-                     "This is the modem's data port. It is in use.\n"
-                     "This program has it open already (process " + QString::number(QCoreApplication::applicationPid())
-                     + "): the control port and the data port must be two different devices.\n"
-                     "Choose the modem's ports with the Modem ports button.\n\n"
-                     "Press OK to ignore and risk data corruption.\n"
-                     "Press Abort to kill the program.");
+    EXPECT_EQ(error,
+              "Could not open device " + control.path()
+                  + ".\n"
+                    "This is the modem's data port. It is in use.\n"
+                    "This program has it open already (process "
+                  + QString::number(QCoreApplication::applicationPid())
+                  + "): the control port and the data port must be two different devices.\n"
+                    "Choose the modem's ports with the Modem ports button.\n\n"
+                    "Press OK to ignore and risk data corruption.\n"
+                    "Press Abort to kill the program.");
     EXPECT_TRUE(active("srControl"));
     EXPECT_FALSE(active("srData"));
 }
@@ -338,7 +364,8 @@ TEST_F(Window, AMissingDataDeviceLeavesTheControlPortOpen)
     port("srData")->setProperty("Device", "/dev/quarlen-no-such-data");
     const QString error = clickForError("btnStart");
     EXPECT_TRUE(error.startsWith("Could not open device /dev/quarlen-no-such-data.\n"
-                                 "This is the modem's data port. ")) << error.toStdString();
+                                 "This is the modem's data port. "))
+        << error.toStdString();
     EXPECT_TRUE(active("srControl"));
     EXPECT_FALSE(active("srData"));
     EXPECT_TRUE(debugLog().isEmpty());
@@ -355,8 +382,9 @@ TEST_F(Window, AMissingDataDeviceLeavesTheControlPortOpen)
 // saying where to choose the modem's ports; other errors do not.
 TEST_F(Window, EveryOpenFailureEndsAtTheModemPortsButton)
 {
-    const QString pointer = "\nChoose the modem's ports with the Modem ports button.\n\n"
-                            "Press OK to ignore and risk data corruption.\nPress Abort to kill the program.";
+    const QString pointer =
+        "\nChoose the modem's ports with the Modem ports button.\n\n"
+        "Press OK to ignore and risk data corruption.\nPress Abort to kill the program.";
     struct Case
     {
         const char *label;
@@ -371,7 +399,8 @@ TEST_F(Window, EveryOpenFailureEndsAtTheModemPortsButton)
         {"Start, a folder", "btnStart", "srControl", "/tmp"},
         {"Start, no name", "btnStart", "srControl", ""},
         {"information query", "getModemInfo", "srControl", "/dev/quarlen-no-such-modem"},
-        {"capabilities query", "btnGetModemCapabilities", "srControl", "/dev/quarlen-no-such-modem"},
+        {"capabilities query", "btnGetModemCapabilities", "srControl",
+         "/dev/quarlen-no-such-modem"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -430,7 +459,8 @@ TEST_F(Window, TheErrorBoxShowsMarkupInANameAsWritten)
 TEST_F(Window, MessagesNameThePathOpenedForABareName)
 {
     port("srControl")->setProperty("Device", "quarlen-no-such-modem");
-    EXPECT_TRUE(clickForError("btnStart").startsWith("Could not open device /dev/quarlen-no-such-modem.\n"));
+    EXPECT_TRUE(clickForError("btnStart")
+                    .startsWith("Could not open device /dev/quarlen-no-such-modem.\n"));
     EXPECT_FALSE(active("srControl"));
 
     auto lostData = std::make_unique<FakeDevice>();
@@ -545,7 +575,8 @@ TEST(ErrorBoxDeathTest, AbortEndsTheProgramAtOnce)
     EXPECT_EXIT(
         {
             TMainForm form;
-            form.findChild<QObject *>("srControl")->setProperty("Device", "/dev/quarlen-no-such-modem");
+            form.findChild<QObject *>("srControl")
+                ->setProperty("Device", "/dev/quarlen-no-such-modem");
             form.show();
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, [] {
@@ -592,7 +623,8 @@ TEST_F(Window, ALostPortEndsTheSessionAsStopWould)
         const QStringList log = debugLog();
         const QStringList gone = log.filter("went away");
         ASSERT_EQ(gone.size(), 1) << log.join('|').toStdString();
-        EXPECT_TRUE(gone[0].startsWith(controlLost ? "The modem's control port (" : "The modem's data port ("));
+        EXPECT_TRUE(gone[0].startsWith(controlLost ? "The modem's control port ("
+                                                   : "The modem's data port ("));
         const qsizetype at = log.indexOf(gone[0]);
         EXPECT_EQ(log.mid(at, 2),
                   controlLost ? QStringList({gone[0], "Modem control and data ports closed."})

@@ -26,8 +26,9 @@ TEST_F(ModemQueries, TheWholeAnswerIsLoggedBeforeThePortCloses)
     control.answers["ATI"] = "\r\nQuarlen Test Modem\r\nModel: QT-1\r\nRevision: 1.0\r\n\r\nOK\r\n";
     click("getModemInfo");
     ASSERT_TRUE(WaitUntil([&] { return queryEnded(); }));
-    EXPECT_EQ(debugLog(), QStringList({Opened, "> ATI", "ATI", "Quarlen Test Modem", "Model: QT-1",
-                                      "Revision: 1.0", "", "OK", Closed}));
+    EXPECT_EQ(debugLog(),
+              QStringList({Opened, "> ATI", "ATI", "Quarlen Test Modem", "Model: QT-1",
+                           "Revision: 1.0", "", "OK", Closed}));
     EXPECT_FALSE(active("srControl"));
     EXPECT_EQ(control.received(), "ATI\r\n");
 }
@@ -38,22 +39,24 @@ TEST_F(ModemQueries, AnAnswerInPiecesWithTheFinalCodeSplit)
     click("btnGetModemCapabilities");
     ASSERT_TRUE(WaitUntil([&] { return debugLog().size() == 3; }));
     EXPECT_FALSE(get("getModemInfo")->isEnabled()); // no second query meanwhile
-    for (const QByteArray piece : {QByteArray("\r\n_OIFACE: \"GPS\",1\r\n"),
-                                   QByteArray("_OIFACE: \"Modem\",1\r\n\r\nO"), QByteArray("K\r\n")}) {
+    for (const QByteArray piece :
+         {QByteArray("\r\n_OIFACE: \"GPS\",1\r\n"), QByteArray("_OIFACE: \"Modem\",1\r\n\r\nO"),
+          QByteArray("K\r\n")}) {
         const int before = debugLog().size();
         control.send(piece);
         ASSERT_TRUE(WaitUntil([&] { return debugLog().size() > before; }));
     }
     ASSERT_TRUE(WaitUntil([&] { return queryEnded(); }));
-    EXPECT_EQ(debugLog(), QStringList({Opened, "> AT_OIFACE?", "AT_OIFACE?", "_OIFACE: \"GPS\",1",
-                                      "_OIFACE: \"Modem\",1", "", "O", "K", Closed}));
+    EXPECT_EQ(debugLog(),
+              QStringList({Opened, "> AT_OIFACE?", "AT_OIFACE?", "_OIFACE: \"GPS\",1",
+                           "_OIFACE: \"Modem\",1", "", "O", "K", Closed}));
     EXPECT_FALSE(active("srControl"));
 }
 
 TEST_F(ModemQueries, ErrorCodesEndTheWait)
 {
-    for (const char *code : {"ERROR", "+CME ERROR: 3", "+CMS ERROR: 500", "NO CARRIER",
-                             "COMMAND NOT SUPPORTED"}) {
+    for (const char *code :
+         {"ERROR", "+CME ERROR: 3", "+CMS ERROR: 500", "NO CARRIER", "COMMAND NOT SUPPORTED"}) {
         get<LogPane>("txtDebug")->clearEntries();
         control.answers["ATI"] = QByteArray("\r\n") + code + "\r\n";
         click("getModemInfo");
@@ -69,7 +72,9 @@ TEST_F(ModemQueries, ASilentModemGivesTheNoAnswerLineAndThePortCloses)
     control.answers["ATI"] = "";
     click("getModemInfo");
     ASSERT_TRUE(WaitUntil([&] { return queryEnded(); }));
-    EXPECT_EQ(debugLog(), QStringList({Opened, "> ATI", "No answer from the modem within 0.3 seconds.", Closed}));
+    EXPECT_EQ(
+        debugLog(),
+        QStringList({Opened, "> ATI", "No answer from the modem within 0.3 seconds.", Closed}));
     EXPECT_FALSE(active("srControl"));
 }
 
@@ -138,8 +143,9 @@ TEST_F(ModemQueries, ASessionStartedDuringAQueryKeepsThePort)
 TEST_F(ModemQueries, AnAbsentDeviceShowsTheErrorAndLogsNothing)
 {
     port("srControl")->setProperty("Device", "/dev/quarlen-no-such-modem");
-    EXPECT_TRUE(clickForError("getModemInfo").startsWith("Could not open device /dev/quarlen-no-such-modem.\n"
-                                                               "This is the modem's control port. "));
+    EXPECT_TRUE(clickForError("getModemInfo")
+                    .startsWith("Could not open device /dev/quarlen-no-such-modem.\n"
+                                "This is the modem's control port. "));
     EXPECT_TRUE(debugLog().isEmpty());
     EXPECT_FALSE(active("srControl"));
     EXPECT_TRUE(get("getModemInfo")->isEnabled());
@@ -156,16 +162,22 @@ TEST_F(ModemQueries, QueriesWhileBothPortsStreamEndNormally)
 
     QTimer nmea, unsolicited;
     QObject::connect(&nmea, &QTimer::timeout, [&] {
-        data.send("$GPGSA,A,1,,,,,,,,,,,,,,,*1E\r\n$GPGSV,1,1,00*79\r\n$GPRMC,,V,,,,,,,,,,N*53\r\n");
+        data.send(
+            "$GPGSA,A,1,,,,,,,,,,,,,,,*1E\r\n$GPGSV,1,1,00*79\r\n$GPRMC,,V,,,,,,,,,,N*53\r\n");
     });
     QObject::connect(&unsolicited, &QTimer::timeout, [&] { control.send("\r\n_OSIGQ: 3,0\r\n"); });
     nmea.start(20);
     unsolicited.start(15);
 
-    struct Case { const char *button; QByteArray command, answer, shown; };
+    struct Case
+    {
+        const char *button;
+        QByteArray command, answer, shown;
+    };
     const Case cases[] = {
         {"getModemInfo", "ATI", "\r\nQuarlen Test Modem\r\n\r\nOK\r\n", "Quarlen Test Modem"},
-        {"btnGetModemCapabilities", "AT_OIFACE?", "\r\n_OIFACE: \"GPS\",1\r\n\r\nOK\r\n", "_OIFACE: \"GPS\",1"},
+        {"btnGetModemCapabilities", "AT_OIFACE?", "\r\n_OIFACE: \"GPS\",1\r\n\r\nOK\r\n",
+         "_OIFACE: \"GPS\",1"},
     };
     for (int round = 0; round < 3; ++round) {
         for (const Case &c : cases) {
@@ -174,7 +186,8 @@ TEST_F(ModemQueries, QueriesWhileBothPortsStreamEndNormally)
             const int before = debugLog().size();
             click(c.button);
             // Unsolicited lines keep coming; the query goes on waiting.
-            ASSERT_TRUE(WaitUntil([&] { return debugLog().mid(before).count("_OSIGQ: 3,0") >= 3; }));
+            ASSERT_TRUE(
+                WaitUntil([&] { return debugLog().mid(before).count("_OSIGQ: 3,0") >= 3; }));
             EXPECT_FALSE(queryEnded());
             control.send(c.answer);
             ASSERT_TRUE(WaitUntil([&] { return queryEnded(); }));
@@ -206,7 +219,12 @@ TEST_F(ModemQueries, QueriesWhileBothPortsStreamEndNormally)
 TEST_F(ModemQueries, AQueryEndsWhenItsPortClosesUnderIt)
 {
     enum How { Stop, Fix, CloseWindow, HangUp };
-    struct Case { const char *label; bool session; How how; };
+    struct Case
+    {
+        const char *label;
+        bool session;
+        How how;
+    };
     const Case cases[] = {
         {"Stop", true, Stop},
         {"first fix", true, Fix},
@@ -234,10 +252,18 @@ TEST_F(ModemQueries, AQueryEndsWhenItsPortClosesUnderIt)
         ASSERT_FALSE(queryEnded());
 
         switch (c.how) {
-        case Stop: click("btnStop"); break;
-        case Fix: nmea.send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"); break;
-        case CloseWindow: form->close(); break;
-        case HangUp: modem.hangUp(); break;
+        case Stop:
+            click("btnStop");
+            break;
+        case Fix:
+            nmea.send("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n");
+            break;
+        case CloseWindow:
+            form->close();
+            break;
+        case HangUp:
+            modem.hangUp();
+            break;
         }
         ASSERT_TRUE(WaitUntil([&] { return !active("srControl"); }));
         EXPECT_TRUE(queryEnded());

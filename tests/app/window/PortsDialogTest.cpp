@@ -42,7 +42,8 @@
 
 void PrintTo(const PortNames &ports, std::ostream *os)
 {
-    *os << "{control \"" << ports.control.toStdString() << "\", data \"" << ports.data.toStdString() << "\"}";
+    *os << "{control \"" << ports.control.toStdString() << "\", data \"" << ports.data.toStdString()
+        << "\"}";
 }
 
 namespace {
@@ -58,7 +59,8 @@ void type(QComboBox *box, const QString &text)
 {
     box->lineEdit()->selectAll();
     QTest::keyClick(box->lineEdit(), Qt::Key_Delete);
-    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
+    const bool ascii =
+        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; });
     if (ascii)
         QTest::keyClicks(box->lineEdit(), text);
     else
@@ -114,7 +116,8 @@ protected:
         form->show();
     }
 
-    template <typename T = QWidget> T *get(const char *name) const
+    template<typename T = QWidget>
+    T *get(const char *name) const
     {
         T *w = form->findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(w, nullptr) << name;
@@ -124,7 +127,9 @@ protected:
     static PortNames devicesOf(const TMainForm &window)
     {
         auto device = [&](const char *port) {
-            return window.findChild<QObject *>(QString::fromLatin1(port))->property("Device").toString();
+            return window.findChild<QObject *>(QString::fromLatin1(port))
+                ->property("Device")
+                .toString();
         };
         return {device("srControl"), device("srData")};
     }
@@ -206,7 +211,7 @@ TEST_F(ModemPorts, AFifthToolbarButtonRightOfTheOthers)
 
 TEST_F(ModemPorts, TheChosenPortsAreUsedAtOnceAndAfterARestart)
 {
-    EXPECT_EQ(devices(), (PortNames{"COM5", "COM4"}));
+    EXPECT_EQ(devices(), (PortNames {"COM5", "COM4"}));
     // The dialog shows the names in use.
     QString shownControl, shownData;
     inDialog([&](QWidget *dialog) {
@@ -219,13 +224,15 @@ TEST_F(ModemPorts, TheChosenPortsAreUsedAtOnceAndAfterARestart)
     const DialogRun run = choose(control.path(), data.path());
     ASSERT_TRUE(run.opened);
     EXPECT_FALSE(run.stayedOpen) << run.problem.toStdString();
-    EXPECT_EQ(devices(), (PortNames{control.path(), data.path()}));
+    EXPECT_EQ(devices(), (PortNames {control.path(), data.path()}));
 
     // Start reaches them.
     get<QAbstractButton>("btnStart")->click();
     ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
     data.send("$GPGSV,3,1,12,01,40,083,46*7A\r\n");
-    ASSERT_TRUE(WaitUntil([&] { return get<LogPane>("txtData")->lines().contains("$GPGSV,3,1,12,01,40,083,46*7A"); }));
+    ASSERT_TRUE(WaitUntil([&] {
+        return get<LogPane>("txtData")->lines().contains("$GPGSV,3,1,12,01,40,083,46*7A");
+    }));
     get<QAbstractButton>("btnStop")->click();
     ASSERT_TRUE(control.waitForReceived("AT_OGPS=0\r\n"));
 
@@ -233,17 +240,19 @@ TEST_F(ModemPorts, TheChosenPortsAreUsedAtOnceAndAfterARestart)
     form.reset();
     TMainForm again(nullptr, settingsFile);
     again.show();
-    EXPECT_EQ(devicesOf(again), (PortNames{control.path(), data.path()}));
-    inDialog([&](QWidget *dialog) {
-        shownControl = list(dialog, "cbControlPort")->currentText();
-        shownData = list(dialog, "cbDataPort")->currentText();
-    }, &again);
+    EXPECT_EQ(devicesOf(again), (PortNames {control.path(), data.path()}));
+    inDialog(
+        [&](QWidget *dialog) {
+            shownControl = list(dialog, "cbControlPort")->currentText();
+            shownData = list(dialog, "cbDataPort")->currentText();
+        },
+        &again);
     EXPECT_EQ(shownControl, control.path());
     EXPECT_EQ(shownData, data.path());
 
     // Another store knows nothing of it: the defaults stand.
     TMainForm elsewhere(nullptr, scratch.filePath("other.ini"));
-    EXPECT_EQ(devicesOf(elsewhere), (PortNames{"COM5", "COM4"}));
+    EXPECT_EQ(devicesOf(elsewhere), (PortNames {"COM5", "COM4"}));
 }
 
 // main() hands the command line's names to setDevices(); they win over the
@@ -260,11 +269,18 @@ TEST_F(ModemPorts, TheCommandLineWinsOverTheRememberedChoiceForOneRun)
     const Case cases[] = {
         {"nothing", {}, {}, {"COM5", "COM4"}},
         {"remembered only", {}, {"/dev/ttyUSB2", "/dev/ttyUSB1"}, {"/dev/ttyUSB2", "/dev/ttyUSB1"}},
-        {"both options", {"--control-port", "/dev/ttyACM0", "--data-port", "/dev/ttyACM1"},
-         {"/dev/ttyUSB2", "/dev/ttyUSB1"}, {"/dev/ttyACM0", "/dev/ttyACM1"}},
-        {"control option", {"--control-port", "/dev/ttyACM0"}, {"/dev/ttyUSB2", "/dev/ttyUSB1"},
+        {"both options",
+         {"--control-port", "/dev/ttyACM0", "--data-port", "/dev/ttyACM1"},
+         {"/dev/ttyUSB2", "/dev/ttyUSB1"},
+         {"/dev/ttyACM0", "/dev/ttyACM1"}},
+        {"control option",
+         {"--control-port", "/dev/ttyACM0"},
+         {"/dev/ttyUSB2", "/dev/ttyUSB1"},
          {"/dev/ttyACM0", "/dev/ttyUSB1"}},
-        {"data option, nothing remembered", {"--data-port", "/dev/ttyACM1"}, {}, {"COM5", "/dev/ttyACM1"}},
+        {"data option, nothing remembered",
+         {"--data-port", "/dev/ttyACM1"},
+         {},
+         {"COM5", "/dev/ttyACM1"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,7 +288,8 @@ TEST_F(ModemPorts, TheCommandLineWinsOverTheRememberedChoiceForOneRun)
         if (!c.remembered.control.isEmpty())
             SavePortChoice(file, c.remembered);
         CommandLine commandLine;
-        ASSERT_EQ(commandLine.parse(QStringList{"quarlen-gps"} + c.arguments), CommandLine::Mode::Window);
+        ASSERT_EQ(commandLine.parse(QStringList {"quarlen-gps"} + c.arguments),
+                  CommandLine::Mode::Window);
         TMainForm window(nullptr, file);
         window.setDevices(commandLine.controlPort(), commandLine.dataPort());
         EXPECT_EQ(devicesOf(window), c.used);
@@ -309,13 +326,17 @@ TEST_F(ModemPorts, BadNamesAreRefusedWithTheirReasonAndNothingIsStored)
         {"", data.path(), "Control port: No device name was given."},
         {control.path(), "   ", "Data port: No device name was given."},
         {scratch.filePath("folder"), data.path(), "It is a folder, not a serial device."},
-        {control.path(), scratch.filePath("plain.txt"), "It is an ordinary file, not a serial device."},
+        {control.path(), scratch.filePath("plain.txt"),
+         "It is an ordinary file, not a serial device."},
         {"/dev/quarlen-no-such-modem", data.path(),
          "Control port /dev/quarlen-no-such-modem: The system says: No such file or directory.\n"
          "The device does not exist"},
-        {"ttyQuarlenGone", data.path(), "Control port ttyQuarlenGone (/dev/ttyQuarlenGone): The system says"},
-        {control.path(), scratch.filePath("Modem-\u00fc\u4e2d/ttyUSB0"), "The device does not exist"},
-        {control.path(), control.path(), "The control port and the data port must be two different devices"},
+        {"ttyQuarlenGone", data.path(),
+         "Control port ttyQuarlenGone (/dev/ttyQuarlenGone): The system says"},
+        {control.path(), scratch.filePath("Modem-\u00fc\u4e2d/ttyUSB0"),
+         "The device does not exist"},
+        {control.path(), control.path(),
+         "The control port and the data port must be two different devices"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE((c.control + " / " + c.data).toStdString());
@@ -330,7 +351,7 @@ TEST_F(ModemPorts, BadNamesAreRefusedWithTheirReasonAndNothingIsStored)
         EXPECT_TRUE(fits) << "the reason has room of its own";
         EXPECT_TRUE(run.stayedOpen);
         EXPECT_TRUE(run.problem.contains(c.reason)) << run.problem.toStdString();
-        EXPECT_EQ(devices(), (PortNames{"COM5", "COM4"}));
+        EXPECT_EQ(devices(), (PortNames {"COM5", "COM4"}));
         EXPECT_FALSE(QFile::exists(settingsFile));
     }
 
@@ -345,8 +366,8 @@ TEST_F(ModemPorts, BadNamesAreRefusedWithTheirReasonAndNothingIsStored)
         dialogButton(dialog, QDialogButtonBox::Ok)->click();
     });
     EXPECT_FALSE(run.stayedOpen) << run.problem.toStdString();
-    EXPECT_EQ(devices(), (PortNames{control.path(), data.path()}));
-    EXPECT_EQ(LoadPortChoice(settingsFile), (PortNames{control.path(), data.path()}));
+    EXPECT_EQ(devices(), (PortNames {control.path(), data.path()}));
+    EXPECT_EQ(LoadPortChoice(settingsFile), (PortNames {control.path(), data.path()}));
 }
 
 TEST_F(ModemPorts, CancelChangesNothing)
@@ -365,7 +386,7 @@ TEST_F(ModemPorts, CancelChangesNothing)
         dialogButton(dialog, QDialogButtonBox::Cancel)->click();
     });
     EXPECT_FALSE(run.stayedOpen);
-    EXPECT_EQ(devices(), (PortNames{control.path(), data.path()}));
+    EXPECT_EQ(devices(), (PortNames {control.path(), data.path()}));
     QFile f(settingsFile);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), stored);
@@ -416,8 +437,9 @@ TEST_F(ModemPorts, FindNamesAPortLeftOpenByAFailedStartAndANewChoiceReplacesIt)
         dialogButton(dialog, QDialogButtonBox::Ok)->click();
     });
     ASSERT_FALSE(run.stayedOpen) << run.problem.toStdString();
-    EXPECT_TRUE(found.contains(control.path() + ": not asked: this window holds it, left open after a "
-                                                "failed Start."))
+    EXPECT_TRUE(found.contains(control.path()
+                               + ": not asked: this window holds it, left open after a "
+                                 "failed Start."))
         << found.toStdString();
     EXPECT_FALSE(found.contains("This program has it open already")) << found.toStdString();
     EXPECT_FALSE(form->findChild<QObject *>("srControl")->property("Active").toBool());
@@ -438,21 +460,20 @@ class FifoWatchdog
 public:
     explicit FifoWatchdog(const QString &fifo)
         : m_thread([this, path = QFile::encodeName(fifo)] {
-              std::unique_lock<std::mutex> lock(m_mutex);
-              if (m_done.wait_for(lock, std::chrono::seconds(10), [this] { return m_finished; }))
-                  return;
-              m_fired = true;
-              while (!m_finished) {
-                  lock.unlock();
-                  const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
-                  if (fd >= 0)
-                      ::close(fd);
-                  lock.lock();
-                  m_done.wait_for(lock, std::chrono::milliseconds(20));
-              }
-          })
-    {
-    }
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (m_done.wait_for(lock, std::chrono::seconds(10), [this] { return m_finished; }))
+                return;
+            m_fired = true;
+            while (!m_finished) {
+                lock.unlock();
+                const int fd = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+                lock.lock();
+                m_done.wait_for(lock, std::chrono::milliseconds(20));
+            }
+        })
+    { }
     // Whether it had to step in.
     bool finish()
     {
@@ -486,7 +507,7 @@ TEST_F(ModemPorts, ASettingsFileThatIsAFifoKeepsNothingWaiting)
     {
         TMainForm window(nullptr, fifo);
         window.show();
-        EXPECT_EQ(devicesOf(window), (PortNames{"COM5", "COM4"}));
+        EXPECT_EQ(devicesOf(window), (PortNames {"COM5", "COM4"}));
     }
     try {
         SavePortChoice(fifo, {control.path(), data.path()});
@@ -525,18 +546,19 @@ TEST_F(PortsDialogTest, ListsTheDevicesByIdFirstAndAnEntryPutsItsDeviceInTheFiel
     SerialDevice onBoard;
     onBoard.name = "ttyS0";
     onBoard.path = "/dev/ttyS0";
-    const QList<SerialDevice> devices{
+    const QList<SerialDevice> devices {
         onBoard,
         usbPort("ttyUSB0", 0, QString()),
         usbPort("ttyUSB2", 2, "usb-Option_Globetrotter-if02-port0"),
         usbPort("ttyUSB1", 1, "usb-Option_Globetrotter-if01-port0"),
     };
-    PortsDialog dialog(devices, {"/dev/serial/by-id/usb-Option_Globetrotter-if02-port0", "/dev/ttyUSB1"});
+    PortsDialog dialog(devices,
+                       {"/dev/serial/by-id/usb-Option_Globetrotter-if02-port0", "/dev/ttyUSB1"});
     QComboBox *controlList = list(&dialog, "cbControlPort");
     ASSERT_NE(controlList, nullptr);
     EXPECT_TRUE(controlList->isEditable());
 
-    const QStringList expectedData{
+    const QStringList expectedData {
         "/dev/serial/by-id/usb-Option_Globetrotter-if02-port0",
         "/dev/serial/by-id/usb-Option_Globetrotter-if01-port0",
         "/dev/ttyS0",
@@ -546,7 +568,8 @@ TEST_F(PortsDialogTest, ListsTheDevicesByIdFirstAndAnEntryPutsItsDeviceInTheFiel
     for (int i = 0; i < controlList->count(); ++i)
         EXPECT_EQ(controlList->itemData(i).toString(), expectedData.at(i)) << i;
     EXPECT_EQ(controlList->itemText(0),
-              "/dev/serial/by-id/usb-Option_Globetrotter-if02-port0 (ttyUSB2, Globetrotter HSUPA Modem, interface 2)");
+              "/dev/serial/by-id/usb-Option_Globetrotter-if02-port0 (ttyUSB2, Globetrotter HSUPA "
+              "Modem, interface 2)");
     EXPECT_EQ(controlList->itemText(2), "/dev/ttyS0 (not on USB)");
     const QString tip = controlList->itemData(0, Qt::ToolTipRole).toString();
     for (const char *fact : {"/dev/ttyUSB2", "0af0:d033", "interface 2", "driver hso"})
@@ -587,7 +610,7 @@ TEST_F(PortsDialogTest, EnterTakesTheNameAsTyped)
     type(controlList, modem.path());
     QTest::keyClick(controlList->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << problemShown(&dialog).toStdString();
-    EXPECT_EQ(dialog.ports(), (PortNames{modem.path(), receiver.path()}));
+    EXPECT_EQ(dialog.ports(), (PortNames {modem.path(), receiver.path()}));
 }
 
 // A receiver that is on: a GGA sentence every 100 ms.
@@ -625,19 +648,23 @@ TEST_F(PortsDialogTest, FindAsksEachPortAndFillsInWhatItFound)
     EXPECT_FALSE(find->isEnabled());
     EXPECT_FALSE(dialogButton(&dialog, QDialogButtonBox::Ok)->isEnabled());
     EXPECT_TRUE(dialogButton(&dialog, QDialogButtonBox::Cancel)->isEnabled());
-    EXPECT_TRUE(results->toPlainText().contains("Asking 2 devices")) << results->toPlainText().toStdString();
+    EXPECT_TRUE(results->toPlainText().contains("Asking 2 devices"))
+        << results->toPlainText().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return find->isEnabled(); }, 20000));
 
     EXPECT_EQ(list(&dialog, "cbControlPort")->currentText(), modem.path());
     EXPECT_EQ(list(&dialog, "cbDataPort")->currentText(), receiver.path());
-    EXPECT_EQ(dialog.ports(), (PortNames{modem.path(), receiver.path()}));
+    EXPECT_EQ(dialog.ports(), (PortNames {modem.path(), receiver.path()}));
     const QString text = results->toPlainText();
-    EXPECT_TRUE(text.contains(modem.path() + ": answers AT commands: Quarlen test modem")) << text.toStdString();
-    EXPECT_TRUE(text.contains(receiver.path() + ": sends NMEA: the receiver is on")) << text.toStdString();
+    EXPECT_TRUE(text.contains(modem.path() + ": answers AT commands: Quarlen test modem"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(receiver.path() + ": sends NMEA: the receiver is on"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("Found both ports")) << text.toStdString();
     EXPECT_TRUE(dialogButton(&dialog, QDialogButtonBox::Ok)->isEnabled());
-    EXPECT_TRUE(dialogButton(&dialog, QDialogButtonBox::Ok)->hasFocus()) << "Enter means OK, not Cancel";
-    EXPECT_EQ(modem.commands, QList<QByteArray>{"ATI"}) << "no GPS command";
+    EXPECT_TRUE(dialogButton(&dialog, QDialogButtonBox::Ok)->hasFocus())
+        << "Enter means OK, not Cancel";
+    EXPECT_EQ(modem.commands, QList<QByteArray> {"ATI"}) << "no GPS command";
 
     // Both ports are free again.
     for (const QString &path : {modem.path(), receiver.path()}) {
@@ -657,13 +684,15 @@ TEST_F(PortsDialogTest, FindWithTheReceiverOffNamesTheSilentPorts)
     EXPECT_EQ(list(&dialog, "cbControlPort")->currentText(), modem.path());
     EXPECT_EQ(list(&dialog, "cbDataPort")->currentText(), modem.path()) << "nothing found for it";
     const QString text = dialog.findChild<QPlainTextEdit *>("txtFind")->toPlainText();
-    EXPECT_TRUE(text.contains("most likely one of the silent ports: " + silent.path())) << text.toStdString();
+    EXPECT_TRUE(text.contains("most likely one of the silent ports: " + silent.path()))
+        << text.toStdString();
 }
 
 TEST_F(PortsDialogTest, CancelDuringFindReleasesThePort)
 {
     FakeDevice silent;
-    auto dialog = std::make_unique<PortsDialog>(QList<SerialDevice>{}, PortNames{silent.path(), QString()});
+    auto dialog =
+        std::make_unique<PortsDialog>(QList<SerialDevice> {}, PortNames {silent.path(), QString()});
     dialog->show();
     dialog->findChild<QPushButton *>("btnFind")->click();
     ASSERT_TRUE(silent.waitForReceived("ATI\r\n"));

@@ -22,12 +22,13 @@ namespace {
 
 // Three read-only fields like the window's, with the menu on them and the
 // browser replaced by a list of the addresses it was asked to open.
-struct Fields : ::testing::Test {
+struct Fields : ::testing::Test
+{
     QWidget window;
     QLineEdit *lat = new QLineEdit(&window);
     QLineEdit *lon = new QLineEdit(&window);
     QLineEdit *alt = new QLineEdit(&window);
-    PositionMenu menu{{lat, lon, alt}, &window};
+    PositionMenu menu {{lat, lon, alt}, &window};
     QList<QUrl> opened;
     bool browserWorks = true;
 
@@ -89,7 +90,10 @@ TEST_F(Fields, BeforeAFixTheEntriesAreThereButDisabled)
 
 TEST_F(Fields, EachEntryGivesTheFixInItsForm)
 {
-    const struct { const char *label, *sentence, *decimal, *tip, *nmea; } cases[] = {
+    const struct
+    {
+        const char *label, *sentence, *decimal, *tip, *nmea;
+    } cases[] = {
         {"north east", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
          "48.117300, 11.516667", "48.117300° N, 11.516667° E", "N4807.038,E01131.000"},
         {"north west", "$GPGGA,064753.89,4025.0160,N,00342.2164,W,1,08,0.9,656.2,M,51.6,M,,*78",
@@ -111,7 +115,7 @@ TEST_F(Fields, EachEntryGivesTheFixInItsForm)
             EXPECT_EQ(QApplication::clipboard()->text(), c.nmea);
             opened.clear();
             choose(field, "Open in map");
-            EXPECT_EQ(opened, QList<QUrl>{QUrl(url)});
+            EXPECT_EQ(opened, QList<QUrl> {QUrl(url)});
         }
     }
 }
@@ -153,7 +157,8 @@ TEST_F(Fields, WithoutABrowserTheAddressLandsOnTheClipboard)
     browserWorks = false;
     menu.setFix(decoded("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47"));
     choose(alt, "Open in map");
-    const QString url = "https://www.openstreetmap.org/?mlat=48.117300&mlon=11.516667#map=17/48.117300/11.516667";
+    const QString url =
+        "https://www.openstreetmap.org/?mlat=48.117300&mlon=11.516667#map=17/48.117300/11.516667";
     EXPECT_EQ(QApplication::clipboard()->text(), url);
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr) << "the user is not told";

@@ -38,7 +38,8 @@ const std::string Gga3d = "GPGGA,123519.00,4807.038,N,01131.000,E,1,08,0.9,545.4
 const std::string Rmc = "GPRMC,123519.00,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W";
 const std::string Gsv = "GPGSV,1,1,04,04,40,083,46,05,17,308,41,09,20,044,42,12,07,344,39";
 
-struct PanelCase {
+struct PanelCase
+{
     const char *name;
     std::vector<std::string> sentences;
     std::map<std::string, QString> texts; // by object name
@@ -56,14 +57,16 @@ const PanelCase Cases[] = {
       {"lblPanelSpeed", "41.5 km/h, course 84\u00b0"},
       {"lblPanelAge", "0 s ago"}}},
     {"2D fix, accuracy stated by the receiver (GST)",
-     {Gga3d, "GPGSA,A,2,04,05,09,,,,,,,,,,2.5,1.3,2.1", Gsv, "GPGST,123519.00,1.2,2.5,1.6,45.0,1.8,2.4,3.2"},
+     {Gga3d, "GPGSA,A,2,04,05,09,,,,,,,,,,2.5,1.3,2.1", Gsv,
+      "GPGST,123519.00,1.2,2.5,1.6,45.0,1.8,2.4,3.2"},
      {{"lblPanelFix", "2D"},
       {"lblPanelSatellites", "3 used of 4 in view"},
       {"lblPanelAccuracy", "\u00b13.0 m, from the receiver"},
       {"lblPanelTime", "12:35:19 UTC"},
       {"lblPanelSpeed", "\u2013"}}},
     {"differential fix",
-     {"GPGGA,123519.00,4807.038,S,01131.000,W,2,08,1.2,545.4,M,46.9,M,,", "GPGSA,A,3,04,05,09,12,,,,,,,,,2.5,1.3,2.1"},
+     {"GPGGA,123519.00,4807.038,S,01131.000,W,2,08,1.2,545.4,M,46.9,M,,",
+      "GPGSA,A,3,04,05,09,12,,,,,,,,,2.5,1.3,2.1"},
      {{"lblPanelPosition", "-48.117300, -11.516667"},
       {"lblPanelFix", "3D, differential"},
       {"lblPanelAccuracy", "\u00b16.0 m, estimate"}}},
@@ -92,7 +95,7 @@ TEST(PositionPanelTexts, SayWhatTheReceiverSent)
     for (const PanelCase &c : Cases) {
         SCOPED_TRACE(c.name);
         const Epoch epoch = Cycle(c.sentences);
-        SkyForm form{QString()};
+        SkyForm form {QString()};
         form.showEpoch(epoch);
         form.show();
         ASSERT_NE(form.findChild<QWidget *>(QStringLiteral("positionPanel")), nullptr);
@@ -112,17 +115,20 @@ TEST(PositionPanelTexts, SayWhatTheReceiverSent)
 // accuracy was found in the accuracy's.
 TEST(PositionPanelTexts, TooltipsSayWhereTheNumbersComeFrom)
 {
-    SkyForm form{QString()};
+    SkyForm form {QString()};
     form.showEpoch(Cycle({Gga3d, "GPGSA,A,3,04,05,09,12,,,,,,,,,2.5,1.3,2.1", Gsv}));
     form.show();
-    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblPanelSatellites"))->toolTip(),
-              "The receiver says it used 8 satellites for this fix (the count in its GGA sentence).");
-    EXPECT_EQ(form.findChild<QLabel *>(QStringLiteral("lblPanelAccuracy"))->toolTip(),
-              "A rough estimate: HDOP 0.9 \u00d7 5 m. The receiver sent no error of its own (GST).");
+    EXPECT_EQ(
+        form.findChild<QLabel *>(QStringLiteral("lblPanelSatellites"))->toolTip(),
+        "The receiver says it used 8 satellites for this fix (the count in its GGA sentence).");
+    EXPECT_EQ(
+        form.findChild<QLabel *>(QStringLiteral("lblPanelAccuracy"))->toolTip(),
+        "A rough estimate: HDOP 0.9 \u00d7 5 m. The receiver sent no error of its own (GST).");
     form.showEpoch(Cycle({Gga3d, "GPGST,123519.00,1.2,2.5,1.6,45.0,1.8,2.4,3.2"}));
     EXPECT_TRUE(WaitUntil([&] {
         return form.findChild<QLabel *>(QStringLiteral("lblPanelAccuracy"))->toolTip()
-            == "The receiver's own estimate of its error (one standard deviation), from its GST sentence.";
+            == "The receiver's own estimate of its error (one standard deviation), from its GST "
+               "sentence.";
     }));
 }
 
@@ -130,7 +136,7 @@ TEST(PositionPanelTexts, TooltipsSayWhereTheNumbersComeFrom)
 // type and satellites speak of the new search from its start.
 TEST(PositionPanelEarlier, GreyedFromANewSearchUntilTheNextFix)
 {
-    SkyForm form{QString()};
+    SkyForm form {QString()};
     form.showEpoch(Cycle({Gga3d, Rmc, "GPGSA,A,3,04,05,09,12,,,,,,,,,2.5,1.3,2.1", Gsv}));
     form.show();
     auto *position = form.findChild<QLabel *>(QStringLiteral("lblPanelPosition"));
@@ -145,7 +151,8 @@ TEST(PositionPanelEarlier, GreyedFromANewSearchUntilTheNextFix)
 
     form.showEpoch(Cycle({"GPGGA,123520.00,,,,,0,00,,,M,,M,,", Gsv}));
     EXPECT_FALSE(WaitUntil([&] { return position->isEnabled(); }, 1500)) << "no fix yet";
-    form.showEpoch(Cycle({"GPGGA,123521.00,4807.100,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", Gsv}));
+    form.showEpoch(
+        Cycle({"GPGGA,123521.00,4807.100,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", Gsv}));
     EXPECT_TRUE(WaitUntil([&] { return position->isEnabled(); }));
     EXPECT_EQ(position->text(), "48.118333, 11.516667");
 }
@@ -153,7 +160,7 @@ TEST(PositionPanelEarlier, GreyedFromANewSearchUntilTheNextFix)
 // The age counts up on the window's own clock, once a second.
 TEST(PositionPanelAge, CountsTheSecondsSinceTheFix)
 {
-    SkyForm form{QString()};
+    SkyForm form {QString()};
     form.showEpoch(Cycle({Gga3d}));
     form.show();
     auto *age = form.findChild<QLabel *>(QStringLiteral("lblPanelAge"));
@@ -165,7 +172,7 @@ TEST(PositionPanelAge, CountsTheSecondsSinceTheFix)
 // clipboard, the map in the browser.
 TEST(PositionPanelButtons, CopyThePositionAndOpenTheMap)
 {
-    SkyForm form{QString()};
+    SkyForm form {QString()};
     form.showEpoch(Cycle({Gga3d}));
     form.show();
     auto *panel = form.findChild<PositionPanel *>(QStringLiteral("positionPanel"));
@@ -178,5 +185,7 @@ TEST(PositionPanelButtons, CopyThePositionAndOpenTheMap)
     form.findChild<QPushButton *>(QStringLiteral("btnCopyPosition"))->click();
     EXPECT_EQ(QApplication::clipboard()->text(), "48.117300, 11.516667");
     form.findChild<QPushButton *>(QStringLiteral("btnOpenMap"))->click();
-    EXPECT_EQ(opened, "https://www.openstreetmap.org/?mlat=48.117300&mlon=11.516667#map=17/48.117300/11.516667");
+    EXPECT_EQ(
+        opened,
+        "https://www.openstreetmap.org/?mlat=48.117300&mlon=11.516667#map=17/48.117300/11.516667");
 }

@@ -17,11 +17,11 @@
 struct SaveDialogRun
 {
     bool dialogShown = false;
-    QString dialogName;    // the dialog's objectName
+    QString dialogName; // the dialog's objectName
     QString dialogTitle;
-    QString dialogFolder;  // the folder it showed as it opened
-    QString proposedName;  // the file name field as the dialog opened
-    QStringList boxes;     // text of each message box that opened
+    QString dialogFolder;      // the folder it showed as it opened
+    QString proposedName;      // the file name field as the dialog opened
+    QStringList boxes;         // text of each message box that opened
     bool dialogStayed = false; // the dialog was still open after its answer
 };
 

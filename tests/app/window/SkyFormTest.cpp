@@ -47,7 +47,10 @@ const QByteArray NextGpsCycle = Lines({
 class SkyWindow : public MainFormTest
 {
 protected:
-    QTableWidget *table() { return form->findChild<QTableWidget *>(QStringLiteral("tblSatellites")); }
+    QTableWidget *table()
+    {
+        return form->findChild<QTableWidget *>(QStringLiteral("tblSatellites"));
+    }
     SkyForm *sky() { return form->findChild<SkyForm *>(QStringLiteral("SkyForm")); }
 
     // The table's rows as the user reads them, in the order shown.
@@ -113,8 +116,9 @@ TEST_F(SkyWindow, TableShowsTheLatestCycleOfEachSystem)
     startAndOpen();
     data.send(FirstBurst);
     const QStringList first = {
-        "GPS|5|45|120|38|Yes", "GPS|12|80|10|44|Yes", "GPS|17|10|300||", "GPS|25|30|200|21|",
-        "GPS|29|20|150|30|", "GLONASS|65|50|90|35|Yes", "GLONASS|72|5|270|15|",
+        "GPS|5|45|120|38|Yes",  "GPS|12|80|10|44|Yes", "GPS|17|10|300||",
+        "GPS|25|30|200|21|",    "GPS|29|20|150|30|",   "GLONASS|65|50|90|35|Yes",
+        "GLONASS|72|5|270|15|",
     };
     EXPECT_TRUE(WaitUntil([&] { return rows().size() == first.size(); }));
     table()->sortByColumn(0, Qt::DescendingOrder); // System: GPS before GLONASS
@@ -126,13 +130,19 @@ TEST_F(SkyWindow, TableShowsTheLatestCycleOfEachSystem)
     EXPECT_EQ(shown, first);
 
     const QString summary = get<QLabel>("lblSkySummary")->text();
-    EXPECT_EQ(summary, "7 satellites in view, 3 used \u00b7 best signal 44 dB-Hz \u00b7 average of used 39 dB-Hz"
-                       " \u00b7 3D fix \u00b7 PDOP 1.8, HDOP 1.0, VDOP 1.5");
-    EXPECT_EQ(get("skyPlot")->accessibleDescription(), "7 satellites in view, 3 used, strongest 44 dB-Hz");
+    EXPECT_EQ(
+        summary,
+        "7 satellites in view, 3 used \u00b7 best signal 44 dB-Hz \u00b7 average of used 39 dB-Hz"
+        " \u00b7 3D fix \u00b7 PDOP 1.8, HDOP 1.0, VDOP 1.5");
+    EXPECT_EQ(get("skyPlot")->accessibleDescription(),
+              "7 satellites in view, 3 used, strongest 44 dB-Hz");
 
     data.send(NextGpsCycle);
     const QStringList next = {
-        "GPS|5|46|121|40|Yes", "GPS|31|12|60|25|", "GLONASS|65|50|90|35|Yes", "GLONASS|72|5|270|15|",
+        "GPS|5|46|121|40|Yes",
+        "GPS|31|12|60|25|",
+        "GLONASS|65|50|90|35|Yes",
+        "GLONASS|72|5|270|15|",
     };
     EXPECT_TRUE(WaitUntil([&] { return rows().size() == next.size(); }));
     shown = rows();
@@ -148,7 +158,12 @@ TEST_F(SkyWindow, TableSortsByAnyColumn)
     startAndOpen();
     data.send(FirstBurst);
     ASSERT_TRUE(WaitUntil([&] { return rows().size() == 7; }));
-    struct Case { int column; Qt::SortOrder order; QStringList firstColumnValues; };
+    struct Case
+    {
+        int column;
+        Qt::SortOrder order;
+        QStringList firstColumnValues;
+    };
     const Case cases[] = {
         {1, Qt::AscendingOrder, {"5", "12", "17", "25", "29", "65", "72"}},
         {2, Qt::DescendingOrder, {"80", "50", "45", "30", "20", "10", "5"}},
@@ -259,10 +274,13 @@ TEST_F(SkyWindow, LastPictureStaysAfterTheSessionWithItsAge)
     EXPECT_FALSE(age->isVisible()) << "no age while the session runs";
     click("btnStop");
     EXPECT_TRUE(WaitUntil([&] { return age->isVisible(); }));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^last seen 0:0[0-9] ago$")).match(age->text()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^last seen 0:0[0-9] ago$"))
+                    .match(age->text())
+                    .hasMatch())
         << age->text().toStdString();
     EXPECT_EQ(rows().size(), 7);
-    EXPECT_TRUE(WaitUntil([&] { return age->text() != "last seen 0:00 ago"; }, 5000)) << "the age goes on";
+    EXPECT_TRUE(WaitUntil([&] { return age->text() != "last seen 0:00 ago"; }, 5000))
+        << "the age goes on";
 
     click("btnStart"); // a new session starts from an empty sky
     EXPECT_TRUE(WaitUntil([&] { return rows().isEmpty() && !age->isVisible(); }));
@@ -276,7 +294,8 @@ TEST_F(SkyWindow, FilterHidesASystem)
     ASSERT_TRUE(WaitUntil([&] { return rows().size() == 7; }));
     get<QCheckBox>("chkSkyGps")->click();
     EXPECT_TRUE(WaitUntil([&] { return rows().size() == 2; }));
-    EXPECT_EQ(get("skyPlot")->accessibleDescription(), "2 satellites in view, 1 used, strongest 35 dB-Hz");
+    EXPECT_EQ(get("skyPlot")->accessibleDescription(),
+              "2 satellites in view, 1 used, strongest 35 dB-Hz");
     get<QCheckBox>("chkSkyGps")->click();
     EXPECT_TRUE(WaitUntil([&] { return rows().size() == 7; }));
 }
@@ -300,7 +319,9 @@ TEST(SkyWindowSettings, PlaceSizeAndFilterAreRemembered)
         placed = sky->geometry();
         sky->close();
     }
-    EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("SatellitesWindow/hiddenSystems").toStringList(),
+    EXPECT_EQ(QSettings(file, QSettings::IniFormat)
+                  .value("SatellitesWindow/hiddenSystems")
+                  .toStringList(),
               QStringList({"GLONASS"}));
     TMainForm form(nullptr, file);
     auto *sky = form.findChild<SkyForm *>(QStringLiteral("SkyForm"));
@@ -317,7 +338,8 @@ TEST(SkyPlotPicture, NorthUpAzimuthClockwiseZenithInTheCentre)
     SkyPlot plot;
     plot.resize(300, 300);
     const QColor strong = SkyPalette::signalColour(45);
-    plot.setSatellites({{SatelliteSystem::Gps, 1, 90, 0, 45, true}, {SatelliteSystem::Gps, 2, 0, 90, 45, true}});
+    plot.setSatellites(
+        {{SatelliteSystem::Gps, 1, 90, 0, 45, true}, {SatelliteSystem::Gps, 2, 0, 90, 45, true}});
     QImage image(plot.size(), QImage::Format_RGB32);
     plot.render(&image);
     const QColor background = plot.palette().color(QPalette::Base);
@@ -378,7 +400,7 @@ TEST(SkyWindowUnplaced, ListedTableDashesNothingDrawnAtNorth)
 {
     const SkyState sky = FirstTelitSky();
     ASSERT_FALSE(sky.satellites().empty());
-    SkyForm form{QString()};
+    SkyForm form {QString()};
     form.showSky(sky);
     form.show(); // shows the sky at once
     ASSERT_TRUE(WaitUntil([&] { return form.isVisible(); }));
@@ -391,10 +413,12 @@ TEST(SkyWindowUnplaced, ListedTableDashesNothingDrawnAtNorth)
     auto *table = form.findChild<QTableWidget *>(QStringLiteral("tblSatellites"));
     QStringList places;
     for (int r = 0; r < table->rowCount(); ++r)
-        places << table->item(r, 1)->text() + ' ' + table->item(r, 2)->text() + ' ' + table->item(r, 3)->text();
+        places << table->item(r, 1)->text() + ' ' + table->item(r, 2)->text() + ' '
+                + table->item(r, 3)->text();
     places.sort();
-    EXPECT_EQ(places, QStringList({"13 \u2013 \u2013", "15 76 248", "17 25 106", "19 \u2013 \u2013", "24 43 270",
-                                   "28 42 55"}));
+    EXPECT_EQ(places,
+              QStringList({"13 \u2013 \u2013", "15 76 248", "17 25 106", "19 \u2013 \u2013",
+                           "24 43 270", "28 42 55"}));
 
     auto *plot = form.findChild<SkyPlot *>(QStringLiteral("skyPlot"));
     QImage drawn(plot->size(), QImage::Format_RGB32);

@@ -15,7 +15,8 @@ namespace {
 // How far apart two colours are, summed over red, green and blue.
 int distance(const QColor &a, const QColor &b)
 {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+        + std::abs(a.blue() - b.blue());
 }
 
 // The row of the pixel nearest to `colour` in columns x0..x1 of `area`, or
@@ -54,17 +55,23 @@ TEST(SkyHistoryPicture, EachLineAtTheHeightOfItsValue)
         // 12 in view, 8 in the last quarter; 4 used; 44 dB-Hz, missing in
         // the middle fifth.
         for (int i = 0; i < seconds; ++i)
-            history.addPoint(i < seconds * 3 / 4 ? 12 : 8, 4, i >= seconds * 2 / 5 && i < seconds * 3 / 5 ? -1 : 44);
+            history.addPoint(i < seconds * 3 / 4 ? 12 : 8, 4,
+                             i >= seconds * 2 / 5 && i < seconds * 3 / 5 ? -1 : 44);
         QImage image(history.size(), QImage::Format_RGB32);
         history.render(&image);
 
         const QRect area = history.plotArea();
         ASSERT_GT(area.height(), 50);
         // The row of a value: its share of the strip's height, up from the bottom.
-        auto height = [&](int value, int top) { return area.bottom() - area.height() * value / top; };
+        auto height = [&](int value, int top) {
+            return area.bottom() - area.height() * value / top;
+        };
         // Ten columns at `fraction` of the session's time.
-        const int spanLeft = area.right() - area.width() * (seconds - 1) / std::max(60, seconds - 1);
-        auto at = [&](double fraction) { return spanLeft + int(fraction * (area.right() - spanLeft)) - 5; };
+        const int spanLeft =
+            area.right() - area.width() * (seconds - 1) / std::max(60, seconds - 1);
+        auto at = [&](double fraction) {
+            return spanLeft + int(fraction * (area.right() - spanLeft)) - 5;
+        };
         auto near = [](int row, int expected) { return std::abs(row - expected) <= 3; };
 
         // The scale reaches above the most in view: their line stays inside the frame.
@@ -81,7 +88,8 @@ TEST(SkyHistoryPicture, EachLineAtTheHeightOfItsValue)
         EXPECT_TRUE(near(row, height(4, top))) << "4 used: row " << row;
         row = rowOf(image, area, SkyHistory::SignalColour, at(0.2), at(0.2) + 9);
         EXPECT_TRUE(near(row, height(44, SkyHistory::TopSnr))) << "44 dB-Hz: row " << row;
-        EXPECT_EQ(rowOf(image, area, SkyHistory::SignalColour, at(0.5), at(0.5) + 9), -1) << "no signal, no line";
+        EXPECT_EQ(rowOf(image, area, SkyHistory::SignalColour, at(0.5), at(0.5) + 9), -1)
+            << "no signal, no line";
     }
 }
 
@@ -90,7 +98,8 @@ TEST(SkyHistoryPicture, EachLineAtTheHeightOfItsValue)
 // strip shows the last half hour and its labels go on counting.
 TEST(SkyHistoryAxis, TimeLabelsCountFromTheSessionsStart)
 {
-    struct Case {
+    struct Case
+    {
         int seconds;
         QStringList labels; // the first few
         int interval;       // seconds between two ticks
@@ -114,14 +123,17 @@ TEST(SkyHistoryAxis, TimeLabelsCountFromTheSessionsStart)
         EXPECT_EQ(labels, c.labels);
         const QRect area = history.plotArea();
         // The newest point, the session's last second, is at the right edge.
-        const double pixelsPerSecond = area.width() / std::max(60.0, std::min(c.seconds, SkyHistory::MaxPoints) - 1.0);
+        const double pixelsPerSecond =
+            area.width() / std::max(60.0, std::min(c.seconds, SkyHistory::MaxPoints) - 1.0);
         for (std::size_t i = 0; i < ticks.size(); ++i) {
             EXPECT_GE(ticks[i].x, area.left());
             EXPECT_LE(ticks[i].x, area.right());
             const int second = SecondsOf(ticks[i].text);
-            EXPECT_NEAR(ticks[i].x, area.right() - (c.seconds - second) * pixelsPerSecond, 1.0) << ticks[i].text.toStdString();
+            EXPECT_NEAR(ticks[i].x, area.right() - (c.seconds - second) * pixelsPerSecond, 1.0)
+                << ticks[i].text.toStdString();
             if (i > 0)
-                EXPECT_EQ(second, SecondsOf(ticks[i - 1].text) + c.interval) << "one interval after the tick before";
+                EXPECT_EQ(second, SecondsOf(ticks[i - 1].text) + c.interval)
+                    << "one interval after the tick before";
         }
     }
 }
@@ -156,7 +168,9 @@ TEST(SkyHistoryAxis, MarksTheFirstFixAndEachChange)
     const double pixelsPerSecond = area.width() / 79.0;
     const int seconds[] = {31, 51, 61, 71};
     for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(marks[std::size_t(i)].x, area.right() - (80 - seconds[i]) * pixelsPerSecond, 1.0) << i;
+        EXPECT_NEAR(marks[std::size_t(i)].x, area.right() - (80 - seconds[i]) * pixelsPerSecond,
+                    1.0)
+            << i;
 
     QImage image(history.size(), QImage::Format_RGB32);
     history.render(&image);

@@ -26,19 +26,21 @@ std::vector<SkySatellite> ThirtySatellites()
 {
     using S = SatelliteSystem;
     std::vector<SkySatellite> sky = {
-        {S::Gps, 5, 40, 100, 45, true},      {S::Gps, 7, 41, 102, 38, true},     {S::Glonass, 66, 39, 101, 30, false},
-        {S::Galileo, 11, 42, 99, 44, true},  {S::BeiDou, 201, 40, 104, 22, false},
-        {S::Galileo, 4, 0, 90, 33, false},   {S::Galileo, 9, 2, 88, 41, true},   {S::Gps, 14, 1, 93, 15, false},
-        {S::Glonass, 72, 3, 91, -1, false},
-        {S::Gps, 2, 1, 359, 20, false},      {S::Glonass, 80, 2, 2, 36, true},   {S::Gps, 30, 0, 4, 12, false},
-        {S::Gps, 12, 89, 10, 44, true},      {S::Galileo, 19, 87, 200, 39, true}, {S::Glonass, 70, 86, 320, 28, false},
-        {S::Gps, 21, 31, 3, 40, true},       {S::Galileo, 24, 61, 4, 37, true},
+        {S::Gps, 5, 40, 100, 45, true},       {S::Gps, 7, 41, 102, 38, true},
+        {S::Glonass, 66, 39, 101, 30, false}, {S::Galileo, 11, 42, 99, 44, true},
+        {S::BeiDou, 201, 40, 104, 22, false}, {S::Galileo, 4, 0, 90, 33, false},
+        {S::Galileo, 9, 2, 88, 41, true},     {S::Gps, 14, 1, 93, 15, false},
+        {S::Glonass, 72, 3, 91, -1, false},   {S::Gps, 2, 1, 359, 20, false},
+        {S::Glonass, 80, 2, 2, 36, true},     {S::Gps, 30, 0, 4, 12, false},
+        {S::Gps, 12, 89, 10, 44, true},       {S::Galileo, 19, 87, 200, 39, true},
+        {S::Glonass, 70, 86, 320, 28, false}, {S::Gps, 21, 31, 3, 40, true},
+        {S::Galileo, 24, 61, 4, 37, true},
     };
     // The rest spread around the sky.
     const SatelliteSystem systems[] = {S::Gps, S::Glonass, S::Galileo, S::BeiDou, S::Sbas};
     for (int i = 0; sky.size() < 30; ++i)
-        sky.push_back({systems[i % 5], i % 5 == 4 ? 120 + i : 40 + i, 10 + (i * 23) % 75, (i * 137) % 360,
-                       i % 3 == 0 ? -1 : 18 + (i * 7) % 30, i % 2 == 0});
+        sky.push_back({systems[i % 5], i % 5 == 4 ? 120 + i : 40 + i, 10 + (i * 23) % 75,
+                       (i * 137) % 360, i % 3 == 0 ? -1 : 18 + (i * 7) % 30, i % 2 == 0});
     return sky;
 }
 
@@ -52,7 +54,12 @@ bool Covers(const QRectF &rect, const QPointF &centre, qreal radius)
 
 std::string Text(const QRectF &r)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
 }
 
 } // namespace
@@ -69,7 +76,7 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
     qreal smallest = 0, largest = 0;
     for (const QSize size : {QSize(520, 560), QSize(760, 640), QSize(1400, 900)}) {
         SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
-        SkyForm form{QString()};
+        SkyForm form {QString()};
         form.resize(size);
         form.show();
         QApplication::processEvents();
@@ -85,20 +92,24 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
         fixed.insert(fixed.end(), layout.rings.begin(), layout.rings.end());
 
         int lettered = 0;
-        int ringsCovered = 0; // by discs: the rings' labels move to where the fewest discs cover them
+        int ringsCovered =
+            0; // by discs: the rings' labels move to where the fewest discs cover them
         for (std::size_t i = 0; i < layout.discs.size(); ++i) {
             const SkyPlot::Drawn &d = layout.discs[i];
             for (const QRectF &f : layout.compass)
-                EXPECT_FALSE(Covers(f, d.centre, r)) << "disc " << d.satellite.prn << " on a compass letter";
+                EXPECT_FALSE(Covers(f, d.centre, r))
+                    << "disc " << d.satellite.prn << " on a compass letter";
             for (const QRectF &f : layout.rings)
                 ringsCovered += Covers(f, d.centre, r);
             if (d.letter.isNull())
                 continue;
             ++lettered;
-            const std::string which = "letter of " + std::to_string(d.satellite.prn) + " at " + Text(d.letter);
+            const std::string which =
+                "letter of " + std::to_string(d.satellite.prn) + " at " + Text(d.letter);
             EXPECT_TRUE(QRectF(plot->rect()).contains(d.letter)) << which;
             for (const SkyPlot::Drawn &other : layout.discs)
-                EXPECT_FALSE(Covers(d.letter, other.centre, r)) << which << " covers disc " << other.satellite.prn;
+                EXPECT_FALSE(Covers(d.letter, other.centre, r))
+                    << which << " covers disc " << other.satellite.prn;
             for (std::size_t j = i + 1; j < layout.discs.size(); ++j)
                 EXPECT_FALSE(d.letter.intersects(layout.discs[j].letter))
                     << which << " covers the letter of " << layout.discs[j].satellite.prn;
@@ -106,7 +117,8 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
                 EXPECT_FALSE(d.letter.intersects(f)) << which << " covers " << Text(f);
         }
         EXPECT_GE(lettered, 27) << "letters left out: " << 30 - lettered;
-        EXPECT_NE(layout.ringSide, 0) << "two satellites sit on the rings' labels by the north axis";
+        EXPECT_NE(layout.ringSide, 0)
+            << "two satellites sit on the rings' labels by the north axis";
         EXPECT_LE(ringsCovered, 1) << "discs on the rings' labels";
 
         // The pixels the satellites add to the empty plot.
@@ -131,7 +143,8 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
                     const SkyPlot::Drawn &d = layout.discs[i];
                     if (QLineF(at, d.centre).length() <= r + 2.5)
                         inside = true;
-                    if (!d.letter.isNull() && d.letter.adjusted(-1.5, -1.5, 1.5, 1.5).contains(at)) {
+                    if (!d.letter.isNull()
+                        && d.letter.adjusted(-1.5, -1.5, 1.5, 1.5).contains(at)) {
                         inside = true;
                         ++inLetter[i];
                     }
@@ -141,7 +154,8 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
         EXPECT_EQ(stray, 0) << "pixels drawn outside every disc and letter";
         for (std::size_t i = 0; i < layout.discs.size(); ++i)
             if (!layout.discs[i].letter.isNull())
-                EXPECT_GT(inLetter[i], 3) << "no letter drawn for " << layout.discs[i].satellite.prn;
+                EXPECT_GT(inLetter[i], 3)
+                    << "no letter drawn for " << layout.discs[i].satellite.prn;
 
         if (smallest == 0)
             smallest = r;
@@ -155,9 +169,10 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
 TEST(SignalBarsPicture, BarsUseTheWholeWidth)
 {
     using S = SatelliteSystem;
-    const std::vector<SkySatellite> sky = {{S::Gps, 5, 40, 100, 45, true},  {S::Gps, 7, 41, 102, 38, true},
-                                           {S::Gps, 12, 60, 20, 30, false}, {S::Glonass, 66, 39, 101, 30, true},
-                                           {S::Glonass, 70, 20, 200, 25, false}, {S::Galileo, 11, 42, 99, 44, true}};
+    const std::vector<SkySatellite> sky = {
+        {S::Gps, 5, 40, 100, 45, true},       {S::Gps, 7, 41, 102, 38, true},
+        {S::Gps, 12, 60, 20, 30, false},      {S::Glonass, 66, 39, 101, 30, true},
+        {S::Glonass, 70, 20, 200, 25, false}, {S::Galileo, 11, 42, 99, 44, true}};
     for (const int width : {300, 800, 1400}) {
         SCOPED_TRACE(std::to_string(width) + " wide");
         SignalBars bars;
@@ -171,8 +186,8 @@ TEST(SignalBarsPicture, BarsUseTheWholeWidth)
         for (int x = 0; x < width; ++x) {
             const bool outline = image.pixelColor(x, row) == SkyPalette::outline();
             const bool bar = outline || image.pixelColor(x, row) == SkyPalette::signalColour(45)
-                          || image.pixelColor(x, row) == SkyPalette::signalColour(30)
-                          || image.pixelColor(x, row) == SkyPalette::signalColour(25);
+                || image.pixelColor(x, row) == SkyPalette::signalColour(30)
+                || image.pixelColor(x, row) == SkyPalette::signalColour(25);
             if (outline) {
                 first = first < 0 ? x : first;
                 last = x;

@@ -15,7 +15,8 @@
 
 namespace {
 
-const char *const Icons[] = {"capabilities", "information", "export", "clear", "ports", "track", "satellites"};
+const char *const Icons[] = {"capabilities", "information", "export",    "clear",
+                             "ports",        "track",       "satellites"};
 
 double luminance(QRgb rgb)
 {
@@ -44,7 +45,8 @@ int standingOut(const QIcon &icon, const QColor &background)
     int count = 0;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            if (qAlpha(drawn.pixel(x, y)) >= 128 && contrast(image.pixel(x, y), background.rgb()) >= 3.0)
+            if (qAlpha(drawn.pixel(x, y)) >= 128
+                && contrast(image.pixel(x, y), background.rgb()) >= 3.0)
                 ++count;
     return count;
 }
@@ -69,8 +71,10 @@ TEST(ToolbarIcons, EachStandsOutOnALightAndOnADarkWindow)
 {
     for (const char *name : Icons) {
         for (const QColor &window : {Light, Dark}) {
-            const QString file = ToolbarIcons::iconFile(QString::fromLatin1(name), windowPalette(window));
-            EXPECT_GE(standingOut(QIcon(file), window), 32) << file.toStdString() << " on " << window.name().toStdString();
+            const QString file =
+                ToolbarIcons::iconFile(QString::fromLatin1(name), windowPalette(window));
+            EXPECT_GE(standingOut(QIcon(file), window), 32)
+                << file.toStdString() << " on " << window.name().toStdString();
         }
     }
 }
@@ -84,11 +88,13 @@ TEST(ToolbarIcons, TheWindowFollowsItsPalette)
     auto *button = form.findChild<QAbstractButton *>("btnGetModemCapabilities");
     ASSERT_NE(button, nullptr);
     auto shows = [&](const char *file) {
-        return button->icon().pixmap(16, 16).toImage() == QIcon(QString::fromLatin1(file)).pixmap(16, 16).toImage();
+        return button->icon().pixmap(16, 16).toImage()
+            == QIcon(QString::fromLatin1(file)).pixmap(16, 16).toImage();
     };
     form.setPalette(windowPalette(Dark));
     EXPECT_TRUE(shows(":/icons/capabilities-dark.svg"));
-    EXPECT_LT(standingOut(QIcon(":/icons/capabilities.svg"), Dark), 32) << "the light one would not show";
+    EXPECT_LT(standingOut(QIcon(":/icons/capabilities.svg"), Dark), 32)
+        << "the light one would not show";
     form.setPalette(windowPalette(Light));
     EXPECT_TRUE(shows(":/icons/capabilities.svg"));
     EXPECT_FALSE(ToolbarIcons::isDark(windowPalette(Light)));

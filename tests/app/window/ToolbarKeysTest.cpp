@@ -26,7 +26,8 @@ protected:
 // that pops up; none of them takes the focus.
 TEST_F(ToolbarWithoutMouse, EachButtonHasItsNameKeyAndTip)
 {
-    struct Case {
+    struct Case
+    {
         const char *name;
         const char *tip;
         const char *key;
@@ -52,7 +53,8 @@ TEST_F(ToolbarWithoutMouse, EachButtonHasItsNameKeyAndTip)
         QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
         QApplication::sendEvent(button, &help);
         EXPECT_TRUE(WaitUntil([] { return QToolTip::isVisible(); }));
-        EXPECT_EQ(QToolTip::text(), QStringLiteral("%1 (%2)").arg(QLatin1String(c.tip), QLatin1String(c.key)));
+        EXPECT_EQ(QToolTip::text(),
+                  QStringLiteral("%1 (%2)").arg(QLatin1String(c.tip), QLatin1String(c.key)));
         QToolTip::hideText();
     }
 }
@@ -75,7 +77,8 @@ TEST_F(ToolbarWithoutMouse, KeysPressTheButtons)
 
     QTest::keyClick(form.get(), Qt::Key_7, Qt::ControlModifier);
     auto *sky = form->findChild<SkyForm *>(QStringLiteral("SkyForm"));
-    EXPECT_TRUE(WaitUntil([&] { return sky->isVisible(); })) << "Ctrl+7 opens the Satellites window";
+    EXPECT_TRUE(WaitUntil([&] { return sky->isVisible(); }))
+        << "Ctrl+7 opens the Satellites window";
     sky->hide();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));

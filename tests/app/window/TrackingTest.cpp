@@ -23,8 +23,8 @@ namespace {
 // A GGA sentence with a fix at `latitude` (ddmm.mmm, north) and 11°31' E, CR LF ended.
 QByteArray fixAt(const char *time, const char *latitude)
 {
-    return QByteArray::fromStdString(
-               WithChecksum(std::string("GPGGA,") + time + "," + latitude + ",N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"))
+    return QByteArray::fromStdString(WithChecksum(std::string("GPGGA,") + time + "," + latitude
+                                                  + ",N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"))
         + "\r\n";
 }
 
@@ -69,15 +69,18 @@ TEST_F(TrackingWindow, TrackButtonSitsAfterThePortsButtonAndWaitsForTheSession)
 TEST_F(TrackingWindow, OnEveryFixIsShownUntilStop)
 {
     QStringList shown;
-    QObject::connect(get<QLineEdit>("txtLat"), &QLineEdit::textChanged, [&](const QString &text) { shown << text; });
+    QObject::connect(get<QLineEdit>("txtLat"), &QLineEdit::textChanged,
+                     [&](const QString &text) { shown << text; });
     trackButton()->click();
     click("btnStart");
     ASSERT_TRUE(control.waitForReceived("AT_OGPS=1\r\n"));
 
     data.send(fixAt("123519", "4807.038"));
     ASSERT_TRUE(WaitUntil([&] { return latitude() == "4807.038 N"; }));
-    EXPECT_TRUE(WaitUntil([&] { return status().startsWith("Tracking "); })) << status().toStdString();
-    EXPECT_TRUE(status().contains(" \u00b7 48.117300, 11.516667 \u00b7 8 satellites \u00b7 HDOP 0.9 \u00b7 last fix "))
+    EXPECT_TRUE(WaitUntil([&] { return status().startsWith("Tracking "); }))
+        << status().toStdString();
+    EXPECT_TRUE(status().contains(
+        " \u00b7 48.117300, 11.516667 \u00b7 8 satellites \u00b7 HDOP 0.9 \u00b7 last fix "))
         << status().toStdString();
 
     // Two more in one chunk, the second cut before its end: both are shown in turn.
@@ -125,7 +128,8 @@ TEST_F(TrackingWindow, TrackingStatusFitsTheLabel)
 {
     auto *label = get<QLabel>("lblStatus");
     const QRect place = label->geometry();
-    label->setText("Tracking 9:59:59 \u00b7 -33.856800, -151.215300 \u00b7 38 satellites \u00b7 HDOP 99.99 \u00b7 "
+    label->setText("Tracking 9:59:59 \u00b7 -33.856800, -151.215300 \u00b7 38 satellites \u00b7 "
+                   "HDOP 99.99 \u00b7 "
                    "last fix 9:59:59 ago");
     QApplication::processEvents();
     EXPECT_EQ(label->geometry(), place);
@@ -140,10 +144,15 @@ protected:
     {
         LogPane *pane = get<LogPane>("txtData");
         QWidget *view = pane->viewport();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), view->mapToGlobal(QPoint(20, 20)));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                view->mapToGlobal(QPoint(20, 20)));
         QCoreApplication::sendEvent(view, &event);
         QMenu *menu = nullptr;
-        WaitUntil([&] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr; }, 5000);
+        WaitUntil(
+            [&] {
+                return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr;
+            },
+            5000);
         return menu;
     }
 
@@ -241,10 +250,13 @@ TEST_F(SaveSentencesWindow, SharesTheLastFolderWithExportAndSaysWhatWasSaved)
     QDir(folder.path()).mkdir("a");
     QDir(folder.path()).mkdir("b");
 
-    const SaveDialogRun exported = AnswerSaveDialog([this] { click("btnExport"); }, folder.filePath("a/log.nmea"));
+    const SaveDialogRun exported =
+        AnswerSaveDialog([this] { click("btnExport"); }, folder.filePath("a/log.nmea"));
     ASSERT_TRUE(exported.boxes.isEmpty()) << exported.boxes.join('|').toStdString();
     const SaveDialogRun saved = saveAs(folder.filePath("b/sentences.nmea"));
     EXPECT_EQ(saved.dialogFolder, folder.filePath("a"));
-    EXPECT_EQ(get<QLabel>("lblStatus")->text(), "Saved 2 lines to " + folder.filePath("b/sentences.nmea"));
-    EXPECT_EQ(AnswerSaveDialog([this] { click("btnExport"); }, QString()).dialogFolder, folder.filePath("b"));
+    EXPECT_EQ(get<QLabel>("lblStatus")->text(),
+              "Saved 2 lines to " + folder.filePath("b/sentences.nmea"));
+    EXPECT_EQ(AnswerSaveDialog([this] { click("btnExport"); }, QString()).dialogFolder,
+              folder.filePath("b"));
 }

@@ -69,7 +69,8 @@ TEST(WindowProgram, ItsSessionsReachTheServerTheFileAndTheTrack)
     watch.start(100);
     QTimer::singleShot(60000, [] { QApplication::closeAllWindows(); }); // a failing test ends too
 
-    EXPECT_EQ(RunWindowProgram(QStringLiteral("quarlen-gps"), options, sim.control(), sim.data(), 0), 0);
+    EXPECT_EQ(
+        RunWindowProgram(QStringLiteral("quarlen-gps"), options, sim.control(), sim.data(), 0), 0);
     EXPECT_FALSE(latitude.isEmpty()) << "no fix in the window";
     EXPECT_TRUE(received.contains("$GPGGA")) << "the server's client got no GGA";
     EXPECT_TRUE(readFile(nmea).contains("$GPGGA")) << "the NMEA file holds no GGA";
@@ -98,7 +99,8 @@ TEST(WindowProgram, SatellitesWindowSaysWhatIsShared)
     QStringList seen; // each text of lblSharing, in turn
     int step = 0;
     bool counted = false; // the line counted the point and every sentence in the file
-    QTimer watch; // a user: opens the Satellites window, a client connects, Start, the fix; then closes
+    QTimer watch; // a user: opens the Satellites window, a client connects, Start, the fix; then
+                  // closes
     QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget *form = MainWindow();
         if (!form)
@@ -113,7 +115,9 @@ TEST(WindowProgram, SatellitesWindowSaysWhatIsShared)
             ++step;
             break;
         case 1: // nobody yet
-            if (seen.contains(served + "0 clients \u00b7 track.gpx: 0 points \u00b7 session.nmea: 0 sentences")) {
+            if (seen.contains(
+                    served
+                    + "0 clients \u00b7 track.gpx: 0 points \u00b7 session.nmea: 0 sentences")) {
                 client.connectToHost(QHostAddress::LocalHost, port);
                 ++step;
             }
@@ -125,11 +129,15 @@ TEST(WindowProgram, SatellitesWindowSaysWhatIsShared)
             }
             break;
         case 3: // the fix ended the session, and the file has its sentences
-            if (start->isEnabled() && !form->findChild<QLineEdit *>(QStringLiteral("txtLat"))->text().isEmpty()) {
+            if (start->isEnabled()
+                && !form->findChild<QLineEdit *>(QStringLiteral("txtLat"))->text().isEmpty()) {
                 const int lines = int(readFile(nmea).count('\n'));
                 if (lines > 0 && !seen.isEmpty()
-                    && seen.back() == served + QStringLiteral("1 client \u00b7 track.gpx: 1 point \u00b7 "
-                                                              "session.nmea: %1 sentences").arg(lines)) {
+                    && seen.back()
+                        == served
+                            + QStringLiteral("1 client \u00b7 track.gpx: 1 point \u00b7 "
+                                             "session.nmea: %1 sentences")
+                                  .arg(lines)) {
                     counted = true;
                     QApplication::closeAllWindows();
                 }
@@ -140,11 +148,12 @@ TEST(WindowProgram, SatellitesWindowSaysWhatIsShared)
     watch.start(50);
     QTimer::singleShot(60000, [] { QApplication::closeAllWindows(); }); // a failing test ends too
 
-    EXPECT_EQ(RunWindowProgram(QStringLiteral("quarlen-gps"), options, sim.control(), sim.data(), 0), 0);
-    EXPECT_TRUE(counted) << "stuck at step " << step << "; the line said: " << seen.join(" | ").toStdString()
+    EXPECT_EQ(
+        RunWindowProgram(QStringLiteral("quarlen-gps"), options, sim.control(), sim.data(), 0), 0);
+    EXPECT_TRUE(counted) << "stuck at step " << step
+                         << "; the line said: " << seen.join(" | ").toStdString()
                          << "; the file has " << readFile(nmea).count('\n') << " lines";
 }
-
 
 // With --publish the window's fix goes to the broker, and the status line's
 // tooltip says where and how many points wait; its text stays its own.
@@ -181,22 +190,30 @@ TEST(WindowProgram, ItPublishesAndItsStatusTooltipSaysSo)
         tooltip = label->toolTip();
         status = label->text();
         sharing = form->findChild<QLabel *>(QStringLiteral("lblSharing"))->text();
-        if (!subscriber.payloads().isEmpty() && tooltip.endsWith("points waiting in the outbox: 0."))
+        if (!subscriber.payloads().isEmpty()
+            && tooltip.endsWith("points waiting in the outbox: 0."))
             QApplication::closeAllWindows();
     });
     watch.start(100);
     QTimer::singleShot(60000, [] { QApplication::closeAllWindows(); });
 
-    EXPECT_EQ(RunWindowProgram(QStringLiteral("quarlen-gps"), SharingOptions(), sim.control(), sim.data(), 0, publish), 0);
+    EXPECT_EQ(RunWindowProgram(QStringLiteral("quarlen-gps"), SharingOptions(), sim.control(),
+                               sim.data(), 0, publish),
+              0);
     ASSERT_EQ(subscriber.payloads().size(), 1); // the session ends at its first fix
     EXPECT_TRUE(subscriber.payloads().first().startsWith("{\"_type\":\"location\",\"lat\":40.41"));
-    const QString where = QString("Publishing to mqtt://127.0.0.1:%1/window/van: ").arg(broker.port());
+    const QString where =
+        QString("Publishing to mqtt://127.0.0.1:%1/window/van: ").arg(broker.port());
     // The tooltip's last line is the publishing's, below the whole status text.
     EXPECT_TRUE(tooltipAtStart.section('\n', -1).startsWith(where)) << tooltipAtStart.toStdString();
-    EXPECT_EQ(tooltip.section('\n', -1).toStdString(), (where + "connected; points waiting in the outbox: 0.").toStdString());
-    EXPECT_TRUE(tooltip.startsWith(status.remove(QStringLiteral("\u2026")))) << tooltip.toStdString();
+    EXPECT_EQ(tooltip.section('\n', -1).toStdString(),
+              (where + "connected; points waiting in the outbox: 0.").toStdString());
+    EXPECT_TRUE(tooltip.startsWith(status.remove(QStringLiteral("\u2026"))))
+        << tooltip.toStdString();
     EXPECT_FALSE(status.contains("Publishing")) << status.toStdString();
     // The Satellites window's line of what is shared says it too.
     EXPECT_EQ(sharing.toStdString(),
-              QString("publishing to mqtt://127.0.0.1:%1/window/van: 0 points waiting").arg(broker.port()).toStdString());
+              QString("publishing to mqtt://127.0.0.1:%1/window/van: 0 points waiting")
+                  .arg(broker.port())
+                  .toStdString());
 }

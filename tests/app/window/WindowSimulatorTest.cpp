@@ -84,7 +84,8 @@ protected:
         }
         if (!known)
             return {};
-        QString text = QString::number(inView) + (inView == 1 ? " satellite in view" : " satellites in view");
+        QString text =
+            QString::number(inView) + (inView == 1 ? " satellite in view" : " satellites in view");
         if (best >= 0)
             text += " · best signal " + QString::number(best) + " dB-Hz";
         return text;
@@ -105,9 +106,9 @@ TEST_F(WithSimulator, StandaloneStartShowsTheFixAndStopsByItself)
     EXPECT_TRUE(get<QLineEdit>("txtLong")->text().endsWith(" W"));
     EXPECT_TRUE(get<QLineEdit>("txtAlt")->text().endsWith(" M"));
     const QStringList log = debugLog();
-    for (const QString &line : {"Modem control and data ports opened.",
-                                "Switching to Standalone GPS (S-GPS) mode.", "> AT_OGPSP=7,1",
-                                "AT_OGPSP=7,1", "> AT_OGPS=1", "AT_OGPS=1", "OK", "> AT_OGPS=0"})
+    for (const QString &line :
+         {"Modem control and data ports opened.", "Switching to Standalone GPS (S-GPS) mode.",
+          "> AT_OGPSP=7,1", "AT_OGPSP=7,1", "> AT_OGPS=1", "AT_OGPS=1", "OK", "> AT_OGPS=0"})
         EXPECT_TRUE(log.contains(line)) << line.toStdString();
     EXPECT_FALSE(log.contains("ERROR"));
     EXPECT_EQ(log.last(), "Modem control and data ports closed.");
@@ -120,7 +121,8 @@ TEST_F(WithSimulator, ANoisyLineStillReachesAFix)
 {
     startSimulator({"--interval", "0.2", "--ttff", "1", "--noise", "--seed", "11"});
     click("btnStart");
-    ASSERT_TRUE(WaitUntil([&] { return sessionEnded(); }, 30000)) << dataLog().join('\n').toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return sessionEnded(); }, 30000))
+        << dataLog().join('\n').toStdString();
     EXPECT_TRUE(get<QLineEdit>("txtLat")->text().endsWith(" N"));
     EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
     const QString data = dataLog().join('\n');
@@ -173,7 +175,8 @@ TEST_F(WithSimulator, AnUnpluggedModemIsReportedAndTheWindowGoesOn)
     // The session has ended by itself, once.
     ASSERT_TRUE(WaitUntil([&] { return sessionEnded(); }));
     EXPECT_FALSE(get("btnStop")->isEnabled());
-    EXPECT_EQ(debugLog().count("Modem control and data ports closed."), 1) << debugLog().join('\n').toStdString();
+    EXPECT_EQ(debugLog().count("Modem control and data ports closed."), 1)
+        << debugLog().join('\n').toStdString();
     click("btnStop");
     EXPECT_EQ(debugLog().last(), "Modem control and data ports closed.");
     EXPECT_TRUE(get("btnStart")->isEnabled());
@@ -189,8 +192,9 @@ TEST_F(WithSimulator, TheStatusLineFollowsTheSearchToTheFix)
     EXPECT_EQ(statusText(), "");
     click("btnStart");
     EXPECT_EQ(statusText(), "Searching 0:00 · waiting for data");
-    ASSERT_TRUE(WaitUntil([&] { return statusText() == "Searching 0:00"
-                                    || statusText().startsWith("Searching 0:00 · "); }));
+    ASSERT_TRUE(WaitUntil([&] {
+        return statusText() == "Searching 0:00" || statusText().startsWith("Searching 0:00 · ");
+    }));
     setClock(1'000);
     EXPECT_TRUE(statusText().startsWith("Searching 0:01")) << statusText().toStdString();
     setClock(25'000); // before the sky is judged (see SearchStatus::skyDiagnosisMs)
@@ -200,10 +204,13 @@ TEST_F(WithSimulator, TheStatusLineFollowsTheSearchToTheFix)
     // The satellites rise while the receiver searches; the line says the
     // latest cycle once it has a signal in it.
     QString sky;
-    ASSERT_TRUE(WaitUntil([&] {
-        sky = skyFromDataLog();
-        return sky.contains("best signal") && statusText() == "Searching 0:25 · " + sky;
-    }, 20000)) << statusText().toStdString() << " / " << sky.toStdString();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            sky = skyFromDataLog();
+            return sky.contains("best signal") && statusText() == "Searching 0:25 · " + sky;
+        },
+        20000))
+        << statusText().toStdString() << " / " << sky.toStdString();
 
     setClock(97'000);
     ASSERT_TRUE(WaitUntil([&] { return sessionEnded(); }, 20000));
@@ -212,9 +219,11 @@ TEST_F(WithSimulator, TheStatusLineFollowsTheSearchToTheFix)
     ASSERT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
         return line.startsWith("$GPGGA") && ParseNMEA(line.toStdString(), fix);
     }));
-    EXPECT_EQ(statusText(), "Fix after 1:37 · " + QString::fromStdString(DecimalPosition(fix.Latitude, fix.Longitude))
-                                + " · " + QString::number(std::stoi(fix.Satellites)) + " satellites · HDOP "
-                                + QString::fromStdString(fix.HDOP));
+    EXPECT_EQ(statusText(),
+              "Fix after 1:37 · "
+                  + QString::fromStdString(DecimalPosition(fix.Latitude, fix.Longitude)) + " · "
+                  + QString::number(std::stoi(fix.Satellites)) + " satellites · HDOP "
+                  + QString::fromStdString(fix.HDOP));
     EXPECT_TRUE(statusText().startsWith("Fix after 1:37 · 40.41")) << statusText().toStdString();
     setClock(200'000);
     EXPECT_TRUE(statusText().startsWith("Fix after 1:37")) << "the fix stays on show";
@@ -237,7 +246,8 @@ TEST_F(WithSimulator, TheStatusLineTellsAnUnpluggedModem)
     setStatusClock();
     click("btnStart");
     ASSERT_TRUE(WaitUntil([&] { return sessionEnded(); }, 20000));
-    EXPECT_TRUE(QRegularExpression("^The (data|control) port went away: reconnect the modem, then press Start$")
+    EXPECT_TRUE(QRegularExpression(
+                    "^The (data|control) port went away: reconnect the modem, then press Start$")
                     .match(statusText())
                     .hasMatch())
         << statusText().toStdString();
@@ -266,11 +276,14 @@ TEST_F(WithSimulator, TheSessionsSentencesGoToTheServerAndTheFile)
 
     get<QToolButton>("btnTrack")->click();
     click("btnStart");
-    ASSERT_TRUE(WaitUntil([&] { return received.count("$GPGGA") >= 6; }, 30000)) << received.toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return received.count("$GPGGA") >= 6; }, 30000))
+        << received.toStdString();
     click("btnStop");
-    ASSERT_TRUE(WaitUntil([&] { return readFile(nmea) == received && received.endsWith("\r\n"); }, 10000))
+    ASSERT_TRUE(
+        WaitUntil([&] { return readFile(nmea) == received && received.endsWith("\r\n"); }, 10000))
         << readFile(nmea).size() << " bytes in the file, " << received.size() << " received";
-    const QList<QByteArray> lines = received.chopped(1).split('\n'); // the last line's LF is the end
+    const QList<QByteArray> lines =
+        received.chopped(1).split('\n'); // the last line's LF is the end
     for (const QByteArray &line : lines) {
         EXPECT_TRUE(line.startsWith('$') && line.endsWith('\r')) << line.toStdString();
         EXPECT_TRUE(ChecksumValid(line.chopped(1).toStdString())) << line.toStdString();
@@ -287,8 +300,8 @@ TEST_F(WithSimulator, TheSessionsSentencesGoToTheServerAndTheFile)
 TEST_F(WithSimulator, TheStatusLineTellsTheWaitForAModemThatReset)
 {
     QTemporaryDir dir;
-    startSimulator({"--interval", "0.2", "--ttff", "0.3", "--reset-after", "1.5", "--reset-for", "3",
-                    "--link-dir", dir.filePath("dev")});
+    startSimulator({"--interval", "0.2", "--ttff", "0.3", "--reset-after", "1.5", "--reset-for",
+                    "3", "--link-dir", dir.filePath("dev")});
     port("srControl")->setProperty("Device", dir.filePath("dev/control"));
     port("srData")->setProperty("Device", dir.filePath("dev/data"));
     Sharing sharing;
@@ -297,28 +310,34 @@ TEST_F(WithSimulator, TheStatusLineTellsTheWaitForAModemThatReset)
     setStatusClock();
     get<QToolButton>("btnTrack")->click();
     click("btnStart");
-    ASSERT_TRUE(WaitUntil([&] { return statusText().startsWith("Tracking "); }, 20000)) << statusText().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return statusText().startsWith("Tracking "); }, 20000))
+        << statusText().toStdString();
 
-    const QRegularExpression waiting("^The (data|control) port went away · waiting for the modem to come back, "
-                                     "(\\d+:\\d\\d) left \\(until (\\d\\d:\\d\\d)\\); Stop gives up$");
-    ASSERT_TRUE(WaitUntil([&] { return waiting.match(statusText()).hasMatch(); }, 20000)) << statusText().toStdString();
+    const QRegularExpression waiting(
+        "^The (data|control) port went away · waiting for the modem to come back, "
+        "(\\d+:\\d\\d) left \\(until (\\d\\d:\\d\\d)\\); Stop gives up$");
+    ASSERT_TRUE(WaitUntil([&] { return waiting.match(statusText()).hasMatch(); }, 20000))
+        << statusText().toStdString();
     EXPECT_EQ(waiting.match(statusText()).captured(2), "5:00");
     setClock(now + 65'000);
     const QRegularExpressionMatch later = waiting.match(statusText());
     ASSERT_TRUE(later.hasMatch()) << statusText().toStdString();
     EXPECT_EQ(later.captured(2), "3:55");
     const QTime until = QTime::fromString(later.captured(3), "HH:mm");
-    EXPECT_LE(std::abs(QTime::currentTime().addSecs(235).secsTo(until)), 120) << later.captured(3).toStdString();
+    EXPECT_LE(std::abs(QTime::currentTime().addSecs(235).secsTo(until)), 120)
+        << later.captured(3).toStdString();
     auto *label = get<QLabel>("lblStatus");
     EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "the text fits the label";
     EXPECT_TRUE(get("btnStop")->isEnabled());
 
-    ASSERT_TRUE(WaitUntil([&] { return statusText().startsWith("Tracking "); }, 30000)) << statusText().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return statusText().startsWith("Tracking "); }, 30000))
+        << statusText().toStdString();
     EXPECT_GE(debugLog().filter("went away").size(), 1);
     const auto points = [&] { return readFile(dir.filePath("track.gpx")).count("<trkpt "); };
     const qsizetype before = points();
     ASSERT_TRUE(WaitUntil([&] { return points() > before; }, 20000));
     click("btnStop");
     EXPECT_TRUE(statusText().startsWith("Tracked for ")) << statusText().toStdString();
-    EXPECT_EQ(readFile(dir.filePath("track.gpx")).count("<trkseg>"), 2) << "a new segment after the modem came back";
+    EXPECT_EQ(readFile(dir.filePath("track.gpx")).count("<trkseg>"), 2)
+        << "a new segment after the modem came back";
 }

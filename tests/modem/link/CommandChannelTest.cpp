@@ -27,7 +27,9 @@ struct QuietModem : ScriptedModem
 // The channel on a port to `modem`, and every pairing it tells.
 struct Channel
 {
-    explicit Channel(FakeDevice &modem) : control(modem.path()), channel(&control)
+    explicit Channel(FakeDevice &modem)
+        : control(modem.path())
+        , channel(&control)
     {
         QObject::connect(&channel, &CommandChannel::commandAnswered,
                          [this](const QByteArray &command, const QByteArray &code) {
@@ -42,7 +44,8 @@ struct Channel
         const qsizetype before = modem.commands.size();
         for (const QByteArray &command : commands)
             channel.SendCommand(command);
-        EXPECT_TRUE(WaitUntil([&] { return modem.commands.size() == before + qsizetype(commands.size()); }));
+        EXPECT_TRUE(WaitUntil(
+            [&] { return modem.commands.size() == before + qsizetype(commands.size()); }));
     }
 
     // Each chunk reaches the channel before the next is sent.
@@ -71,49 +74,79 @@ TEST(CommandChannelPairing, EachFinalResultCodeGoesToItsCommand)
     const QByteArray cont = "AT_OGPSCONT=1,\"IP\", \"internet\"";
     const QByteArray ls = "AT_OGPSLS=1,\"supl.example.net:7275\"";
     const std::vector<QByteArray> standalone = {"AT_OGPSP=7,1", "AT_OGPS=1"};
-    const struct {
+    const struct
+    {
         const char *label;
         std::vector<QByteArray> commands;
         std::vector<QByteArray> chunks;
         QStringList answered;
     } cases[] = {
-        {"echo, one chunk", standalone, {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r\r\nERROR\r\n"},
+        {"echo, one chunk",
+         standalone,
+         {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r\r\nERROR\r\n"},
          {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> ERROR"}},
-        {"split inside the lines", standalone,
+        {"split inside the lines",
+         standalone,
          {"AT_OGPSP=7,1\r\r\nO", "K\r\nAT_OG", "PS=1\r\r\nERR", "OR", "\r", "\n"},
          {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> ERROR"}},
-        {"no echo", standalone, {"\r\nOK\r\n\r\nERROR\r\n"}, {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> ERROR"}},
-        {"+CME ERROR", standalone, {"AT_OGPSP=7,1\r\r\nOK\r\n", "AT_OGPS=1\r\r\n+CME ERROR: 3\r\n"},
+        {"no echo",
+         standalone,
+         {"\r\nOK\r\n\r\nERROR\r\n"},
+         {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> ERROR"}},
+        {"+CME ERROR",
+         standalone,
+         {"AT_OGPSP=7,1\r\r\nOK\r\n", "AT_OGPS=1\r\r\n+CME ERROR: 3\r\n"},
          {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> +CME ERROR: 3"}},
-        {"assisted", {ccl, "AT_OGPSP=7,2", cont, ls, "AT_OGPS=1"},
+        {"assisted",
+         {ccl, "AT_OGPSP=7,2", cont, ls, "AT_OGPS=1"},
          {"\r\nOK\r\n\r\nOK\r\n\r\nOK\r\n\r\nOK\r\n", "\r\nERROR\r\n"},
-         {ccl + " -> OK", "AT_OGPSP=7,2 -> OK", cont + " -> OK", ls + " -> OK", "AT_OGPS=1 -> ERROR"}},
-        {"the mode command's answer never came", standalone, {"AT_OGPS=1\r\r\nERROR\r\n"},
+         {ccl + " -> OK", "AT_OGPSP=7,2 -> OK", cont + " -> OK", ls + " -> OK",
+          "AT_OGPS=1 -> ERROR"}},
+        {"the mode command's answer never came",
+         standalone,
+         {"AT_OGPS=1\r\r\nERROR\r\n"},
          {"AT_OGPS=1 -> ERROR"}},
-        {"echoed ahead of the answers", standalone,
+        {"echoed ahead of the answers",
+         standalone,
          {"AT_OGPSP=7,1\r\r\n", "AT_OGPS=1\r\r\n", "\r\nOK\r\n", "\r\nERROR\r\n"},
          {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> ERROR"}},
-        {"switched on", standalone, {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r\r\nOK\r\n"},
+        {"switched on",
+         standalone,
+         {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r\r\nOK\r\n"},
          {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> OK"}},
-        {"ERROR to the mode command", standalone, {"AT_OGPSP=7,1\r\r\nERROR\r\nAT_OGPS=1\r\r\nOK\r\n"},
+        {"ERROR to the mode command",
+         standalone,
+         {"AT_OGPSP=7,1\r\r\nERROR\r\nAT_OGPS=1\r\r\nOK\r\n"},
          {"AT_OGPSP=7,1 -> ERROR", "AT_OGPS=1 -> OK"}},
-        {"ERROR to the mode command, no echo", standalone, {"\r\nERROR\r\n", "\r\nOK\r\n"},
+        {"ERROR to the mode command, no echo",
+         standalone,
+         {"\r\nERROR\r\n", "\r\nOK\r\n"},
          {"AT_OGPSP=7,1 -> ERROR", "AT_OGPS=1 -> OK"}},
-        {"ERROR to a query after it", {"AT_OGPSP=7,1", "AT_OGPS=1", "AT_OIFACE?"},
+        {"ERROR to a query after it",
+         {"AT_OGPSP=7,1", "AT_OGPS=1", "AT_OIFACE?"},
          {"\r\nOK\r\n\r\nOK\r\n", "AT_OIFACE?\r\r\nERROR\r\n"},
          {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> OK", "AT_OIFACE? -> ERROR"}},
-        {"ERROR in the text of an answer", standalone,
+        {"ERROR in the text of an answer",
+         standalone,
          {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r\r\nERROR LOG EMPTY\r\nOK\r\n"},
          {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> OK"}},
-        {"every answer twice", standalone,
+        {"every answer twice",
+         standalone,
          {"AT_OGPSP=7,1\r\r\nOK\r\n\r\nOK\r\nAT_OGPS=1\r\r\nERROR\r\n\r\nERROR\r\n"},
          {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> ERROR"}},
-        {"every answer twice, one by one", standalone,
-         {"AT_OGPSP=7,1\r\r\nOK\r\n", "\r\nOK\r\n", "AT_OGPS=1\r\r\n+CME ERROR: 3\r\n", "\r\n+CME ERROR: 3\r\n"},
+        {"every answer twice, one by one",
+         standalone,
+         {"AT_OGPSP=7,1\r\r\nOK\r\n", "\r\nOK\r\n", "AT_OGPS=1\r\r\n+CME ERROR: 3\r\n",
+          "\r\n+CME ERROR: 3\r\n"},
          {"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> +CME ERROR: 3"}},
-        {"no answer yet", standalone, {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r"}, {"AT_OGPSP=7,1 -> OK"}},
-        {"an overlong line that ends in OK is noise", {"ATI", "AT_OGPS=1"},
-         {QByteArray(1500, 'x'), "OK\r\nOK\r\n"}, {"ATI -> OK"}},
+        {"no answer yet",
+         standalone,
+         {"AT_OGPSP=7,1\r\r\nOK\r\nAT_OGPS=1\r"},
+         {"AT_OGPSP=7,1 -> OK"}},
+        {"an overlong line that ends in OK is noise",
+         {"ATI", "AT_OGPS=1"},
+         {QByteArray(1500, 'x'), "OK\r\nOK\r\n"},
+         {"ATI -> OK"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -144,7 +177,8 @@ TEST(CommandChannelPairing, CommandsLeftUnansweredByAClosedPortDoNotCount)
     channel.control.setActive(true);
     channel.send(modem, standalone);
     channel.answer(modem, {"\r\nOK\r\n\r\nERROR\r\n"});
-    EXPECT_EQ(channel.answered, QStringList({"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> ERROR"})) << "after Stop";
+    EXPECT_EQ(channel.answered, QStringList({"AT_OGPSP=7,1 -> OK", "AT_OGPS=1 -> ERROR"}))
+        << "after Stop";
 
     // The control port goes away before the answer to "AT_OGPS=1".
     channel.send(modem, standalone);

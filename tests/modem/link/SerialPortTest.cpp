@@ -14,7 +14,11 @@
 
 TEST(DevicePath, MapsComNamesAndBareNamesAndKeepsPaths)
 {
-    struct Case { const char *name; const char *path; };
+    struct Case
+    {
+        const char *name;
+        const char *path;
+    };
     const Case cases[] = {
         {"COM5", "/dev/ttyS4"},
         {"com1", "/dev/ttyS0"},
@@ -64,7 +68,8 @@ TEST(SerialPort, ABareNameOpensInDevAndItsFailureNamesThatPath)
         missing.setActive(true);
         FAIL() << "opened a device that does not exist";
     } catch (const std::runtime_error &e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()).section('\n', 0, 0), "Could not open device /dev/quarlen-no-such-tty.");
+        EXPECT_EQ(QString::fromUtf8(e.what()).section('\n', 0, 0),
+                  "Could not open device /dev/quarlen-no-such-tty.");
     }
 
     FakeDevice device;
@@ -227,7 +232,10 @@ TEST(SerialPort, ALostDeviceIsReportedOnceAndReleased)
     const QString path = device->path();
     SerialPort port(path);
     int notifications = 0;
-    port.OnRxData = [&] { ++notifications; port.readAll(); };
+    port.OnRxData = [&] {
+        ++notifications;
+        port.readAll();
+    };
     QSignalSpy lost(&port, &SerialPort::deviceLost);
     port.setActive(true);
 

@@ -21,7 +21,9 @@ namespace {
 
 int openFileCount()
 {
-    return int(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+    return int(QDir("/proc/self/fd")
+                   .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+                   .size());
 }
 
 // Opens `device` through a SerialPort with the given role; returns the error
@@ -53,29 +55,40 @@ TEST(OpenFailure, BadNamesGetAClearReasonAndLeaveNothingOpen)
     f.close();
     const QString missingUnicode = scratch.filePath("gerät-ttyUSB0");
 
-    struct Case { QString device; std::optional<ModemPort> role; QStringList lines; };
+    struct Case
+    {
+        QString device;
+        std::optional<ModemPort> role;
+        QStringList lines;
+    };
     const Case cases[] = {
-        {"/dev/quarlen-no-such-modem", ModemPort::Control,
+        {"/dev/quarlen-no-such-modem",
+         ModemPort::Control,
          {"Could not open device /dev/quarlen-no-such-modem.",
           "This is the modem's control port. The system says: No such file or directory.",
           "The device does not exist: the modem may be unplugged, or the name may be wrong. "}},
-        {missingUnicode, ModemPort::Data,
+        {missingUnicode,
+         ModemPort::Data,
          {"Could not open device " + missingUnicode + ".",
           "This is the modem's data port. The system says: No such file or directory.",
           "The device does not exist: "}},
-        {"", ModemPort::Control,
-         {"Could not open device: no device name was given.",
-          "This is the modem's control port.",
-          "Name the modem's serial device, for example /dev/ttyUSB2; \"quarlen-gps --list-ports\" lists them."}},
-        {scratch.path(), std::nullopt,
-         {"Could not open device " + scratch.path() + ".",
-          "It is a folder, not a serial device.",
-          "Name the modem's serial device, for example /dev/ttyUSB2; \"quarlen-gps --list-ports\" lists them."}},
-        {plainFile, ModemPort::Data,
+        {"",
+         ModemPort::Control,
+         {"Could not open device: no device name was given.", "This is the modem's control port.",
+          "Name the modem's serial device, for example /dev/ttyUSB2; \"quarlen-gps --list-ports\" "
+          "lists them."}},
+        {scratch.path(),
+         std::nullopt,
+         {"Could not open device " + scratch.path() + ".", "It is a folder, not a serial device.",
+          "Name the modem's serial device, for example /dev/ttyUSB2; \"quarlen-gps --list-ports\" "
+          "lists them."}},
+        {plainFile,
+         ModemPort::Data,
          {"Could not open device " + plainFile + ".",
           "This is the modem's data port. It is an ordinary file, not a serial device.",
           "Name the modem's serial device, "}},
-        {"/dev/null", std::nullopt,
+        {"/dev/null",
+         std::nullopt,
          {"Could not open device /dev/null.",
           "It is not a serial device. The system says: Inappropriate ioctl for device.",
           "Name the modem's serial device, "}},
@@ -123,9 +136,11 @@ TEST(OpenFailure, ADeviceHeldByAnotherPortIsInUseByThisProgram)
     holder.setActive(true);
     const int filesBefore = openFileCount();
     EXPECT_EQ(openError(device.path(), ModemPort::Data),
-              "Could not open device " + device.path() + ".\n"
-              "This is the modem's data port. It is in use.\n"
-              "This program has it open already (process " + QString::number(getpid())
+              "Could not open device " + device.path()
+                  + ".\n"
+                    "This is the modem's data port. It is in use.\n"
+                    "This program has it open already (process "
+                  + QString::number(getpid())
                   + "): the control port and the data port must be two different devices.");
     EXPECT_EQ(openFileCount(), filesBefore);
     holder.setActive(false);
@@ -156,9 +171,10 @@ TEST(OpenFailure, ADeviceTheUserMayNotOpenSaysWhichGroupToJoin)
             GTEST_SKIP() << "cannot switch to the user nobody to run without root's rights";
         message = *said;
     }
-    const std::string first = "Could not open device " + device.path().toStdString() + ".\n"
-        "This is the modem's control port. The system says: Permission denied.\n"
-        "Your user may not open this device. Add your user to the ";
+    const std::string first = "Could not open device " + device.path().toStdString()
+        + ".\n"
+          "This is the modem's control port. The system says: Permission denied.\n"
+          "Your user may not open this device. Add your user to the ";
     EXPECT_EQ(message.substr(0, first.size()), first) << message;
     if (geteuid() == 0)
         EXPECT_EQ(message.substr(first.size()),
@@ -204,10 +220,17 @@ TEST(DeviceHolders, AreFoundThroughOpenFilesAndLiveLockFiles)
     write(roots.dev + "/ttyUSB4", "");
     mkdir(QFile::encodeName(roots.proc + "/self").constData(), 0755);
 
-    struct Case { QString device; QList<qint64> pids; QStringList programs; };
+    struct Case
+    {
+        QString device;
+        QList<qint64> pids;
+        QStringList programs;
+    };
     const Case cases[] = {
         {modem, {812, 901, 1234}, {"ModemManager", "brltty", "quarlen-gps"}},
-        {roots.dev + "/serial/by-id/usb-Modem-if02", {812, 901, 1234}, {"ModemManager", "brltty", "quarlen-gps"}},
+        {roots.dev + "/serial/by-id/usb-Modem-if02",
+         {812, 901, 1234},
+         {"ModemManager", "brltty", "quarlen-gps"}},
         {roots.dev + "/ttyUSB3", {950}, {""}},
         {roots.dev + "/ttyUSB4", {}, {}},
     };
@@ -231,20 +254,29 @@ TEST(OpenFailure, EachHolderGetsAdviceThatFitsIt)
     OpenFailure busy;
     busy.reason = OpenFailure::Reason::Busy;
     busy.path = "/dev/ttyUSB2";
-    struct Case { DeviceHolder holder; const char *said; };
+    struct Case
+    {
+        DeviceHolder holder;
+        const char *said;
+    };
     const Case cases[] = {
-        {{812, "ModemManager"}, "ModemManager (process 812) holds it. Tell ModemManager to leave the modem "
-                                "alone: a udev rule setting ENV{ID_MM_DEVICE_IGNORE}=\"1\""},
+        {{812, "ModemManager"},
+         "ModemManager (process 812) holds it. Tell ModemManager to leave the modem "
+         "alone: a udev rule setting ENV{ID_MM_DEVICE_IGNORE}=\"1\""},
         {{901, "brltty"}, "brltty (process 901), the braille display driver, holds it."},
-        {{1234, "quarlen-gps"}, "Another copy of this program holds it (process 1234): close that window first."},
+        {{1234, "quarlen-gps"},
+         "Another copy of this program holds it (process 1234): close that window first."},
         {{1235, "quarlen-gps", {"--control-port", "/dev/ttyUSB2"}},
          "Another copy of this program holds it (process 1235): close that window first."},
         {{1236, "quarlen-gps", {"--locate", "--timeout", "60"}},
-         "Another copy of this program holds it (process 1236, \"quarlen-gps --locate\", which runs "
-         "without a window): let it finish, or stop it with Ctrl-C in its terminal (or \"kill 1236\")."},
+         "Another copy of this program holds it (process 1236, \"quarlen-gps --locate\", which "
+         "runs "
+         "without a window): let it finish, or stop it with Ctrl-C in its terminal (or \"kill "
+         "1236\")."},
         {{1237, "quarlen-gps", {"--data-port", "/dev/ttyUSB4", "--track"}},
          "Another copy of this program holds it (process 1237, \"quarlen-gps --track\""},
-        {{77, "minicom"}, "minicom (process 77) holds it: close that program first (or end it with \"kill 77\")."},
+        {{77, "minicom"},
+         "minicom (process 77) holds it: close that program first (or end it with \"kill 77\")."},
         {{78, ""}, "Process 78 holds it: close that program first"},
     };
     for (const Case &c : cases) {
@@ -256,8 +288,10 @@ TEST(OpenFailure, EachHolderGetsAdviceThatFitsIt)
     }
     busy.holders.clear();
     const QString unknown = OpenFailureExplanation(busy);
-    EXPECT_TRUE(unknown.contains("a modem manager, a braille display driver, a terminal or another copy of this program"));
-    EXPECT_TRUE(unknown.contains("\"sudo fuser -v /dev/ttyUSB2\" names it")) << unknown.toStdString();
+    EXPECT_TRUE(unknown.contains(
+        "a modem manager, a braille display driver, a terminal or another copy of this program"));
+    EXPECT_TRUE(unknown.contains("\"sudo fuser -v /dev/ttyUSB2\" names it"))
+        << unknown.toStdString();
 }
 
 TEST(OpenFailure, AtMostFiveExistingDevicesAreNamed)
@@ -266,14 +300,15 @@ TEST(OpenFailure, AtMostFiveExistingDevicesAreNamed)
     missing.reason = OpenFailure::Reason::NotFound;
     missing.path = "/dev/ttyUSB9";
     missing.systemText = "No such file or directory";
-    missing.existing = {"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2", "/dev/ttyUSB3", "/dev/ttyUSB4",
-                        "/dev/ttyACM0", "/dev/ttyS0"};
+    missing.existing = {"/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2", "/dev/ttyUSB3",
+                        "/dev/ttyUSB4", "/dev/ttyACM0", "/dev/ttyS0"};
     EXPECT_TRUE(OpenFailureExplanation(missing).endsWith(
         "Serial devices on this machine: /dev/ttyUSB0, /dev/ttyUSB1, /dev/ttyUSB2, /dev/ttyUSB3, "
         "/dev/ttyUSB4 and 2 more; \"quarlen-gps --list-ports\" shows them all."));
     missing.existing = {"/dev/ttyACM0"};
-    EXPECT_TRUE(OpenFailureExplanation(missing).endsWith(
-        "Serial devices on this machine: /dev/ttyACM0; \"quarlen-gps --list-ports\" shows them all."));
+    EXPECT_TRUE(
+        OpenFailureExplanation(missing).endsWith("Serial devices on this machine: /dev/ttyACM0; "
+                                                 "\"quarlen-gps --list-ports\" shows them all."));
 }
 
 // A lock file whose program has ended and which this user may not remove (it
@@ -294,18 +329,23 @@ TEST(OpenFailure, AStaleLockFileIsNamed)
         f.write(QByteArray::number(pid) + "\nsome-program\nhost\n");
     };
     lockedBy(4242); // no such process in the fake /proc
-    const OpenFailure stale = DiagnoseOpenFailure(device.path(), QSerialPort::PermissionError,
-                                                  "Permission error while locking the device", roots);
+    const OpenFailure stale =
+        DiagnoseOpenFailure(device.path(), QSerialPort::PermissionError,
+                            "Permission error while locking the device", roots);
     EXPECT_EQ(stale.reason, OpenFailure::Reason::StaleLock);
     EXPECT_EQ(OpenFailureExplanation(stale, ModemPort::Control),
               "This is the modem's control port. It is locked by a program that has ended.\n"
-              "Its lock file " + lockFile + " was left behind, and this user may not remove it; "
-              "\"sudo rm " + lockFile + "\" frees the device.");
+              "Its lock file "
+                  + lockFile
+                  + " was left behind, and this user may not remove it; "
+                    "\"sudo rm "
+                  + lockFile + "\" frees the device.");
 
     lockedBy(4242);
     ASSERT_TRUE(QDir().mkpath(roots.proc + "/4242"));
-    const OpenFailure live = DiagnoseOpenFailure(device.path(), QSerialPort::PermissionError,
-                                                 "Permission error while locking the device", roots);
+    const OpenFailure live =
+        DiagnoseOpenFailure(device.path(), QSerialPort::PermissionError,
+                            "Permission error while locking the device", roots);
     EXPECT_EQ(live.reason, OpenFailure::Reason::Busy);
 }
 
@@ -322,17 +362,21 @@ TEST(OpenFailure, TheAdviceForModemManagerNamesWhatTheReadmeExplains)
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QString readmeText = QString::fromUtf8(readme.readAll());
     QStringList named;
-    for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("ENV\\{ID_MM_\\w+\\}=\"1\"")).globalMatch(advice))
+    for (const QRegularExpressionMatch &m :
+         QRegularExpression(QStringLiteral("ENV\\{ID_MM_\\w+\\}=\"1\"")).globalMatch(advice))
         named << m.captured();
     EXPECT_EQ(named.size(), 2) << advice.toStdString();
     for (const QString &property : named) {
         EXPECT_TRUE(readmeText.contains(property)) << property.toStdString();
-        const QStringList rules = QDir(QStringLiteral(QUARLEN_SOURCE_DIR "/dist/examples")).entryList({"*.rules"});
+        const QStringList rules =
+            QDir(QStringLiteral(QUARLEN_SOURCE_DIR "/dist/examples")).entryList({"*.rules"});
         EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](const QString &name) {
             QFile rule(QStringLiteral(QUARLEN_SOURCE_DIR "/dist/examples/") + name);
-            return rule.open(QIODevice::ReadOnly) && QString::fromUtf8(rule.readAll()).contains(property);
+            return rule.open(QIODevice::ReadOnly)
+                && QString::fromUtf8(rule.readAll()).contains(property);
         })) << property.toStdString();
     }
-    EXPECT_TRUE(advice.contains(QStringLiteral("\"When it does not work\" in the README"))) << advice.toStdString();
+    EXPECT_TRUE(advice.contains(QStringLiteral("\"When it does not work\" in the README")))
+        << advice.toStdString();
     EXPECT_TRUE(readmeText.contains(QStringLiteral("### When it does not work")));
 }

@@ -36,7 +36,11 @@ protected:
         mkdir(roots.sys + "/bus/usb-serial/drivers/option1");
 
         // ttyUSB<n> below interface <if>: .../1-2:1.<if>/ttyUSB<n>
-        const struct { const char *tty; int interface; } usbPorts[] = {{"ttyUSB2", 3}, {"ttyUSB0", 0}, {"ttyUSB1", 2}};
+        const struct
+        {
+            const char *tty;
+            int interface;
+        } usbPorts[] = {{"ttyUSB2", 3}, {"ttyUSB0", 0}, {"ttyUSB1", 2}};
         for (const auto &p : usbPorts) {
             const QString iface = option + QString("/1-2:1.%1").arg(p.interface);
             write(iface + "/bInterfaceNumber", QString("%1\n").arg(p.interface, 2, 10, QChar('0')));
@@ -46,13 +50,22 @@ protected:
             ttyClass(p.tty, port);
             node(p.tty);
         }
-        link(roots.dev + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-if00-port0", "../../ttyUSB0");
-        link(roots.dev + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-if03-port0", "../../ttyUSB2");
+        link(roots.dev
+                 + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-if00-port0",
+             "../../ttyUSB0");
+        link(roots.dev
+                 + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-if03-port0",
+             "../../ttyUSB2");
         link(roots.dev + "/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0", "../../ttyUSB0");
         link(roots.dev + "/serial/by-path/pci-0000:00:14.0-usb-0:2:1.2-port0", "../../ttyUSB1");
 
         // ttyHS<n> is interface <if> itself, with the driver's name for it.
-        const struct { const char *tty; int interface; const char *type; } hsoPorts[] = {{"ttyHS1", 5, "GPS"}, {"ttyHS0", 2, "Control"}};
+        const struct
+        {
+            const char *tty;
+            int interface;
+            const char *type;
+        } hsoPorts[] = {{"ttyHS1", 5, "GPS"}, {"ttyHS0", 2, "Control"}};
         for (const auto &p : hsoPorts) {
             const QString iface = hso + QString("/1-3:1.%1").arg(p.interface);
             write(iface + "/bInterfaceNumber", QString("%1\n").arg(p.interface, 2, 10, QChar('0')));
@@ -81,8 +94,8 @@ protected:
         mkdir(QFileInfo(path).path());
         ASSERT_TRUE(QFile::link(target, path)) << path.toStdString();
     }
-    void usbDevice(const QString &dir, const char *vendor, const char *product, const char *manufacturer,
-                   const char *name, const char *serial)
+    void usbDevice(const QString &dir, const char *vendor, const char *product,
+                   const char *manufacturer, const char *name, const char *serial)
     {
         write(dir + "/idVendor", QString(vendor) + "\n");
         write(dir + "/idProduct", QString(product) + "\n");
@@ -115,14 +128,16 @@ TEST_F(FakeMachine, PortsAreGroupedByUsbDeviceInInterfaceOrder)
         names << d.name;
     EXPECT_EQ(names, QStringList({"ttyUSB0", "ttyUSB1", "ttyUSB2", "ttyHS0", "ttyHS1", "ttyS0"}));
 
-    struct Expected { int interface; const char *vendor, *product, *driver, *type; bool usb; };
+    struct Expected
+    {
+        int interface;
+        const char *vendor, *product, *driver, *type;
+        bool usb;
+    };
     const Expected expected[] = {
-        {0, "0af0", "d033", "option", "", true},
-        {2, "0af0", "d033", "option", "", true},
-        {3, "0af0", "d033", "option", "", true},
-        {2, "0af0", "7a05", "hso", "Control", true},
-        {5, "0af0", "7a05", "hso", "GPS", true},
-        {-1, "", "", "", "", false},
+        {0, "0af0", "d033", "option", "", true}, {2, "0af0", "d033", "option", "", true},
+        {3, "0af0", "d033", "option", "", true}, {2, "0af0", "7a05", "hso", "Control", true},
+        {5, "0af0", "7a05", "hso", "GPS", true}, {-1, "", "", "", "", false},
     };
     ASSERT_EQ(devices.size(), 6);
     for (int i = 0; i < 6; ++i) {
@@ -148,14 +163,16 @@ TEST_F(FakeMachine, PortsAreGroupedByUsbDeviceInInterfaceOrder)
 
 TEST_F(FakeMachine, StableLinksAreFoundForTheirDevicesOnly)
 {
-    const QList<SerialDevice> devices = ListSerialDevices({"ttyUSB0", "ttyUSB1", "ttyUSB2", "ttyS0"}, roots);
-    const QString byId = roots.dev + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-";
+    const QList<SerialDevice> devices =
+        ListSerialDevices({"ttyUSB0", "ttyUSB1", "ttyUSB2", "ttyS0"}, roots);
+    const QString byId =
+        roots.dev + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-";
     const QString byPath = roots.dev + "/serial/by-path/pci-0000:00:14.0-usb-0:2:1.";
-    EXPECT_EQ(devices[0].byId, QStringList{byId + "if00-port0"});
-    EXPECT_EQ(devices[0].byPath, QStringList{byPath + "0-port0"});
+    EXPECT_EQ(devices[0].byId, QStringList {byId + "if00-port0"});
+    EXPECT_EQ(devices[0].byPath, QStringList {byPath + "0-port0"});
     EXPECT_TRUE(devices[1].byId.isEmpty());
-    EXPECT_EQ(devices[1].byPath, QStringList{byPath + "2-port0"});
-    EXPECT_EQ(devices[2].byId, QStringList{byId + "if03-port0"});
+    EXPECT_EQ(devices[1].byPath, QStringList {byPath + "2-port0"});
+    EXPECT_EQ(devices[2].byId, QStringList {byId + "if03-port0"});
     EXPECT_TRUE(devices[2].byPath.isEmpty());
     EXPECT_TRUE(devices[3].byId.isEmpty() && devices[3].byPath.isEmpty());
 
@@ -169,27 +186,48 @@ TEST_F(FakeMachine, TheListingHasOneHeadingPerUsbDeviceAndABlockPerPort)
     const QString text = FormatSerialDevices(
         ListSerialDevices({"ttyUSB0", "ttyUSB1", "ttyUSB2", "ttyHS0", "ttyHS1", "ttyS0"}, roots));
     const QString d = roots.dev;
-    const QString expected =
-        "USB device 0af0:d033 (Option N.V., Globetrotter HSUPA Modem, serial number 0123456789), 3 serial ports:\n"
-        "  " + d + "/ttyUSB0\n"
-        "    USB interface 0, driver option\n"
-        "    by-id:   " + d + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-if00-port0\n"
-        "    by-path: " + d + "/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0\n"
-        "  " + d + "/ttyUSB1\n"
-        "    USB interface 2, driver option\n"
-        "    by-path: " + d + "/serial/by-path/pci-0000:00:14.0-usb-0:2:1.2-port0\n"
-        "  " + d + "/ttyUSB2\n"
-        "    USB interface 3, driver option\n"
-        "    by-id:   " + d + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-if03-port0\n"
-        "\n"
-        "USB device 0af0:7a05, 2 serial ports:\n"
-        "  " + d + "/ttyHS0\n"
-        "    USB interface 2, port type Control, driver hso\n"
-        "  " + d + "/ttyHS1\n"
-        "    USB interface 5, port type GPS, driver hso\n"
-        "\n" + d + "/ttyS0\n"
-        "  not on USB\n"
-        "\n\"quarlen-gps --probe-ports\" finds which of them is the modem's control port and which its data port.\n";
+    const QString expected = "USB device 0af0:d033 (Option N.V., Globetrotter HSUPA Modem, serial "
+                             "number 0123456789), 3 serial ports:\n"
+                             "  "
+        + d
+        + "/ttyUSB0\n"
+          "    USB interface 0, driver option\n"
+          "    by-id:   "
+        + d
+        + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-if00-port0\n"
+          "    by-path: "
+        + d
+        + "/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0-port0\n"
+          "  "
+        + d
+        + "/ttyUSB1\n"
+          "    USB interface 2, driver option\n"
+          "    by-path: "
+        + d
+        + "/serial/by-path/pci-0000:00:14.0-usb-0:2:1.2-port0\n"
+          "  "
+        + d
+        + "/ttyUSB2\n"
+          "    USB interface 3, driver option\n"
+          "    by-id:   "
+        + d
+        + "/serial/by-id/usb-Option_N.V._Globetrotter_HSUPA_Modem_0123456789-if03-port0\n"
+          "\n"
+          "USB device 0af0:7a05, 2 serial ports:\n"
+          "  "
+        + d
+        + "/ttyHS0\n"
+          "    USB interface 2, port type Control, driver hso\n"
+          "  "
+        + d
+        + "/ttyHS1\n"
+          "    USB interface 5, port type GPS, driver hso\n"
+          "\n"
+        + d
+        + "/ttyS0\n"
+          "  not on USB\n"
+          "\n\"quarlen-gps --probe-ports\" finds which of them is the modem's control port and "
+          "which its data port.\n";
     EXPECT_EQ(text, expected);
 }
 
@@ -217,7 +255,15 @@ TEST(PortListing, NoDevicesSaysSoAndWhatToCheck)
 TEST_F(FakeMachine, OnlyInterfacesThatCanBeAModemsAreProbedUnnamed)
 {
     const QString usb = roots.sys + "/devices/pci0000:00/0000:00:14.0/usb2";
-    struct Case { const char *tty; const char *cls; const char *protocol; int interfaces; bool modem; const char *why; };
+    struct Case
+    {
+        const char *tty;
+        const char *cls;
+        const char *protocol;
+        int interfaces;
+        bool modem;
+        const char *why;
+    };
     const Case cases[] = {
         {"ttyUSB7", "ff", "ff", 4, true, ""},
         {"ttyACM0", "02", "01", 2, true, ""},
@@ -251,7 +297,8 @@ TEST_F(FakeMachine, OnlyInterfacesThatCanBeAModemsAreProbedUnnamed)
         EXPECT_EQ(d->usbInterfaces, c.interfaces);
         EXPECT_EQ(MayBeModemPort(*d), c.modem);
         if (!c.modem)
-            EXPECT_TRUE(NotModemPortReason(*d).startsWith(c.why)) << NotModemPortReason(*d).toStdString();
+            EXPECT_TRUE(NotModemPortReason(*d).startsWith(c.why))
+                << NotModemPortReason(*d).toStdString();
     }
     const SerialDevice uart = devices.last();
     ASSERT_EQ(uart.name, "ttyS0");
@@ -263,14 +310,18 @@ TEST_F(FakeMachine, OnlyInterfacesThatCanBeAModemsAreProbedUnnamed)
 TEST_F(FakeMachine, TheListingShowsControlCharactersInUsbStringsVisibly)
 {
     const QString device = roots.sys + "/devices/pci0000:00/0000:00:14.0/usb3/3-1";
-    usbDevice(device, "1234", "5678", "Evil\x1b[2J", "Modem\x07", "\xe2\x80\xae" "123");
+    usbDevice(device, "1234", "5678", "Evil\x1b[2J", "Modem\x07",
+              "\xe2\x80\xae"
+              "123");
     const QString iface = device + "/3-1:1.0";
     write(iface + "/bInterfaceNumber", "00\n");
     ttyClass("ttyUSB9", iface);
     node("ttyUSB9");
     const QString text = FormatSerialDevices(ListSerialDevices({"ttyUSB9"}, roots));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("(Evil\u241b[2J, Modem\u2407, serial number \ufffd123)")))
+    EXPECT_TRUE(
+        text.contains(QString::fromUtf8("(Evil\u241b[2J, Modem\u2407, serial number \ufffd123)")))
         << text.toStdString();
     for (const QChar c : text)
-        EXPECT_TRUE(c == '\n' || (c.unicode() >= 32 && c.unicode() != 0x7f && c.unicode() != 0x202e));
+        EXPECT_TRUE(c == '\n'
+                    || (c.unicode() >= 32 && c.unicode() != 0x7f && c.unicode() != 0x202e));
 }

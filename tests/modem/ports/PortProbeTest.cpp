@@ -41,7 +41,9 @@ TEST(PortProbe, TellsTheKindsOfPortApartAndReleasesEach)
     stream.start(100);
     FakeDevice silent;
     FakeDevice unplugged; // goes away while it is probed
-    unplugged.onCommand = [&](const QByteArray &) { QTimer::singleShot(100, &unplugged, [&] { unplugged.hangUp(); }); };
+    unplugged.onCommand = [&](const QByteArray &) {
+        QTimer::singleShot(100, &unplugged, [&] { unplugged.hangUp(); });
+    };
     FakeDevice held;
     SerialPort holder(held.path());
     holder.setActive(true);
@@ -49,12 +51,21 @@ TEST(PortProbe, TellsTheKindsOfPortApartAndReleasesEach)
     PortProbe probe;
     QList<ProbeResult> seen;
     QObject::connect(&probe, &PortProbe::probed, [&](const ProbeResult &r) { seen << r; });
-    const QStringList devices{modem.path(),     refusing.path(), gps.path(),    silent.path(),
-                              unplugged.path(), held.path(),     "/dev/quarlen-no-such-port"};
+    const QStringList devices {modem.path(),
+                               refusing.path(),
+                               gps.path(),
+                               silent.path(),
+                               unplugged.path(),
+                               held.path(),
+                               "/dev/quarlen-no-such-port"};
     const QList<ProbeResult> results = probeAll(probe, devices);
     stream.stop();
 
-    struct Expected { Outcome outcome; QString text; };
+    struct Expected
+    {
+        Outcome outcome;
+        QString text;
+    };
     const Expected expected[] = {
         {Outcome::AnswersAt, "Manufacturer: Test Modem"},
         {Outcome::AnswersAt, "ERROR"},
@@ -62,7 +73,8 @@ TEST(PortProbe, TellsTheKindsOfPortApartAndReleasesEach)
         {Outcome::Silent, ""},
         {Outcome::WentAway, ""},
         {Outcome::NotOpened, "It is in use.\nThis program has it open already"},
-        {Outcome::NotOpened, "The system says: No such file or directory.\nThe device does not exist"},
+        {Outcome::NotOpened,
+         "The system says: No such file or directory.\nThe device does not exist"},
     };
     ASSERT_EQ(results.size(), 7);
     ASSERT_EQ(seen.size(), 7);
@@ -72,11 +84,12 @@ TEST(PortProbe, TellsTheKindsOfPortApartAndReleasesEach)
         EXPECT_EQ(seen[i].device, devices[i]);
         EXPECT_EQ(results[i].outcome, expected[i].outcome);
         if (!expected[i].text.isEmpty())
-            EXPECT_TRUE(results[i].text.startsWith(expected[i].text)) << results[i].text.toStdString();
+            EXPECT_TRUE(results[i].text.startsWith(expected[i].text))
+                << results[i].text.toStdString();
     }
 
-    EXPECT_EQ(modem.commands, QList<QByteArray>{"ATI"});
-    EXPECT_EQ(refusing.commands, QList<QByteArray>{"ATI"});
+    EXPECT_EQ(modem.commands, QList<QByteArray> {"ATI"});
+    EXPECT_EQ(refusing.commands, QList<QByteArray> {"ATI"});
     for (FakeDevice *device : {&gps, &silent}) {
         EXPECT_EQ(device->received(), "ATI\r\n");
         SerialPort again(device->path());
@@ -113,10 +126,16 @@ TEST(PortProbe, AnAnswerWithoutAFinalResultCodeIsNoAtAnswer)
 
 TEST(PortProbe, NmeaIsRecognisedByItsTalker)
 {
-    struct Case { QByteArray bytes; bool nmea; };
+    struct Case
+    {
+        QByteArray bytes;
+        bool nmea;
+    };
     const Case cases[] = {
-        {"$GPGGA,1", true}, {"xx\r\n$GNRMC,", true}, {"$GLGSV", true}, {"$GAGSV", true}, {"$GBGSV", true},
-        {"", false}, {"OK\r\n", false}, {"$PSRF", false}, {"GPGGA", false}, {"$G", false},
+        {"$GPGGA,1", true}, {"xx\r\n$GNRMC,", true}, {"$GLGSV", true},
+        {"$GAGSV", true},   {"$GBGSV", true},        {"", false},
+        {"OK\r\n", false},  {"$PSRF", false},        {"GPGGA", false},
+        {"$G", false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(LooksLikeNmea(c.bytes), c.nmea) << c.bytes.toStdString();
@@ -137,14 +156,14 @@ TEST(PortProbe, TheChoicePrefersByIdNamesAndListsSilentPorts)
         r.outcome = outcome;
         return r;
     };
-    const QList<ProbeResult> results{
+    const QList<ProbeResult> results {
         result("/dev/quarlen-gone", Outcome::NotOpened), result(quiet.path(), Outcome::Silent),
         result(control.path(), Outcome::AnswersAt), result(data.path(), Outcome::SendsNmea),
         result("/dev/serial/by-id/usb-Other-if00", Outcome::AnswersAt)};
     const PortChoice choice = ChoosePorts(results, {dataDevice, controlDevice});
     EXPECT_EQ(choice.control, "/dev/serial/by-id/usb-Modem-if02");
     EXPECT_EQ(choice.data, data.path());
-    EXPECT_EQ(choice.silent, QStringList{quiet.path()});
+    EXPECT_EQ(choice.silent, QStringList {quiet.path()});
 
     EXPECT_TRUE(ChoosePorts({result(quiet.path(), Outcome::WentAway)}, {}).control.isEmpty());
 }
@@ -168,8 +187,9 @@ TEST(PortProbe, FoundDevicesThatCannotBeAModemsAreSkippedUnopened)
         d.usbInterfaces = interfaces;
         return d;
     };
-    const QList<SerialDevice> found{usb(board.path(), 0x02, 0x00, 2), usb(modem.path(), 0xff, 0xff, 4),
-                                    usb(named.path(), 0xff, 0x00, 1)};
+    const QList<SerialDevice> found {usb(board.path(), 0x02, 0x00, 2),
+                                     usb(modem.path(), 0xff, 0xff, 4),
+                                     usb(named.path(), 0xff, 0x00, 1)};
     PortProbe probe;
     probe.setListenTimeout(200);
     QSignalSpy finished(&probe, &PortProbe::finished);
@@ -179,10 +199,12 @@ TEST(PortProbe, FoundDevicesThatCannotBeAModemsAreSkippedUnopened)
     QStringList outcomes;
     for (const ProbeResult &r : probe.results())
         outcomes << r.device + " " + ProbeOutcomeText(r);
-    EXPECT_EQ(outcomes, QStringList({named.path() + " answers AT commands: OK",
-                                     modem.path() + " answers AT commands: Quarlen modem",
-                                     board.path() + " skipped, not opened: a CDC ACM device that does not "
-                                                    "take AT commands (a board or a printer, most likely)"}));
+    EXPECT_EQ(outcomes,
+              QStringList({named.path() + " answers AT commands: OK",
+                           modem.path() + " answers AT commands: Quarlen modem",
+                           board.path()
+                               + " skipped, not opened: a CDC ACM device that does not "
+                                 "take AT commands (a board or a printer, most likely)"}));
     EXPECT_FALSE(board.waitForReceived("ATI", 200)) << "the skipped board was written to";
     EXPECT_EQ(board.received(), "");
 }

@@ -28,18 +28,23 @@ QStringList *record(Locator &locator)
     auto *events = new QStringList;
     QObject::connect(&locator, &QObject::destroyed, [events] { delete events; });
     auto add = [events](const QString &event) { events->append(event); };
-    QObject::connect(&locator, &Locator::debugEntry, [add](const QByteArray &e) { add("debug " + e); });
-    QObject::connect(&locator, &Locator::dataEntry, [add](const QByteArray &e) { add("data " + e); });
+    QObject::connect(&locator, &Locator::debugEntry,
+                     [add](const QByteArray &e) { add("debug " + e); });
+    QObject::connect(&locator, &Locator::dataEntry,
+                     [add](const QByteArray &e) { add("data " + e); });
     QObject::connect(&locator, &Locator::dataReceived,
                      [add](const QByteArray &c) { add("received " + QString::number(c.size())); });
     QObject::connect(&locator, &Locator::fixFound, [add](const TGPSInfo &fix) {
-        add(QString::fromStdString("fix " + fix.LatitudeText + " " + fix.LongitudeText + " " + fix.Altitude));
+        add(QString::fromStdString("fix " + fix.LatitudeText + " " + fix.LongitudeText + " "
+                                   + fix.Altitude));
     });
     QObject::connect(&locator, &Locator::sessionStarted, [add] { add("session started"); });
     QObject::connect(&locator, &Locator::startedChanged,
                      [add](bool on) { add(on ? "started" : "idle"); });
     QObject::connect(&locator, &Locator::sessionEnded, [add](Locator::End why) {
-        add(why == Locator::End::Fix ? "ended: fix" : why == Locator::End::Stopped ? "ended: stopped" : "ended: port lost");
+        add(why == Locator::End::Fix           ? "ended: fix"
+                : why == Locator::End::Stopped ? "ended: stopped"
+                                               : "ended: port lost");
     });
     QObject::connect(&locator, &Locator::queryRunningChanged,
                      [add](bool on) { add(on ? "query running" : "query ended"); });
@@ -73,7 +78,7 @@ protected:
     // Starts a standalone session and forgets its events.
     void startSession()
     {
-        locator.start(SessionSettings{});
+        locator.start(SessionSettings {});
         ASSERT_TRUE(locator.Started());
         ASSERT_TRUE(modem.waitForReceived("AT_OGPS=1\r\n"));
         events->clear();
@@ -90,11 +95,12 @@ protected:
 
 TEST_F(LocatorTest, ASessionRunsFromStartToTheFirstFixAndStopsItself)
 {
-    locator.start(SessionSettings{});
-    EXPECT_EQ(*events, QStringList({"debug Modem control and data ports opened.",
-                                    "debug Switching to Standalone GPS (S-GPS) mode.",
-                                    "debug > AT_OGPSP=7,1", "debug > AT_OGPS=1", "started",
-                                    "session started"}));
+    locator.start(SessionSettings {});
+    EXPECT_EQ(
+        *events,
+        QStringList({"debug Modem control and data ports opened.",
+                     "debug Switching to Standalone GPS (S-GPS) mode.", "debug > AT_OGPSP=7,1",
+                     "debug > AT_OGPS=1", "started", "session started"}));
     EXPECT_TRUE(locator.controlPort()->isActive());
     EXPECT_TRUE(locator.dataPort()->isActive());
     ASSERT_TRUE(modem.waitForReceived("AT_OGPSP=7,1\r\nAT_OGPS=1\r\n"));
@@ -104,10 +110,11 @@ TEST_F(LocatorTest, ASessionRunsFromStartToTheFirstFixAndStopsItself)
     ASSERT_TRUE(WaitUntil([&] { return events->size() == 2; }));
     nmea.send(Gga);
     ASSERT_TRUE(WaitUntil([&] { return !locator.Started(); }));
-    EXPECT_EQ(*events, QStringList({"data " + Gsa.trimmed(), "received " + QString::number(Gsa.size()),
-                                    "data " + Gga.trimmed(), "received " + QString::number(Gga.size()),
-                                    "fix 4807.038 N 01131.000 E 545.4 M", "debug > AT_OGPS=0", "idle",
-                                    Closed, "ended: fix"}));
+    EXPECT_EQ(*events,
+              QStringList({"data " + Gsa.trimmed(), "received " + QString::number(Gsa.size()),
+                           "data " + Gga.trimmed(), "received " + QString::number(Gga.size()),
+                           "fix 4807.038 N 01131.000 E 545.4 M", "debug > AT_OGPS=0", "idle",
+                           Closed, "ended: fix"}));
     EXPECT_FALSE(locator.controlPort()->isActive());
     EXPECT_FALSE(locator.dataPort()->isActive());
     ASSERT_TRUE(modem.waitForReceived("AT_OGPS=0\r\n"));
@@ -121,20 +128,22 @@ TEST_F(LocatorTest, ASessionRunsFromStartToTheFirstFixAndStopsItself)
 // the command line's setEndAtEpoch() ends it with that epoch.
 TEST_F(LocatorTest, AFixOfAnotherTalkerIsAnEpochOnly)
 {
-    const QByteArray gnGga = "$GNGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59\r\n";
+    const QByteArray gnGga =
+        "$GNGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59\r\n";
     for (const bool endAtEpoch : {false, true}) {
         SCOPED_TRACE(endAtEpoch ? "ends at the epoch" : "the window's rule");
         locator.setEndAtEpoch(endAtEpoch);
         std::vector<std::string> epochs;
         const QMetaObject::Connection epochsSeen =
             QObject::connect(&locator, &Locator::epochEnded, [&](const Epoch &epoch) {
-                epochs.push_back(epoch.hasFix() ? std::string(epoch.fixTalker.data(), 2) + " " + epoch.fix->LatitudeText
+                epochs.push_back(epoch.hasFix() ? std::string(epoch.fixTalker.data(), 2) + " "
+                                         + epoch.fix->LatitudeText
                                                 : "no fix");
             });
         startSession();
         nmea.send(gnGga + Gsa);
         ASSERT_TRUE(WaitUntil([&] { return !epochs.empty(); })) << "the silence ends the cycle";
-        EXPECT_EQ(epochs, std::vector<std::string>{"GN 4807.038 N"});
+        EXPECT_EQ(epochs, std::vector<std::string> {"GN 4807.038 N"});
         EXPECT_FALSE(events->join('|').contains("fix ")) << events->join('|').toStdString();
         if (endAtEpoch) {
             ASSERT_TRUE(WaitUntil([&] { return !locator.Started(); }));
@@ -159,9 +168,10 @@ TEST_F(LocatorTest, ATrackingSessionTellsEveryFixAndRunsUntilStopped)
     nmea.send(Gga.mid(20) + gga2);
     ASSERT_TRUE(WaitUntil([&] { return events->filter(QRegularExpression("^fix ")).size() == 3; }));
     EXPECT_TRUE(locator.Started());
-    EXPECT_EQ(events->filter(QRegularExpression("^fix ")),
-              QStringList({"fix 4807.038 N 01131.000 E 545.4 M", "fix 4807.038 N 01131.000 E 545.4 M",
-                           "fix 4807.039 N 01131.001 E 545.6 M"}));
+    EXPECT_EQ(
+        events->filter(QRegularExpression("^fix ")),
+        QStringList({"fix 4807.038 N 01131.000 E 545.4 M", "fix 4807.038 N 01131.000 E 545.4 M",
+                     "fix 4807.039 N 01131.001 E 545.6 M"}));
     EXPECT_EQ(modem.received(), "");
 
     locator.stop();
@@ -172,7 +182,8 @@ TEST_F(LocatorTest, ATrackingSessionTellsEveryFixAndRunsUntilStopped)
     startSession();
     nmea.send(Gga + gga2);
     ASSERT_TRUE(WaitUntil([&] { return !locator.Started(); }));
-    EXPECT_EQ(events->filter(QRegularExpression("^fix ")), QStringList({"fix 4807.038 N 01131.000 E 545.4 M"}));
+    EXPECT_EQ(events->filter(QRegularExpression("^fix ")),
+              QStringList({"fix 4807.038 N 01131.000 E 545.4 M"}));
     EXPECT_EQ(events->last(), "ended: fix");
 }
 
@@ -183,13 +194,18 @@ TEST_F(LocatorTest, ATrackingSessionTellsEveryFixAndRunsUntilStopped)
 TEST_F(LocatorTest, APortThatGoesAwayEndsTheSession)
 {
     enum Lost { Control, Data, Both };
-    struct Case { const char *label; Lost lost; };
-    for (const Case c : {Case{"control port", Control}, Case{"data port", Data}, Case{"both", Both}}) {
+    struct Case
+    {
+        const char *label;
+        Lost lost;
+    };
+    for (const Case c :
+         {Case {"control port", Control}, Case {"data port", Data}, Case {"both", Both}}) {
         SCOPED_TRACE(c.label);
         SilentModem lostModem;
         FakeDevice lostNmea;
         locator.setDevices(lostModem.path(), lostNmea.path());
-        locator.start(SessionSettings{});
+        locator.start(SessionSettings {});
         ASSERT_TRUE(lostModem.waitForReceived("AT_OGPS=1\r\n"));
         events->clear();
         lostModem.clearReceived();
@@ -201,14 +217,17 @@ TEST_F(LocatorTest, APortThatGoesAwayEndsTheSession)
         ASSERT_TRUE(WaitUntil([&] { return !locator.Started(); }));
         const auto gone = [](const char *port, const QString &path) {
             return QString("debug The modem's %1 port (%2) went away: the device was unplugged or "
-                           "stopped answering.").arg(port, path);
+                           "stopped answering.")
+                .arg(port, path);
         };
         if (c.lost == Control)
-            EXPECT_EQ(*events, QStringList({gone("control", lostModem.path()), "lost control", "idle", Closed,
-                                            "ended: port lost"}));
+            EXPECT_EQ(*events,
+                      QStringList({gone("control", lostModem.path()), "lost control", "idle",
+                                   Closed, "ended: port lost"}));
         if (c.lost == Data) {
-            EXPECT_EQ(*events, QStringList({gone("data", lostNmea.path()), "lost data", "debug > AT_OGPS=0",
-                                            "idle", Closed, "ended: port lost"}));
+            EXPECT_EQ(*events,
+                      QStringList({gone("data", lostNmea.path()), "lost data", "debug > AT_OGPS=0",
+                                   "idle", Closed, "ended: port lost"}));
             EXPECT_TRUE(lostModem.waitForReceived("AT_OGPS=0\r\n"));
         }
         EXPECT_FALSE(locator.controlPort()->isActive());
@@ -219,9 +238,11 @@ TEST_F(LocatorTest, APortThatGoesAwayEndsTheSession)
         locator.stop();
         EXPECT_EQ(events->count(Closed), 1) << events->join('|').toStdString();
         EXPECT_EQ(events->count("ended: port lost"), 1);
-        EXPECT_EQ(events->filter("went away").size(), c.lost == Both ? 2 : 1) << events->join('|').toStdString();
+        EXPECT_EQ(events->filter("went away").size(), c.lost == Both ? 2 : 1)
+            << events->join('|').toStdString();
         if (c.lost == Both) {
-            EXPECT_EQ(events->indexOf(Closed), events->size() - 2) << events->join('|').toStdString();
+            EXPECT_EQ(events->indexOf(Closed), events->size() - 2)
+                << events->join('|').toStdString();
             EXPECT_LE(events->count("debug > AT_OGPS=0"), 1);
         }
     }
@@ -245,7 +266,8 @@ TEST_F(LocatorTest, StopEndsAQueryThatWaitsForItsAnswer)
 
     locator.stop();
     EXPECT_FALSE(locator.isQueryRunning());
-    EXPECT_EQ(*events, QStringList({"debug > AT_OGPS=0", "query ended", "idle", Closed, "ended: stopped"}));
+    EXPECT_EQ(*events,
+              QStringList({"debug > AT_OGPS=0", "query ended", "idle", Closed, "ended: stopped"}));
     QTest::qWait(900); // three times the answer time-out
     EXPECT_EQ(events->size(), 5) << events->join('|').toStdString();
 }
@@ -255,7 +277,7 @@ TEST_F(LocatorTest, StopWhileIdleAndStartWhileRunningDoNothing)
     locator.stop();
     EXPECT_TRUE(events->isEmpty());
     startSession();
-    locator.start(SessionSettings{});
+    locator.start(SessionSettings {});
     EXPECT_TRUE(events->isEmpty());
     locator.stop();
     EXPECT_EQ(events->last(), "ended: stopped");
@@ -277,9 +299,20 @@ TEST(LocatorAnswers, AnErrorToTheSwitchOnIsTold)
     const Case cases[] = {
         {"both OK", "\r\nOK\r\n", "\r\nOK\r\n", {}, "OK", "OK", {}},
         {"ERROR", "\r\nOK\r\n", "\r\nERROR\r\n", {}, "OK", "ERROR", {"refused ERROR"}},
-        {"CME error", "\r\nOK\r\n", "\r\n+CME ERROR: 3\r\n", {}, "OK", "+CME ERROR: 3", {"refused +CME ERROR: 3"}},
+        {"CME error",
+         "\r\nOK\r\n",
+         "\r\n+CME ERROR: 3\r\n",
+         {},
+         "OK",
+         "+CME ERROR: 3",
+         {"refused +CME ERROR: 3"}},
         {"mode refused, receiver on", "\r\nERROR\r\n", "\r\nOK\r\n", {}, "ERROR", "OK", {}},
-        {"in pieces", "", "", {"\r\nO", "K\r\n\r\n+CME ERR", "OR: 3\r", "\n"}, "OK", "+CME ERROR: 3",
+        {"in pieces",
+         "",
+         "",
+         {"\r\nO", "K\r\n\r\n+CME ERR", "OR: 3\r", "\n"},
+         "OK",
+         "+CME ERROR: 3",
          {"refused +CME ERROR: 3"}},
     };
     for (const Case &c : cases) {
@@ -301,15 +334,17 @@ TEST(LocatorAnswers, AnErrorToTheSwitchOnIsTold)
                              answered << command + " -> " + code;
                          });
 
-        locator.start(SessionSettings{});
+        locator.start(SessionSettings {});
         ASSERT_TRUE(modem.waitForReceived("AT_OGPS=1\r\n"));
         for (const QByteArray &piece : c.later) { // one chunk each
             const int before = entries;
             modem.send(piece);
             ASSERT_TRUE(WaitUntil([&] { return entries > before; }));
         }
-        ASSERT_TRUE(WaitUntil([&] { return answered.size() == 2; })) << answered.join('|').toStdString();
-        EXPECT_EQ(answered, QStringList({"AT_OGPSP=7,1 -> " + c.modeCode, "AT_OGPS=1 -> " + c.onCode}));
+        ASSERT_TRUE(WaitUntil([&] { return answered.size() == 2; }))
+            << answered.join('|').toStdString();
+        EXPECT_EQ(answered,
+                  QStringList({"AT_OGPSP=7,1 -> " + c.modeCode, "AT_OGPS=1 -> " + c.onCode}));
         EXPECT_EQ(refused, c.refused);
         EXPECT_TRUE(locator.Started());
         const SearchState status = locator.status()->state();
@@ -327,10 +362,19 @@ TEST(LocatorAnswers, AnErrorToTheSwitchOnIsTold)
 // query that opened the port itself still closes it.
 TEST(LocatorQueries, AStartThatFailsHoldsNoPortForAQuery)
 {
-    struct Case { const char *label; bool queryFirst; bool openAfter; QStringList portLines; };
+    struct Case
+    {
+        const char *label;
+        bool queryFirst;
+        bool openAfter;
+        QStringList portLines;
+    };
     const Case cases[] = {
         {"start, then a query", false, true, {}},
-        {"a query, then a start", true, false, {"Modem control port opened.", "Modem control port closed."}},
+        {"a query, then a start",
+         true,
+         false,
+         {"Modem control port opened.", "Modem control port closed."}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.label);
@@ -346,7 +390,7 @@ TEST(LocatorQueries, AStartThatFailsHoldsNoPortForAQuery)
             locator.query("ATI");
             ASSERT_TRUE(modem.waitForReceived("ATI\r\n"));
         }
-        EXPECT_THROW(locator.start(SessionSettings{}), std::runtime_error);
+        EXPECT_THROW(locator.start(SessionSettings {}), std::runtime_error);
         EXPECT_FALSE(locator.Started());
         EXPECT_TRUE(locator.controlPort()->isActive());
         if (!c.queryFirst) {
@@ -452,7 +496,8 @@ TEST(LocatorSwitchOff, TheAnswerToTheSwitchOffIsWaitedForAndTold)
     const Case cases[] = {
         {"OK", "\r\nOK\r\n", false, Outcome::Ok, "", 0, 2500},
         {"ERROR", "\r\nERROR\r\n", false, Outcome::Refused, "ERROR", 0, 2500},
-        {"+CME ERROR: 3", "\r\n+CME ERROR: 3\r\n", false, Outcome::Refused, "+CME ERROR: 3", 0, 2500},
+        {"+CME ERROR: 3", "\r\n+CME ERROR: 3\r\n", false, Outcome::Refused, "+CME ERROR: 3", 0,
+         2500},
         {"no answer", "", false, Outcome::NoAnswer, "", 2800, 10000},
         {"stalled control port", "", true, Outcome::NotSent, "", 0, 250},
     };
@@ -468,10 +513,12 @@ TEST(LocatorSwitchOff, TheAnswerToTheSwitchOffIsWaitedForAndTold)
         QStringList *events = record(locator);
         QList<std::pair<Outcome, QByteArray>> off;
         QObject::connect(&locator, &Locator::receiverOff,
-                         [&](Outcome outcome, const QByteArray &code) { off.append({outcome, code}); });
+                         [&](Outcome outcome, const QByteArray &code) {
+                             off.append({outcome, code});
+                         });
 
         modem.holdOutput(c.stalled); // the start's first write runs out of time
-        locator.start(SessionSettings{});
+        locator.start(SessionSettings {});
         ASSERT_TRUE(locator.Started());
         if (!c.stalled)
             ASSERT_TRUE(modem.waitForReceived("AT_OGPS=1\r\n"));
@@ -484,13 +531,14 @@ TEST(LocatorSwitchOff, TheAnswerToTheSwitchOffIsWaitedForAndTold)
             EXPECT_TRUE(locator.Started());
             EXPECT_TRUE(locator.isStopping());
             EXPECT_TRUE(locator.controlPort()->isActive());
-            EXPECT_FALSE(locator.dataPort()->isActive()) << "nothing more is read from the receiver";
+            EXPECT_FALSE(locator.dataPort()->isActive())
+                << "nothing more is read from the receiver";
             locator.stop(); // changes nothing
         }
         ASSERT_TRUE(WaitUntil([&] { return !off.isEmpty(); }, 15000));
         EXPECT_GE(clock.elapsed(), c.fromMs);
         EXPECT_LE(clock.elapsed(), c.toMs);
-        EXPECT_EQ(off, (QList<std::pair<Outcome, QByteArray>>{{c.outcome, c.resultCode}}));
+        EXPECT_EQ(off, (QList<std::pair<Outcome, QByteArray>> {{c.outcome, c.resultCode}}));
         EXPECT_FALSE(locator.Started());
         EXPECT_FALSE(locator.controlPort()->isActive());
         EXPECT_FALSE(locator.dataPort()->isActive());

@@ -45,9 +45,9 @@ protected:
     void SetUp() override { modem.unplug(); }
 
     LinkedModem modem;
-    ModemLink link{modem.controlLink, modem.dataLink};
-    GpsSession session{&link};
-    ModemReconnect reconnect{&session, &link};
+    ModemLink link {modem.controlLink, modem.dataLink};
+    GpsSession session {&link};
+    ModemReconnect reconnect {&session, &link};
 };
 
 // Assisted before, assisted again: the same commands, then the switch-on.
@@ -80,7 +80,7 @@ TEST_F(ModemReconnectTest, BringsTheSessionBackInItsMode)
 TEST_F(ModemReconnectTest, AWaitThatRunsOutEndsIt)
 {
     QSignalSpy expired(&reconnect, &ModemReconnect::expired);
-    reconnect.begin(SessionSettings{}, 1);
+    reconnect.begin(SessionSettings {}, 1);
     ASSERT_TRUE(expired.wait(5000));
     EXPECT_EQ(reconnect.state(), ModemReconnect::State::Idle);
     EXPECT_FALSE(session.Started());
@@ -92,7 +92,7 @@ TEST_F(ModemReconnectTest, ACancelledWaitSwitchesNothingOn)
 {
     QSignalSpy reconnected(&reconnect, &ModemReconnect::reconnected);
     QSignalSpy expired(&reconnect, &ModemReconnect::expired);
-    reconnect.begin(SessionSettings{}, 2);
+    reconnect.begin(SessionSettings {}, 2);
     EXPECT_TRUE(reconnect.cancel());
     EXPECT_EQ(reconnect.state(), ModemReconnect::State::Idle);
     modem.plugIn();

@@ -20,8 +20,9 @@ void PrintTo(const SearchState &s, std::ostream *out)
          << ", refusal \"" << s.refusal << "\", fix after "
          << (s.timeToFixSeconds ? std::to_string(*s.timeToFixSeconds) : "-") << " s at "
          << double(s.latitude) << ',' << double(s.longitude) << " with "
-         << (s.satellites ? std::to_string(*s.satellites) : "-") << " HDOP \"" << s.hdop << "\", lost "
-         << (s.lostPort == ModemPort::Data ? "data" : "control") << ", last fix " << s.lastFixSeconds << " s}";
+         << (s.satellites ? std::to_string(*s.satellites) : "-") << " HDOP \"" << s.hdop
+         << "\", lost " << (s.lostPort == ModemPort::Data ? "data" : "control") << ", last fix "
+         << s.lastFixSeconds << " s}";
 }
 
 namespace {
@@ -39,7 +40,8 @@ std::int64_t at(int minutes, int seconds, int ms = 0)
 TGPSInfo madridFix()
 {
     TGPSInfo fix;
-    EXPECT_TRUE(ParseNMEA("$GPGGA,064753.89,4025.0160,N,00342.2164,W,1,08,0.9,656.2,M,51.6,M,,*78", fix));
+    EXPECT_TRUE(
+        ParseNMEA("$GPGGA,064753.89,4025.0160,N,00342.2164,W,1,08,0.9,656.2,M,51.6,M,,*78", fix));
     return fix;
 }
 
@@ -56,7 +58,8 @@ const std::string refusedCme = "The modem answered +CME ERROR: 3 to AT_OGPS=1";
 // nothing of what it does not say.
 TEST(SearchStatus, StateAfterEvents)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         std::function<void(SearchStatus &)> events;
         std::int64_t now;
@@ -65,49 +68,176 @@ TEST(SearchStatus, StateAfterEvents)
     const auto started = [](SearchStatus &s) { s.sessionStarted(t0); };
     const auto noAnswer = SearchState::Diagnosis::NoAnswer, noNmea = SearchState::Diagnosis::NoNmea;
     const Case cases[] = {
-        {"before any session", [](SearchStatus &s) { s.dataReceived(t0); s.skyChanged(9, 38); }, at(0, 30),
-         SearchState()},
+        {"before any session",
+         [](SearchStatus &s) {
+             s.dataReceived(t0);
+             s.skyChanged(9, 38);
+         },
+         at(0, 30), SearchState()},
         {"waiting for data; the sky is not told without data",
-         [&](SearchStatus &s) { started(s); s.skyChanged(4, 20); }, at(0, 4, 999),
-         searchState(Phase::Searching, [](SearchState &e) { e.searchSeconds = 4; })},
+         [&](SearchStatus &s) {
+             started(s);
+             s.skyChanged(4, 20);
+         },
+         at(0, 4, 999), searchState(Phase::Searching, [](SearchState &e) { e.searchSeconds = 4; })},
         {"searching with a sky view",
-         [&](SearchStatus &s) { started(s); s.dataReceived(at(1, 40)); s.skyChanged(9, 38); }, at(1, 42, 500),
-         searchState(Phase::Searching, [](SearchState &e) {
-             e.searchSeconds = 102; e.dataSeen = true; e.satellitesInView = 9; e.bestSnr = 38; })},
-        {"silent since the last chunk", [&](SearchStatus &s) { started(s); s.dataReceived(at(0, 5)); s.skyChanged(3, 9); },
-         at(0, 20), searchState(Phase::Silent, [](SearchState &e) {
-             e.dataSeen = true; e.silentSeconds = 15; e.lastDataSeconds = 5;
-             e.diagnosis = SearchState::Diagnosis::DataStopped; e.diagnosisSeconds = 15; })},
+         [&](SearchStatus &s) {
+             started(s);
+             s.dataReceived(at(1, 40));
+             s.skyChanged(9, 38);
+         },
+         at(1, 42, 500),
+         searchState(Phase::Searching,
+                     [](SearchState &e) {
+                         e.searchSeconds = 102;
+                         e.dataSeen = true;
+                         e.satellitesInView = 9;
+                         e.bestSnr = 38;
+                     })},
+        {"silent since the last chunk",
+         [&](SearchStatus &s) {
+             started(s);
+             s.dataReceived(at(0, 5));
+             s.skyChanged(3, 9);
+         },
+         at(0, 20),
+         searchState(Phase::Silent,
+                     [](SearchState &e) {
+                         e.dataSeen = true;
+                         e.silentSeconds = 15;
+                         e.lastDataSeconds = 5;
+                         e.diagnosis = SearchState::Diagnosis::DataStopped;
+                         e.diagnosisSeconds = 15;
+                     })},
         {"silent since the start, the control port mute", started, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.diagnosis = noAnswer; e.diagnosisSeconds = 10; })},
+         searchState(Phase::Silent,
+                     [](SearchState &e) {
+                         e.silentSeconds = 10;
+                         e.diagnosis = noAnswer;
+                         e.diagnosisSeconds = 10;
+                     })},
         {"silent since the start, the control port answered during Start",
-         [&](SearchStatus &s) { s.starting(); s.controlAnswered(); started(s); }, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; e.diagnosis = noNmea; e.diagnosisSeconds = 10; })},
+         [&](SearchStatus &s) {
+             s.starting();
+             s.controlAnswered();
+             started(s);
+         },
+         at(0, 10),
+         searchState(Phase::Silent,
+                     [](SearchState &e) {
+                         e.silentSeconds = 10;
+                         e.controlAnswered = true;
+                         e.diagnosis = noNmea;
+                         e.diagnosisSeconds = 10;
+                     })},
         {"silent since the start, the control port answered after Start",
-         [&](SearchStatus &s) { s.starting(); started(s); s.controlAnswered(); }, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.controlAnswered = true; e.diagnosis = noNmea; e.diagnosisSeconds = 10; })},
+         [&](SearchStatus &s) {
+             s.starting();
+             started(s);
+             s.controlAnswered();
+         },
+         at(0, 10),
+         searchState(Phase::Silent,
+                     [](SearchState &e) {
+                         e.silentSeconds = 10;
+                         e.controlAnswered = true;
+                         e.diagnosis = noNmea;
+                         e.diagnosisSeconds = 10;
+                     })},
         {"an answer before the previous Start does not count",
-         [&](SearchStatus &s) { s.controlAnswered(); s.starting(); started(s); }, at(0, 10),
-         searchState(Phase::Silent, [](SearchState &e) { e.silentSeconds = 10; e.diagnosis = noAnswer; e.diagnosisSeconds = 10; })},
+         [&](SearchStatus &s) {
+             s.controlAnswered();
+             s.starting();
+             started(s);
+         },
+         at(0, 10),
+         searchState(Phase::Silent,
+                     [](SearchState &e) {
+                         e.silentSeconds = 10;
+                         e.diagnosis = noAnswer;
+                         e.diagnosisSeconds = 10;
+                     })},
         {"refused, with the modem's own words",
-         [&](SearchStatus &s) { started(s); s.receiverRefused("+CME ERROR: 3"); }, at(0, 30),
-         searchState(Phase::Refused, [](SearchState &e) { e.refusal = "+CME ERROR: 3"; e.diagnosis = SearchState::Diagnosis::Refused; })},
-        {"refused, but data flows", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 29)); },
-         at(0, 30), searchState(Phase::Searching, [](SearchState &e) { e.searchSeconds = 30; e.dataSeen = true; })},
-        {"refused, and data stopped", [&](SearchStatus &s) { started(s); s.receiverRefused("ERROR"); s.dataReceived(at(0, 1)); },
-         at(0, 30), searchState(Phase::Refused, [](SearchState &e) { e.refusal = "ERROR"; e.diagnosis = SearchState::Diagnosis::Refused; })},
-        {"fixed", [&](SearchStatus &s) { started(s); s.dataReceived(at(1, 50)); s.skyChanged(9, 38); s.fixFound(madridFix(), at(1, 52, 400)); },
-         at(5, 0), searchState(Phase::Fixed, [](SearchState &e) {
-             e.timeToFixSeconds = 112; e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude;
-             e.satellites = 8; e.hdop = "0.9"; })},
-        {"a fix outside a session has no time to first fix", [](SearchStatus &s) { s.fixFound(madridFix(), at(0, 1)); },
-         at(0, 2), searchState(Phase::Fixed, [](SearchState &e) {
-             e.latitude = madridFix().Latitude; e.longitude = madridFix().Longitude; e.satellites = 8; e.hdop = "0.9"; })},
-        {"stopped", [&](SearchStatus &s) { started(s); s.dataReceived(at(3, 5)); s.stopped(at(3, 10, 700)); },
+         [&](SearchStatus &s) {
+             started(s);
+             s.receiverRefused("+CME ERROR: 3");
+         },
+         at(0, 30),
+         searchState(Phase::Refused,
+                     [](SearchState &e) {
+                         e.refusal = "+CME ERROR: 3";
+                         e.diagnosis = SearchState::Diagnosis::Refused;
+                     })},
+        {"refused, but data flows",
+         [&](SearchStatus &s) {
+             started(s);
+             s.receiverRefused("ERROR");
+             s.dataReceived(at(0, 29));
+         },
+         at(0, 30),
+         searchState(Phase::Searching,
+                     [](SearchState &e) {
+                         e.searchSeconds = 30;
+                         e.dataSeen = true;
+                     })},
+        {"refused, and data stopped",
+         [&](SearchStatus &s) {
+             started(s);
+             s.receiverRefused("ERROR");
+             s.dataReceived(at(0, 1));
+         },
+         at(0, 30),
+         searchState(Phase::Refused,
+                     [](SearchState &e) {
+                         e.refusal = "ERROR";
+                         e.diagnosis = SearchState::Diagnosis::Refused;
+                     })},
+        {"fixed",
+         [&](SearchStatus &s) {
+             started(s);
+             s.dataReceived(at(1, 50));
+             s.skyChanged(9, 38);
+             s.fixFound(madridFix(), at(1, 52, 400));
+         },
+         at(5, 0),
+         searchState(Phase::Fixed,
+                     [](SearchState &e) {
+                         e.timeToFixSeconds = 112;
+                         e.latitude = madridFix().Latitude;
+                         e.longitude = madridFix().Longitude;
+                         e.satellites = 8;
+                         e.hdop = "0.9";
+                     })},
+        {"a fix outside a session has no time to first fix",
+         [](SearchStatus &s) { s.fixFound(madridFix(), at(0, 1)); }, at(0, 2),
+         searchState(Phase::Fixed,
+                     [](SearchState &e) {
+                         e.latitude = madridFix().Latitude;
+                         e.longitude = madridFix().Longitude;
+                         e.satellites = 8;
+                         e.hdop = "0.9";
+                     })},
+        {"stopped",
+         [&](SearchStatus &s) {
+             started(s);
+             s.dataReceived(at(3, 5));
+             s.stopped(at(3, 10, 700));
+         },
          at(9, 0), searchState(Phase::Stopped, [](SearchState &e) { e.searchSeconds = 190; })},
-        {"control port lost", [&](SearchStatus &s) { started(s); s.portLost(ModemPort::Control); s.stopped(at(0, 3)); },
-         at(0, 4), searchState(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Control; })},
-        {"data port lost", [&](SearchStatus &s) { started(s); s.portLost(ModemPort::Data); s.portLost(ModemPort::Control); },
+        {"control port lost",
+         [&](SearchStatus &s) {
+             started(s);
+             s.portLost(ModemPort::Control);
+             s.stopped(at(0, 3));
+         },
+         at(0, 4),
+         searchState(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Control; })},
+        {"data port lost",
+         [&](SearchStatus &s) {
+             started(s);
+             s.portLost(ModemPort::Data);
+             s.portLost(ModemPort::Control);
+         },
          at(0, 4), searchState(Phase::Lost, [](SearchState &e) { e.lostPort = ModemPort::Data; })},
     };
     for (const Case &c : cases) {
@@ -126,11 +256,14 @@ TEST(SearchStatus, AWaitForTheModemCountsDownThenTheSessionGoesOn)
     status.sessionStarted(t0, true);
     status.fixFound(madridFix(), at(0, 10));
     status.reconnecting(ModemPort::Data, 300, at(0, 20));
-    EXPECT_EQ(words(status, at(0, 20)), "The data port went away · waiting for the modem to come back, 5:00 left");
-    EXPECT_EQ(words(status, at(1, 25, 500)), "The data port went away · waiting for the modem to come back, 3:55 left");
+    EXPECT_EQ(words(status, at(0, 20)),
+              "The data port went away · waiting for the modem to come back, 5:00 left");
+    EXPECT_EQ(words(status, at(1, 25, 500)),
+              "The data port went away · waiting for the modem to come back, 3:55 left");
     EXPECT_EQ(status.msUntilChange(at(1, 25, 500)), 500);
     status.reconnected(at(1, 30));
-    EXPECT_EQ(words(status, at(1, 31)), "Tracking 1:31 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9 · last fix 1:21 ago");
+    EXPECT_EQ(words(status, at(1, 31)),
+              "Tracking 1:31 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9 · last fix 1:21 ago");
 
     status.reconnecting(ModemPort::Control, 300, at(2, 0));
     status.stopped(at(2, 30));
@@ -141,7 +274,8 @@ TEST(SearchStatus, AWaitForTheModemCountsDownThenTheSessionGoesOn)
     status.sessionStarted(t0, true);
     status.dataReceived(at(0, 1));
     status.reconnecting(ModemPort::Data, 60, at(0, 2));
-    EXPECT_EQ(words(status, at(1, 2)), "The data port went away · waiting for the modem to come back, 0:00 left");
+    EXPECT_EQ(words(status, at(1, 2)),
+              "The data port went away · waiting for the modem to come back, 0:00 left");
     EXPECT_EQ(status.msUntilChange(at(1, 2)), -1);
     status.reconnected(at(0, 40));
     EXPECT_EQ(status.state(at(0, 41)).phase, Phase::Searching);
@@ -171,7 +305,12 @@ TEST(SearchStatus, SearchingShowsTimeAndWhatTheReceiverSaid)
     status.dataReceived(at(0, 5));
     EXPECT_EQ(words(status, at(0, 5)), "Searching 0:05");
 
-    const struct { const char *label; int inView, snr; const char *tail; } sky[] = {
+    const struct
+    {
+        const char *label;
+        int inView, snr;
+        const char *tail;
+    } sky[] = {
         {"in view, no signal yet", 4, -1, " · 4 satellites in view"},
         {"one satellite", 1, -1, " · 1 satellite in view"},
         {"none in view", 0, -1, " · 0 satellites in view"},
@@ -186,8 +325,9 @@ TEST(SearchStatus, SearchingShowsTimeAndWhatTheReceiverSaid)
     }
     // Half a minute on, what it sees is judged (see SkyDiagnoses).
     status.dataReceived(at(72, 0));
-    EXPECT_EQ(words(status, at(72, 3)), "Signals too weak for 1:11:42 (12 satellites in view, best 0 dB-Hz; "
-                                        "searching 1:12:03): a fix needs about 25 dB-Hz; go outside or near a window");
+    EXPECT_EQ(words(status, at(72, 3)),
+              "Signals too weak for 1:11:42 (12 satellites in view, best 0 dB-Hz; "
+              "searching 1:12:03): a fix needs about 25 dB-Hz; go outside or near a window");
 }
 
 TEST(SearchStatus, SilentDataPortAfterTenSeconds)
@@ -203,12 +343,14 @@ TEST(SearchStatus, SilentDataPortAfterTenSeconds)
     // Data comes, then stops: counted from the last chunk.
     status.dataReceived(at(1, 20));
     status.skyChanged(5, 30);
-    EXPECT_EQ(words(status, at(1, 29, 999)), "Searching 1:29 · 5 satellites in view · best signal 30 dB-Hz");
+    EXPECT_EQ(words(status, at(1, 29, 999)),
+              "Searching 1:29 · 5 satellites in view · best signal 30 dB-Hz");
     EXPECT_EQ(words(status, at(1, 30)), "The data port has been silent since 1:20")
         << "data came, so the ports are not swapped";
     EXPECT_EQ(words(status, at(1, 59)), "The data port has been silent since 1:20");
     status.dataReceived(at(2, 0));
-    EXPECT_EQ(words(status, at(2, 1)), "Searching 2:01 · 5 satellites in view · best signal 30 dB-Hz");
+    EXPECT_EQ(words(status, at(2, 1)),
+              "Searching 2:01 · 5 satellites in view · best signal 30 dB-Hz");
 }
 
 TEST(SearchStatus, ErrorToSwitchingOnIsSaidUntilDataFlows)
@@ -261,15 +403,18 @@ TEST(SearchStatus, TrackingShowsEveryFixUntilStopped)
     status.dataReceived(at(0, 5));
     EXPECT_EQ(words(status, at(0, 6)), "Searching 0:06");
     status.fixFound(madridFix(), at(0, 20, 500));
-    EXPECT_EQ(words(status, at(0, 21)), "Tracking 0:21 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9 · last fix 0 s ago");
+    EXPECT_EQ(words(status, at(0, 21)),
+              "Tracking 0:21 · 40.416933, -3.703607 · 8 satellites · HDOP 0.9 · last fix 0 s ago");
     EXPECT_EQ(status.msUntilChange(at(0, 21)), 500) << "the time since the fix ticks too";
 
     TGPSInfo moved;
-    ASSERT_TRUE(ParseNMEA("$GPGGA,064800.00,4025.0200,N,00342.2100,W,1,09,1.1,656.0,M,51.6,M,,*7D", moved));
+    ASSERT_TRUE(
+        ParseNMEA("$GPGGA,064800.00,4025.0200,N,00342.2100,W,1,09,1.1,656.0,M,51.6,M,,*7D", moved));
     status.fixFound(moved, at(0, 30));
     const std::string latest = "40.417000, -3.703500 · 9 satellites · HDOP 1.1";
     EXPECT_EQ(words(status, at(0, 32, 100)), "Tracking 0:32 · " + latest + " · last fix 2 s ago");
-    EXPECT_EQ(words(status, at(2, 0)), "Tracking 2:00 · " + latest + " · last fix 1:30 ago") << "no silence warning";
+    EXPECT_EQ(words(status, at(2, 0)), "Tracking 2:00 · " + latest + " · last fix 1:30 ago")
+        << "no silence warning";
     EXPECT_EQ(status.msUntilChange(at(2, 0, 100)), 900);
 
     status.stopped(at(2, 5));
@@ -277,7 +422,8 @@ TEST(SearchStatus, TrackingShowsEveryFixUntilStopped)
     EXPECT_EQ(status.msUntilChange(at(9, 0)), -1);
     status.fixFound(madridFix(), at(9, 1));
     status.portLost(ModemPort::Data);
-    EXPECT_EQ(words(status, at(9, 2)), "Tracked for 2:05 · " + latest) << "after the stop nothing changes it";
+    EXPECT_EQ(words(status, at(9, 2)), "Tracked for 2:05 · " + latest)
+        << "after the stop nothing changes it";
 
     // A port lost while tracking is said; a tracking session stopped before
     // a fix reads as any other.
@@ -293,20 +439,32 @@ TEST(SearchStatus, TrackingShowsEveryFixUntilStopped)
 // The fix is told from the decoder's numbers; the HDOP as the receiver wrote it.
 TEST(SearchStatus, FixLeavesOutWhatTheSentenceLeftEmpty)
 {
-    const struct { const char *label; const char *satellitesAndHdop, *latitude; const char *text; } cases[] = {
-        {"everything", "08,0.9", "3351.408,S", "Fix after 0:03 · -33.856800, 151.215300 · 8 satellites · HDOP 0.9"},
-        {"one satellite", "01,9.9", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · 1 satellite · HDOP 9.9"},
-        {"zero satellites", "00,", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · 0 satellites"},
-        {"twelve", "12,1", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · 12 satellites · HDOP 1"},
-        {"HDOP with a leading zero", "07,01.3", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · 7 satellites · HDOP 01.3"},
+    const struct
+    {
+        const char *label;
+        const char *satellitesAndHdop, *latitude;
+        const char *text;
+    } cases[] = {
+        {"everything", "08,0.9", "3351.408,S",
+         "Fix after 0:03 · -33.856800, 151.215300 · 8 satellites · HDOP 0.9"},
+        {"one satellite", "01,9.9", "0100.000,N",
+         "Fix after 0:03 · 1.000000, 151.215300 · 1 satellite · HDOP 9.9"},
+        {"zero satellites", "00,", "0100.000,N",
+         "Fix after 0:03 · 1.000000, 151.215300 · 0 satellites"},
+        {"twelve", "12,1", "0100.000,N",
+         "Fix after 0:03 · 1.000000, 151.215300 · 12 satellites · HDOP 1"},
+        {"HDOP with a leading zero", "07,01.3", "0100.000,N",
+         "Fix after 0:03 · 1.000000, 151.215300 · 7 satellites · HDOP 01.3"},
         {"no count, no HDOP", ",", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300"},
-        {"fields moved down", "0.9,545.4", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300 · HDOP 545.4"},
+        {"fields moved down", "0.9,545.4", "0100.000,N",
+         "Fix after 0:03 · 1.000000, 151.215300 · HDOP 545.4"},
         {"garbage", "x8,M", "0100.000,N", "Fix after 0:03 · 1.000000, 151.215300"},
     };
     for (const auto &c : cases) {
         TGPSInfo fix;
-        const std::string gga = WithChecksum(std::string("GPGGA,123519,") + c.latitude + ",15112.918,E,1,"
-                                             + c.satellitesAndHdop + ",545.4,M,46.9,M,,");
+        const std::string gga =
+            WithChecksum(std::string("GPGGA,123519,") + c.latitude + ",15112.918,E,1,"
+                         + c.satellitesAndHdop + ",545.4,M,46.9,M,,");
         ASSERT_TRUE(ParseNMEA(gga, fix)) << gga;
         SearchStatus status;
         status.sessionStarted(t0);
@@ -325,7 +483,11 @@ TEST(SearchStatus, StopAndLostDevices)
     EXPECT_EQ(words(status, at(9, 0)), "Stopped after 3:09 without a fix");
     EXPECT_EQ(status.msUntilChange(at(9, 0)), -1);
 
-    const struct { ModemPort port; const char *text; } lost[] = {
+    const struct
+    {
+        ModemPort port;
+        const char *text;
+    } lost[] = {
         {ModemPort::Data, "The data port went away"},
         {ModemPort::Control, "The control port went away"},
     };
@@ -336,8 +498,7 @@ TEST(SearchStatus, StopAndLostDevices)
         EXPECT_EQ(words(status, at(10, 2)), l.text);
         // Closing the session after the loss keeps saying why.
         status.stopped(at(10, 3));
-        status.portLost(ModemPort::Data == l.port ? ModemPort::Control
-                                                            : ModemPort::Data);
+        status.portLost(ModemPort::Data == l.port ? ModemPort::Control : ModemPort::Data);
         EXPECT_EQ(words(status, at(11, 0)), l.text);
     }
 }
@@ -356,8 +517,8 @@ TEST(SearchStatus, NextChangeIsNeverMissed)
         ASSERT_LE(wait, 1000);
         const SearchState state = status.state(now);
         for (std::int64_t later = now + 1; later < now + wait; ++later)
-            ASSERT_EQ(status.state(later), state) << "changed " << later - now << " ms after " << now - t0
-                                                  << " ms, told to wait " << wait;
+            ASSERT_EQ(status.state(later), state) << "changed " << later - now << " ms after "
+                                                  << now - t0 << " ms, told to wait " << wait;
     }
 }
 
@@ -371,7 +532,8 @@ using Diagnosis = SearchState::Diagnosis;
 // the time counts from when the view became what it is.
 TEST(SearchStatus, SkyDiagnosesFromWhatTheReceiverSees)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         int inView, best, strong, used;
         Diagnosis diagnosis;
@@ -425,14 +587,36 @@ TEST(SearchStatus, SkyDiagnosesFromWhatTheReceiverSees)
 // The ports' diagnosis too stays readable after Stop.
 TEST(SearchStatus, AStopKeepsThePortsDiagnosis)
 {
-    const struct { const char *label; std::function<void(SearchStatus &)> events; std::string words; } cases[] = {
-        {"nothing from either port", [](SearchStatus &s) { s.starting(); s.sessionStarted(t0); },
+    const struct
+    {
+        const char *label;
+        std::function<void(SearchStatus &)> events;
+        std::string words;
+    } cases[] = {
+        {"nothing from either port",
+         [](SearchStatus &s) {
+             s.starting();
+             s.sessionStarted(t0);
+         },
          "Stopped after 0:48 without a fix: the control port did not answer and no NMEA came"},
-        {"answers, no NMEA", [](SearchStatus &s) { s.starting(); s.sessionStarted(t0); s.controlAnswered(); },
+        {"answers, no NMEA",
+         [](SearchStatus &s) {
+             s.starting();
+             s.sessionStarted(t0);
+             s.controlAnswered();
+         },
          "Stopped after 0:48 without a fix: no NMEA came from the data port"},
-        {"NMEA that stopped", [](SearchStatus &s) { s.sessionStarted(t0); s.dataReceived(at(0, 3)); },
+        {"NMEA that stopped",
+         [](SearchStatus &s) {
+             s.sessionStarted(t0);
+             s.dataReceived(at(0, 3));
+         },
          "Stopped after 0:48 without a fix: the data port had fallen silent"},
-        {"refused", [](SearchStatus &s) { s.sessionStarted(t0); s.receiverRefused("ERROR"); },
+        {"refused",
+         [](SearchStatus &s) {
+             s.sessionStarted(t0);
+             s.receiverRefused("ERROR");
+         },
          "Stopped after 0:48 without a fix: the modem had answered ERROR to AT_OGPS=1"},
     };
     for (const auto &c : cases) {
@@ -452,7 +636,8 @@ TEST(SearchStatus, ALostFixWhileTracking)
     status.dataReceived(at(0, 5));
     status.fixFound(madridFix(), at(0, 10));
     status.cycleWithoutFix();
-    EXPECT_EQ(status.state(at(0, 12, 999)).diagnosis, Diagnosis::None) << "one cycle is no loss yet";
+    EXPECT_EQ(status.state(at(0, 12, 999)).diagnosis, Diagnosis::None)
+        << "one cycle is no loss yet";
     EXPECT_EQ(status.msUntilDiagnosisChange(at(0, 12)), 1000);
     status.dataReceived(at(0, 13));
     status.skyChanged(6, 20, 0, 0);
@@ -460,8 +645,9 @@ TEST(SearchStatus, ALostFixWhileTracking)
     EXPECT_EQ(lost.phase, Phase::Tracking);
     EXPECT_EQ(lost.diagnosis, Diagnosis::FixLost);
     EXPECT_EQ(lost.diagnosisSeconds, 20);
-    EXPECT_EQ(words(status, at(0, 30)), "Fix lost for 0:20 (6 satellites in view, best 20 dB-Hz; tracking 0:30): "
-                                        "something blocks the view of the sky (indoors, a tunnel, tall buildings)");
+    EXPECT_EQ(words(status, at(0, 30)),
+              "Fix lost for 0:20 (6 satellites in view, best 20 dB-Hz; tracking 0:30): "
+              "something blocks the view of the sky (indoors, a tunnel, tall buildings)");
     status.fixFound(madridFix(), at(0, 31));
     EXPECT_EQ(status.state(at(0, 40)).diagnosis, Diagnosis::None);
     status.stopped(at(0, 41));
@@ -472,12 +658,22 @@ TEST(SearchStatus, ALostFixWhileTracking)
 // back swapped, or a receiver that does not answer, are said as after Start.
 TEST(SearchStatus, AfterAReconnectThePortsAreJudgedAfresh)
 {
-    const struct { const char *label; bool fixBefore; std::function<void(SearchStatus &)> after; std::string words; } cases[] = {
+    const struct
+    {
+        const char *label;
+        bool fixBefore;
+        std::function<void(SearchStatus &)> after;
+        std::string words;
+    } cases[] = {
         {"tracking, nothing comes back", true, [](SearchStatus &) {},
          "No answer and no NMEA from the ports for 0:10"},
         {"tracking, answers but no NMEA", true, [](SearchStatus &s) { s.controlAnswered(); },
          "No NMEA from the data port for 0:10"},
-        {"tracking, the switch-on refused", true, [](SearchStatus &s) { s.controlAnswered(); s.receiverRefused("ERROR"); },
+        {"tracking, the switch-on refused", true,
+         [](SearchStatus &s) {
+             s.controlAnswered();
+             s.receiverRefused("ERROR");
+         },
          "The modem answered ERROR to AT_OGPS=1"},
         {"searching, nothing comes back", false, [](SearchStatus &) {},
          "No answer and no NMEA from the ports for 0:10"},
@@ -496,7 +692,8 @@ TEST(SearchStatus, AfterAReconnectThePortsAreJudgedAfresh)
         status.reconnected(at(1, 0));
         c.after(status);
         EXPECT_NE(status.state(at(1, 9, 999)).phase, Phase::Silent);
-        EXPECT_EQ(status.msUntilDiagnosisChange(at(1, 5)), c.words.rfind("The modem", 0) == 0 ? -1 : 5000);
+        EXPECT_EQ(status.msUntilDiagnosisChange(at(1, 5)),
+                  c.words.rfind("The modem", 0) == 0 ? -1 : 5000);
         EXPECT_EQ(words(status, at(1, 10)), c.words);
         // Data again: the session goes on as before.
         status.dataReceived(at(1, 11));

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const QString refused = "The modem answered +CME ERROR: 3 to AT_OGPS=1";
@@ -17,7 +16,8 @@ const QString refused = "The modem answered +CME ERROR: 3 to AT_OGPS=1";
 TGPSInfo madridFix()
 {
     TGPSInfo fix;
-    EXPECT_TRUE(ParseNMEA("$GPGGA,064753.89,4025.0160,N,00342.2164,W,1,08,0.9,656.2,M,51.6,M,,*78", fix));
+    EXPECT_TRUE(
+        ParseNMEA("$GPGGA,064753.89,4025.0160,N,00342.2164,W,1,08,0.9,656.2,M,51.6,M,,*78", fix));
     return fix;
 }
 
@@ -34,7 +34,8 @@ protected:
     StatusLineTest()
     {
         line.setClock([this] { return now; });
-        QObject::connect(&line, &StatusLine::stateChanged, [this](const SearchState &state) { said << words(state); });
+        QObject::connect(&line, &StatusLine::stateChanged,
+                         [this](const SearchState &state) { said << words(state); });
     }
 
     // Moves the clock to `seconds` (and `ms`) after the session started and
@@ -70,15 +71,16 @@ TEST_F(StatusLineTest, SearchingWithAGrowingTimeAndTheSkyView)
     now = start + 22'000;
     line.dataReceived(); // after a long gap: said at once
     line.skyChanged(9, 38);
-    EXPECT_EQ(said, QStringList({
-        "Searching 0:00 · waiting for data",
-        "Searching 0:04 · waiting for data",
-        "Searching 0:04",
-        "Searching 0:05",
-        "Searching 0:05 · 3 satellites in view",
-        "Searching 0:22 · 3 satellites in view",
-        "Searching 0:22 · 9 satellites in view · best signal 38 dB-Hz",
-    }));
+    EXPECT_EQ(said,
+              QStringList({
+                  "Searching 0:00 · waiting for data",
+                  "Searching 0:04 · waiting for data",
+                  "Searching 0:04",
+                  "Searching 0:05",
+                  "Searching 0:05 · 3 satellites in view",
+                  "Searching 0:22 · 3 satellites in view",
+                  "Searching 0:22 · 9 satellites in view · best signal 38 dB-Hz",
+              }));
     EXPECT_EQ(text(), said.last());
     EXPECT_TRUE(line.ticking());
 }
@@ -173,10 +175,19 @@ TEST_F(StatusLineTest, FixStopAndLoss)
     line.portLost(ModemPort::Data);
     EXPECT_EQ(said.size(), afterFix) << "the fix stays on show";
 
-    const struct { const char *label; std::function<void()> end; const char *text; } ends[] = {
-        {"Stop", [this] { at(9, 700); line.stopped(); }, "Stopped after 0:09 without a fix"},
-        {"data port lost", [this] { line.portLost(ModemPort::Data); },
-         "The data port went away"},
+    const struct
+    {
+        const char *label;
+        std::function<void()> end;
+        const char *text;
+    } ends[] = {
+        {"Stop",
+         [this] {
+             at(9, 700);
+             line.stopped();
+         },
+         "Stopped after 0:09 without a fix"},
+        {"data port lost", [this] { line.portLost(ModemPort::Data); }, "The data port went away"},
         {"control port lost", [this] { line.portLost(ModemPort::Control); },
          "The control port went away"},
     };
@@ -201,9 +212,11 @@ TEST_F(StatusLineTest, TimerSaysTheTimeAsItPasses)
     line.dataReceived();
     ASSERT_TRUE(line.ticking());
     now = start + 1000;
-    EXPECT_TRUE(WaitUntil([&] { return text() == "Searching 0:01"; }, 5000)) << text().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return text() == "Searching 0:01"; }, 5000))
+        << text().toStdString();
     now = start + 12'000;
-    EXPECT_TRUE(WaitUntil([&] { return line.state().silentSeconds == 12; }, 5000)) << text().toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return line.state().silentSeconds == 12; }, 5000))
+        << text().toStdString();
     EXPECT_EQ(text(), "The data port has been silent since 0:00");
 
     line.dataReceived();
@@ -230,8 +243,9 @@ TEST_F(StatusLineTest, WithoutTicksTheSilenceIsStillSaid)
     // The timer, not a refresh, says it: the clock is moved, the timer runs out.
     now = start + 10'000;
     ASSERT_TRUE(WaitUntil([&] { return line.state().phase == SearchState::Phase::Silent; }, 15000));
-    EXPECT_EQ(said, QStringList({"Searching 0:00 · waiting for data",
-                                 "No answer and no NMEA from the ports for 0:10"}))
+    EXPECT_EQ(said,
+              QStringList({"Searching 0:00 · waiting for data",
+                           "No answer and no NMEA from the ports for 0:10"}))
         << "nothing said in between";
     EXPECT_FALSE(line.ticking()) << "silent: the next change comes with data";
 }

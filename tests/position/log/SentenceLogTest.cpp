@@ -16,9 +16,10 @@ namespace {
 
 // The chunks go to the data log as the window's pane keeps them (trimmed),
 // and their sentences to the sentence log, as a session hands them on.
-struct Window {
+struct Window
+{
     LogStore data;
-    SentenceLog sentences{data};
+    SentenceLog sentences {data};
     PositionFeed feed;
 
     Window()
@@ -33,14 +34,16 @@ struct Window {
     std::string saved() const
     {
         std::string file;
-        sentences.forEachPiece([&file](std::string_view piece) { file.append(piece.data(), piece.size()); });
+        sentences.forEachPiece(
+            [&file](std::string_view piece) { file.append(piece.data(), piece.size()); });
         return file;
     }
 };
 
 const std::string A = WithChecksum("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,");
 const std::string B = WithChecksum("GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
-const std::string C = WithChecksum("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
+const std::string C =
+    WithChecksum("GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W");
 
 } // namespace
 
@@ -48,13 +51,20 @@ TEST(SentenceLog, SavesEachSentenceOnceWithoutASecondCopy)
 {
     const std::string stream = A + "\r\n" + B + "\r\n" + C + "\r\n";
     const std::string expected = stream;
-    struct Case { const char *label; std::vector<std::string> chunks; std::size_t keptHere; };
+    struct Case
+    {
+        const char *label;
+        std::vector<std::string> chunks;
+        std::size_t keptHere;
+    };
     const Case cases[] = {
         {"one chunk", {stream}, 0},
         {"a chunk a sentence", {A + "\r\n", B + "\r\n", C + "\r\n"}, 0},
         {"cut inside a sentence", {stream.substr(0, 30), stream.substr(30)}, 0},
         {"cut in two places", {stream.substr(0, 30), stream.substr(30, 60), stream.substr(90)}, 0},
-        {"a sentence in three chunks", {stream.substr(0, 10), stream.substr(10, 10), stream.substr(20)}, 1},
+        {"a sentence in three chunks",
+         {stream.substr(0, 10), stream.substr(10, 10), stream.substr(20)},
+         1},
         {"cut just after a dollar", {A + "\r\n$", B.substr(1) + "\r\n" + C + "\r\n"}, 0},
         {"noise before a sentence", {"\x01junk" + A + "\r\n" + B + "\r\n" + C + "\r\n"}, 0},
     };

@@ -17,7 +17,8 @@
 
 namespace {
 
-struct Expected {
+struct Expected
+{
     bool decoded = false;
     std::string position, latitudeText, longitudeText;
     long double latitude = 0, longitude = 0;
@@ -46,8 +47,8 @@ long double ReadNumber(const std::string &text)
 
 long double Angle(const std::string &text, std::size_t degreeDigits, bool negative)
 {
-    const long double value = ReadNumber(text.substr(0, degreeDigits))
-                              + ReadNumber(text.substr(degreeDigits)) / 60;
+    const long double value =
+        ReadNumber(text.substr(0, degreeDigits)) + ReadNumber(text.substr(degreeDigits)) / 60;
     return negative ? -value : value;
 }
 
@@ -64,11 +65,12 @@ Expected Expect(const std::string &line)
         return e;
     const std::string digits = s.substr(star + 1, 2);
     if (digits.size() == 2 && std::isxdigit(static_cast<unsigned char>(digits[0]))
-        && std::isxdigit(static_cast<unsigned char>(digits[1])) && !ChecksumValid(s.substr(0, star + 3)))
+        && std::isxdigit(static_cast<unsigned char>(digits[1]))
+        && !ChecksumValid(s.substr(0, star + 3)))
         return e;
     const std::vector<std::string> f = splitText(s.substr(3, star - 3), ",");
-    if (f.size() < 11 || f[6].empty() || f[6] == "0" || f[2].empty() || f[3].empty()
-        || f[4].empty() || f[5].empty())
+    if (f.size() < 11 || f[6].empty() || f[6] == "0" || f[2].empty() || f[3].empty() || f[4].empty()
+        || f[5].empty())
         return e;
     e.decoded = true;
     e.position = f[3] + f[2] + "," + f[5] + f[4];
@@ -83,7 +85,8 @@ Expected Expect(const std::string &line)
     return e;
 }
 
-struct Capture {
+struct Capture
+{
     const char *file;
     int fixes; // GGA lines with a fix and a sound checksum
 };
@@ -93,7 +96,8 @@ void PrintTo(const Capture &c, std::ostream *os)
     *os << c.file;
 }
 
-class CaptureTest : public testing::TestWithParam<Capture> {};
+class CaptureTest : public testing::TestWithParam<Capture>
+{ };
 
 TEST_P(CaptureTest, EveryLineDecodesAsExpected)
 {
@@ -128,12 +132,9 @@ TEST_P(CaptureTest, EveryLineDecodesAsExpected)
 }
 
 const Capture Captures[] = {
-    {"telit-he910.log", 187},
-    {"quectel-eg25-g.log", 23},
-    {"haicom-305N.log", 68},
-    {"mt3339.log", 30},
-    {"garmin25lp.log", 10},
-    {"gp-320fw-2019-04-07-coldboot.log", 2},
+    {"telit-he910.log", 187},    {"quectel-eg25-g.log", 23},
+    {"haicom-305N.log", 68},     {"mt3339.log", 30},
+    {"garmin25lp.log", 10},      {"gp-320fw-2019-04-07-coldboot.log", 2},
     {"nmea-fuzzy-cases.log", 7},
 };
 

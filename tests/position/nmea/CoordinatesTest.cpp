@@ -15,14 +15,16 @@
 
 namespace {
 
-struct Case {
+struct Case
+{
     const char *label;
     long double lat, lon;
     const char *decimal, *hemisphere;
 };
 
 const Case cases[] = {
-    {"north east", 48.1173L, 11.0L + 31.0L / 60, "48.117300, 11.516667", "48.117300° N, 11.516667° E"},
+    {"north east", 48.1173L, 11.0L + 31.0L / 60, "48.117300, 11.516667",
+     "48.117300° N, 11.516667° E"},
     {"north west", 40.0L + 25.016L / 60, -(3.0L + 42.2164L / 60), "40.416933, -3.703607",
      "40.416933° N, 3.703607° W"},
     {"south east", -33.8568L, 151.2153L, "-33.856800, 151.215300", "33.856800° S, 151.215300° E"},
@@ -57,9 +59,20 @@ TEST(Coordinates, DecimalAndHemisphereForms)
 // has no sign when the text has none.
 TEST(Coordinates, RoundedDegreesIsTheWrittenOne)
 {
-    std::vector<long double> values = {48.1173L, 11.0L + 31.0L / 60, -3.7036066L, 1.0000005001L, -0.0000004L,
-                                       -0.0L, 9.9999996L, -180.0L, 9.0e9L, -9.1e9L, 123456789012.3456789L,
-                                       9.99e11L, 1e12L, -7.5e15L};
+    std::vector<long double> values = {48.1173L,
+                                       11.0L + 31.0L / 60,
+                                       -3.7036066L,
+                                       1.0000005001L,
+                                       -0.0000004L,
+                                       -0.0L,
+                                       9.9999996L,
+                                       -180.0L,
+                                       9.0e9L,
+                                       -9.1e9L,
+                                       123456789012.3456789L,
+                                       9.99e11L,
+                                       1e12L,
+                                       -7.5e15L};
     for (long double v = -180; v <= 180; v += 0.0123456789L)
         values.push_back(v);
     for (const long double v : values) {
@@ -74,18 +87,22 @@ TEST(Coordinates, RoundedDegreesIsTheWrittenOne)
 
 TEST(Coordinates, MapUrlCarriesTheDecimalPosition)
 {
-    EXPECT_EQ(MapUrl(48.1173L, 11.0L + 31.0L / 60),
-              "https://www.openstreetmap.org/?mlat=48.117300&mlon=11.516667#map=17/48.117300/11.516667");
+    EXPECT_EQ(
+        MapUrl(48.1173L, 11.0L + 31.0L / 60),
+        "https://www.openstreetmap.org/?mlat=48.117300&mlon=11.516667#map=17/48.117300/11.516667");
     EXPECT_EQ(MapUrl(-34.6037L, -58.3816L),
-              "https://www.openstreetmap.org/?mlat=-34.603700&mlon=-58.381600#map=17/-34.603700/-58.381600");
-    EXPECT_EQ(MapUrl(-0.0000004L, -0.0L),
-              "https://www.openstreetmap.org/?mlat=0.000000&mlon=0.000000#map=17/0.000000/0.000000");
+              "https://www.openstreetmap.org/?mlat=-34.603700&mlon=-58.381600#map=17/-34.603700/"
+              "-58.381600");
+    EXPECT_EQ(
+        MapUrl(-0.0000004L, -0.0L),
+        "https://www.openstreetmap.org/?mlat=0.000000&mlon=0.000000#map=17/0.000000/0.000000");
 }
 
 TEST(Coordinates, FromADecodedFix)
 {
     TGPSInfo fix;
-    ASSERT_TRUE(ParseNMEA("$GPGGA,123519,4807.038,S,01131.000,W,1,08,0.9,545.4,M,46.9,M,,*48", fix));
+    ASSERT_TRUE(
+        ParseNMEA("$GPGGA,123519,4807.038,S,01131.000,W,1,08,0.9,545.4,M,46.9,M,,*48", fix));
     EXPECT_EQ(DecimalPosition(fix.Latitude, fix.Longitude), "-48.117300, -11.516667");
     EXPECT_EQ(HemispherePosition(fix.Latitude, fix.Longitude), "48.117300° S, 11.516667° W");
 }
@@ -113,11 +130,12 @@ std::string commaLocale()
     for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"})
         if (std::setlocale(LC_NUMERIC, name))
             return name;
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quarlen-comma-locale";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "quarlen-comma-locale";
     std::filesystem::create_directories(dir);
     if (!std::filesystem::exists(dir / "de_DE.utf8")) {
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.utf8").string()
-            + "' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.utf8").string() + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0)
             return {};
     }

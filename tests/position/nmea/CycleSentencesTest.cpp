@@ -22,7 +22,13 @@ std::string Number(const std::optional<double> &value)
 
 TEST(ParseGLL, SentenceTable)
 {
-    struct Case { std::string sentence; bool decoded; bool valid; std::string time; };
+    struct Case
+    {
+        std::string sentence;
+        bool decoded;
+        bool valid;
+        std::string time;
+    };
     const Case cases[] = {
         {WithChecksum("GPGLL,4916.45,N,12311.12,W,225444,A,A"), true, true, "22:54:44"},
         {WithChecksum("GNGLL,,,,,225445.00,V,N"), true, false, "22:54:45"},
@@ -30,7 +36,8 @@ TEST(ParseGLL, SentenceTable)
         {WithChecksum("GPGLL,4916.45,N,12311.12,W,225444,X"), false, false, "-"},
         {WithChecksum("GPGLL,4916.45,N,12311.12,W,256144,A"), false, false, "-"},
         {"$GPGLL,4916.45,N,12311.12,W,225444,A,A*00", false, false, "-"},
-        {WithChecksum("GPGGA,225444,4916.45,N,12311.12,W,1,08,0.9,545.4,M,,M,,"), false, false, "-"},
+        {WithChecksum("GPGGA,225444,4916.45,N,12311.12,W,1,08,0.9,545.4,M,,M,,"), false, false,
+         "-"},
     };
     for (const Case &c : cases) {
         GllSentence gll;
@@ -38,8 +45,8 @@ TEST(ParseGLL, SentenceTable)
         if (!c.decoded)
             continue;
         EXPECT_EQ(gll.valid, c.valid) << c.sentence;
-        const std::string time = gll.time ? std::to_string(gll.time->hour) + ":" + std::to_string(gll.time->minute) + ":"
-                                                + std::to_string(gll.time->second)
+        const std::string time = gll.time ? std::to_string(gll.time->hour) + ":"
+                + std::to_string(gll.time->minute) + ":" + std::to_string(gll.time->second)
                                           : "-";
         EXPECT_EQ(time, c.time) << c.sentence;
     }
@@ -47,7 +54,12 @@ TEST(ParseGLL, SentenceTable)
 
 TEST(ParseVTG, SentenceTable)
 {
-    struct Case { std::string sentence; bool decoded; std::string course, knots; };
+    struct Case
+    {
+        std::string sentence;
+        bool decoded;
+        std::string course, knots;
+    };
     const Case cases[] = {
         {WithChecksum("GPVTG,054.7,T,034.4,M,005.5,N,010.2,K,A"), true, "54.700", "5.500"},
         {WithChecksum("GPVTG,054.7,034.4,005.5,010.2"), true, "54.700", "5.500"},
@@ -69,9 +81,15 @@ TEST(ParseVTG, SentenceTable)
 
 TEST(ParseGST, SentenceTable)
 {
-    struct Case { std::string sentence; bool decoded; std::string latitude, longitude, altitude; };
+    struct Case
+    {
+        std::string sentence;
+        bool decoded;
+        std::string latitude, longitude, altitude;
+    };
     const Case cases[] = {
-        {WithChecksum("GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031"), true, "0.023", "0.020", "0.031"},
+        {WithChecksum("GPGST,172814.0,0.006,0.023,0.020,273.6,0.023,0.020,0.031"), true, "0.023",
+         "0.020", "0.031"},
         {WithChecksum("GNGST,172814.00,1.2,,,,2.5,1.9,4.0"), true, "2.500", "1.900", "4.000"},
         {WithChecksum("GPGST,172814.0,,,,,,,"), true, "-", "-", "-"},
         {WithChecksum("GPGST,172814.0,0.006,0.023,0.020,273.6,-1,0.020,0.031"), false, "", "", ""},
@@ -90,9 +108,15 @@ TEST(ParseGST, SentenceTable)
 
 TEST(ParseGNS, SentenceTable)
 {
-    struct Case { std::string sentence; bool decoded; int second; };
+    struct Case
+    {
+        std::string sentence;
+        bool decoded;
+        int second;
+    };
     const Case cases[] = {
-        {WithChecksum("GNGNS,191503.010,4025.0166,N,00342.2168,W,AAN,07,1.1,656.0,51.0,,,V"), true, 3},
+        {WithChecksum("GNGNS,191503.010,4025.0166,N,00342.2168,W,AAN,07,1.1,656.0,51.0,,,V"), true,
+         3},
         {WithChecksum("GNGNS,191518.00,,,,,NNN,00,,,,,,V"), true, 18},
         {WithChecksum("GNGNS,,,,,,NNN,00,,,,,,V"), true, -1},
         {WithChecksum("GNGNS,196118.00,,,,,NNN,00,,,,,,V"), false, -1},

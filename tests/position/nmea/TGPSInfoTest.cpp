@@ -23,7 +23,7 @@ namespace {
 // A record with a mark in every field, to see what a decode wrote.
 TGPSInfo MarkedRecord()
 {
-    TGPSInfo info{"pos", "lat", "lon", 1.5L, 2.5L, 3.5, "q", "s", "h", "a", {}};
+    TGPSInfo info {"pos", "lat", "lon", 1.5L, 2.5L, 3.5, "q", "s", "h", "a", {}};
     info.values = {7, 77, 7.5, 777.5, "a", "u"};
     return info;
 }
@@ -49,7 +49,8 @@ void ExpectUnchanged(const TGPSInfo &info)
     EXPECT_EQ(info.values.altitudeUnit, marked.values.altitudeUnit);
 }
 
-struct Decoded {
+struct Decoded
+{
     const char *position;
     const char *latitudeText;
     const char *longitudeText;
@@ -61,7 +62,8 @@ struct Decoded {
     const char *altitude;
 };
 
-struct Case {
+struct Case
+{
     const char *label;
     const char *chunk;
     bool decoded;
@@ -69,22 +71,30 @@ struct Case {
 };
 
 // The usual fix of the examples below.
-const Decoded Munich = {"N4807.038,E01131.000", "4807.038 N", "01131.000 E",
-                         48 + 7.038L / 60, 11 + 31.0L / 60, "1", "08", "0.9", "545.4 M"};
+const Decoded Munich = {"N4807.038,E01131.000",
+                        "4807.038 N",
+                        "01131.000 E",
+                        48 + 7.038L / 60,
+                        11 + 31.0L / 60,
+                        "1",
+                        "08",
+                        "0.9",
+                        "545.4 M"};
 
 const Case Cases[] = {
     // Decoded
-    {"complete sentence",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", true, Munich},
-    {"blanks and line breaks around it",
-     " \r\n\t$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47 \r\n", true,
+    {"complete sentence", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", true,
      Munich},
+    {"blanks and line breaks around it",
+     " \r\n\t$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47 \r\n", true, Munich},
     {"south and west are negative",
-     "$GPGGA,095305.802,2712.6547,S,15303.1350,E,1,04,21.1,3.0,M,42.2,M,,*75", true,
+     "$GPGGA,095305.802,2712.6547,S,15303.1350,E,1,04,21.1,3.0,M,42.2,M,,*75",
+     true,
      {"S2712.6547,E15303.1350", "2712.6547 S", "15303.1350 E", -(27 + 12.6547L / 60),
       153 + 3.1350L / 60, "1", "04", "21.1", "3.0 M"}},
     {"west with differential fix",
-     "$GPGGA,202640.000,4404.1306,N,12118.8515,W,2,10,0.98,1127.7,M,-19.6,M,0000,0000*6C", true,
+     "$GPGGA,202640.000,4404.1306,N,12118.8515,W,2,10,0.98,1127.7,M,-19.6,M,0000,0000*6C",
+     true,
      {"N4404.1306,W12118.8515", "4404.1306 N", "12118.8515 W", 44 + 4.1306L / 60,
       -(121 + 18.8515L / 60), "2", "10", "0.98", "1127.7 M"}},
     {"eight decimals of minutes, lower-case checksum",
@@ -93,9 +103,10 @@ const Case Cases[] = {
      {"N4134.49821229,W09345.03351845", "4134.49821229 N", "09345.03351845 W",
       41 + 34.49821229L / 60, -(93 + 45.03351845L / 60), "2", "09", "1.0", "278.020 M"}},
     {"empty field keeps its place",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,,545.4,M,46.9,M,,*60", true,
-     {"N4807.038,E01131.000", "4807.038 N", "01131.000 E", 48 + 7.038L / 60, 11 + 31.0L / 60,
-      "1", "08", "", "545.4 M"}},
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,,545.4,M,46.9,M,,*60",
+     true,
+     {"N4807.038,E01131.000", "4807.038 N", "01131.000 E", 48 + 7.038L / 60, 11 + 31.0L / 60, "1",
+      "08", "", "545.4 M"}},
     {"ends with the altitude unit", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M*1F",
      true, Munich},
     {"later sentences of the chunk are ignored",
@@ -105,13 +116,15 @@ const Case Cases[] = {
     {"line breaks between the position fields",
      "$GPGGA,123519,4807.038\rN\n01131.000\rE,1,08,0.9,545.4,M,46.9,M,,*61", true, Munich},
     {"unreadable minutes count as zero",
-     "$GPGGA,123519,4807.0x8,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*0C", true,
-     {"N4807.0x8,E01131.000", "4807.0x8 N", "01131.000 E", 48, 11 + 31.0L / 60, "1", "08",
-      "0.9", "545.4 M"}},
+     "$GPGGA,123519,4807.0x8,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*0C",
+     true,
+     {"N4807.0x8,E01131.000", "4807.0x8 N", "01131.000 E", 48, 11 + 31.0L / 60, "1", "08", "0.9",
+      "545.4 M"}},
     {"minutes with an exponent",
-     "$GPGGA,123519,480.7038e1,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*13", true,
-     {"N480.7038e1,E01131.000", "480.7038e1 N", "01131.000 E", 48 + 7.038L / 60,
-      11 + 31.0L / 60, "1", "08", "0.9", "545.4 M"}},
+     "$GPGGA,123519,480.7038e1,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*13",
+     true,
+     {"N480.7038e1,E01131.000", "480.7038e1 N", "01131.000 E", 48 + 7.038L / 60, 11 + 31.0L / 60,
+      "1", "08", "0.9", "545.4 M"}},
 
     // Declined
     {"empty chunk", "", false, {}},
@@ -120,70 +133,116 @@ const Case Cases[] = {
     {"talker only", "$GP", false, {}},
     {"nothing between talker and star", "$GP*", false, {}},
     {"type only", "$GPGGA*56", false, {}},
-    {"lower-case talker", "$gpGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
-     false, {}},
-    {"GNSS talker", "$GNGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59", false,
+    {"lower-case talker",
+     "$gpGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+     false,
      {}},
-    {"GLONASS talker", "$GLGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*5B",
-     false, {}},
-    {"lower-case type", "$GPgga,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*67",
-     false, {}},
-    {"longer type", "$GPGGAX,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*1F", false,
+    {"GNSS talker", "$GNGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59", false, {}},
+    {"GLONASS talker",
+     "$GLGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*5B",
+     false,
+     {}},
+    {"lower-case type",
+     "$GPgga,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*67",
+     false,
+     {}},
+    {"longer type",
+     "$GPGGAX,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*1F",
+     false,
      {}},
     {"no star", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", false, {}},
-    {"first part of a sentence split before the star", "$GPGGA,123519,4807.038,N,01131.0",
-     false, {}},
-    {"second part of a sentence split before the star", "00,E,1,08,0.9,545.4,M,46.9,M,,*47",
-     false, {}},
+    {"first part of a sentence split before the star",
+     "$GPGGA,123519,4807.038,N,01131.0",
+     false,
+     {}},
+    {"second part of a sentence split before the star",
+     "00,E,1,08,0.9,545.4,M,46.9,M,,*47",
+     false,
+     {}},
     {"RMC before a GGA",
      "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n"
      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
-     false, {}},
+     false,
+     {}},
     {"GSA before a GGA",
      "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n"
      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
-     false, {}},
+     false,
+     {}},
     {"GSV before a GGA",
      "$GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75\r\n"
      "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
-     false, {}},
-    {"wrong checksum", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*46",
-     false, {}},
+     false,
+     {}},
+    {"wrong checksum",
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*46",
+     false,
+     {}},
     {"checksum of one changed digit",
-     "$GPGGA,123519,4807.039,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", false, {}},
-    {"fix quality 0", "$GPGGA,123519,4807.038,N,01131.000,E,0,08,0.9,545.4,M,46.9,M,,*46",
-     false, {}},
-    {"fix quality empty", "$GPGGA,123519,4807.038,N,01131.000,E,,08,0.9,545.4,M,46.9,M,,*76",
-     false, {}},
+     "$GPGGA,123519,4807.039,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
+     false,
+     {}},
+    {"fix quality 0",
+     "$GPGGA,123519,4807.038,N,01131.000,E,0,08,0.9,545.4,M,46.9,M,,*46",
+     false,
+     {}},
+    {"fix quality empty",
+     "$GPGGA,123519,4807.038,N,01131.000,E,,08,0.9,545.4,M,46.9,M,,*76",
+     false,
+     {}},
     {"latitude empty", "$GPGGA,123519,,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*59", false, {}},
     {"latitude hemisphere empty",
-     "$GPGGA,123519,4807.038,,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*09", false, {}},
+     "$GPGGA,123519,4807.038,,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*09",
+     false,
+     {}},
     {"longitude empty", "$GPGGA,123519,4807.038,N,,E,1,08,0.9,545.4,M,46.9,M,,*6B", false, {}},
     {"longitude hemisphere empty",
-     "$GPGGA,123519,4807.038,N,01131.000,,1,08,0.9,545.4,M,46.9,M,,*02", false, {}},
+     "$GPGGA,123519,4807.038,N,01131.000,,1,08,0.9,545.4,M,46.9,M,,*02",
+     false,
+     {}},
     {"no altitude unit", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4*7E", false, {}},
     {"searching receiver", "$GPGGA,,,,,,0,,,,M,,M,,*66", false, {}},
     // A sentence no receiver means: declined as one without a fix.
     {"lower-case hemispheres",
-     "$GPGGA,123519,4807.038,s,01131.000,w,1,08,0.9,545.4,M,46.9,M,,*48", false, {}},
+     "$GPGGA,123519,4807.038,s,01131.000,w,1,08,0.9,545.4,M,46.9,M,,*48",
+     false,
+     {}},
     {"hemispheres spelt out",
-     "$GPGGA,123519,4807.038,North,01131.000,West,1,08,0.9,545.4,M,46.9,M,,*36", false, {}},
-    {"nothing after the star", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*",
-     false, {}},
+     "$GPGGA,123519,4807.038,North,01131.000,West,1,08,0.9,545.4,M,46.9,M,,*36",
+     false,
+     {}},
+    {"nothing after the star",
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*",
+     false,
+     {}},
     {"one checksum digit (chunk split between the digits)",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*4", false, {}},
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*4",
+     false,
+     {}},
     {"no hex digits after the star",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*XY", false, {}},
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*XY",
+     false,
+     {}},
     {"three checksum digits",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*470", false, {}},
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*470",
+     false,
+     {}},
     {"quoted comma",
-     "$GPGGA,'12,35',4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*63", false, {}},
+     "$GPGGA,'12,35',4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*63",
+     false,
+     {}},
     {"doubled quote in a quoted stretch",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,\"5\"\"4,5\",M,46.9,M,,*71", false, {}},
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,\"5\"\"4,5\",M,46.9,M,,*71",
+     false,
+     {}},
     {"other quote inside a stretch",
-     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,\"5',4\",M,46.9,M,,*63", false, {}},
-    {"unclosed quote", "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,'M,46.9,M,,*60",
-     false, {}},
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,\"5',4\",M,46.9,M,,*63",
+     false,
+     {}},
+    {"unclosed quote",
+     "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,'M,46.9,M,,*60",
+     false,
+     {}},
 };
 
 // Failures name the case instead of dumping its bytes.
@@ -192,7 +251,8 @@ void PrintTo(const Case &c, std::ostream *os)
     *os << c.label;
 }
 
-class ParseNMEACase : public testing::TestWithParam<Case> {};
+class ParseNMEACase : public testing::TestWithParam<Case>
+{ };
 
 TEST_P(ParseNMEACase, DecodesOrLeavesRecordAlone)
 {
@@ -232,7 +292,8 @@ TEST(ParseNMEA, NumbersBesideTheTexts)
 {
     const std::optional<int> noCount;
     const std::optional<double> noNumber;
-    const struct {
+    const struct
+    {
         const char *label;
         const char *fields; // quality to altitude unit
         std::optional<int> quality, satellites;
@@ -240,22 +301,27 @@ TEST(ParseNMEA, NumbersBesideTheTexts)
         const char *altitudeText, *altitudeUnit;
     } cases[] = {
         {"the worked example", "1,08,0.9,545.4,M", 1, 8, 0.9, 545.4, "545.4", "M"},
-        {"leading zeros as some receivers send them", "2,09,01.1,00459.9,M", 2, 9, 1.1, 459.9, "00459.9", "M"},
+        {"leading zeros as some receivers send them", "2,09,01.1,00459.9,M", 2, 9, 1.1, 459.9,
+         "00459.9", "M"},
         {"below the sea, whole numbers", "6,12,1,-12,M", 6, 12, 1.0, -12.0, "-12", "M"},
         {"a full stop at either end", "1,00,.5,7.,F", 1, 0, 0.5, 7.0, "7.", "F"},
         {"empty fields", "1,,,,", 1, noCount, noNumber, noNumber, "", ""},
         {"no numbers", "x,8x,0.9.1,high,M", noCount, noCount, noNumber, noNumber, "high", "M"},
-        {"no sign where none belongs", "1,-8,-0.9,+545.4,M", 1, noCount, noNumber, noNumber, "+545.4", "M"},
-        {"a blank is no number", "1, 8,0.9 , 545.4,M", 1, noCount, noNumber, noNumber, " 545.4", "M"},
+        {"no sign where none belongs", "1,-8,-0.9,+545.4,M", 1, noCount, noNumber, noNumber,
+         "+545.4", "M"},
+        {"a blank is no number", "1, 8,0.9 , 545.4,M", 1, noCount, noNumber, noNumber, " 545.4",
+         "M"},
         {"only a full stop or a sign", "1,0,.,-,M", 1, 0, noNumber, noNumber, "-", "M"},
-        {"ten digits are no count", "1,1234567890,0.9,545.4,M", 1, noCount, 0.9, 545.4, "545.4", "M"},
-        {"sixteen digits, beyond 2^53", "1,08,9007199254740993,9007199254740993,M", 1, 8, 9007199254740993.0,
-         9007199254740993.0, "9007199254740993", "M"},
-        {"more digits than a double holds", "1,08,0.12345678901234567890123,123456789012345678.5,M", 1, 8,
-         0.12345678901234567890123, 123456789012345678.5, "123456789012345678.5", "M"},
+        {"ten digits are no count", "1,1234567890,0.9,545.4,M", 1, noCount, 0.9, 545.4, "545.4",
+         "M"},
+        {"sixteen digits, beyond 2^53", "1,08,9007199254740993,9007199254740993,M", 1, 8,
+         9007199254740993.0, 9007199254740993.0, "9007199254740993", "M"},
+        {"more digits than a double holds", "1,08,0.12345678901234567890123,123456789012345678.5,M",
+         1, 8, 0.12345678901234567890123, 123456789012345678.5, "123456789012345678.5", "M"},
     };
     for (const auto &c : cases) {
-        const std::string gga = WithChecksum(std::string("GPGGA,123519,4807.038,N,01131.000,E,") + c.fields + ",46.9,M,,");
+        const std::string gga = WithChecksum(std::string("GPGGA,123519,4807.038,N,01131.000,E,")
+                                             + c.fields + ",46.9,M,,");
         TGPSInfo info = MarkedRecord();
         ASSERT_TRUE(ParseNMEA(gga, info)) << c.label;
         EXPECT_EQ(info.values.quality, c.quality) << c.label;
@@ -278,8 +344,8 @@ TEST(ParseNMEA, DecimalsAreTheNearestDouble)
             if (tenths < 0 && tenths > -10)
                 continue; // "-0.5" would need its own sign
             TGPSInfo info;
-            ASSERT_TRUE(ParseNMEA(WithChecksum(std::string("GPGGA,1,4807.038,N,01131.000,E,1,08,") + number + ","
-                                               + number + ",M,,,,"),
+            ASSERT_TRUE(ParseNMEA(WithChecksum(std::string("GPGGA,1,4807.038,N,01131.000,E,1,08,")
+                                               + number + "," + number + ",M,,,,"),
                                   info));
             const double expected = std::strtod(number, nullptr);
             EXPECT_EQ(info.values.altitude, expected) << number;
@@ -311,11 +377,11 @@ TEST(ParseNMEA, WorkedExample)
     EXPECT_EQ(info.values.altitudeUnit, "M");
 }
 
-
 // Sets LC_NUMERIC to a locale whose decimal separator is a comma for as long
 // as it lives. Where the system has none installed, one is made from the
 // system's locale sources with localedef into a folder of its own.
-class CommaLocale {
+class CommaLocale
+{
 public:
     CommaLocale()
     {
@@ -328,7 +394,8 @@ public:
         if (!mkdtemp(folder))
             return;
         m_folder = folder;
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + m_folder + "/de_DE.UTF-8' >/dev/null 2>&1";
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 '" + m_folder + "/de_DE.UTF-8' >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         // localedef warns with exit status 1 yet writes the locale.
         if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
@@ -357,7 +424,7 @@ private:
     bool Use(const char *name)
     {
         m_active = std::setlocale(LC_NUMERIC, name) != nullptr
-                  && std::string(std::localeconv()->decimal_point) == ",";
+            && std::string(std::localeconv()->decimal_point) == ",";
         return m_active;
     }
 
@@ -374,9 +441,10 @@ private:
 // 0. The rest is the minutes: trimmed, digits, a full stop and digits, an
 // exponent; anything else reads as 0. (A sign on either declines the
 // sentence: see ImpossibleFixesAreDeclined.)
-struct AngleCase {
+struct AngleCase
+{
     const char *label;
-    const char *field;   // the latitude field, or the longitude field when `longitude`
+    const char *field; // the latitude field, or the longitude field when `longitude`
     bool longitude;
     long double degrees; // what it reads as
 };
@@ -412,9 +480,9 @@ TEST(ParseNMEA, DegreeAndMinuteTextsInAnyLocale)
     const std::string lat = "4807.038", lon = "01131.000";
     auto check = [&](const char *where) {
         for (const AngleCase &c : Angles) {
-            const std::string sentence =
-                WithChecksum("GPGGA,123519," + (c.longitude ? lat : std::string(c.field)) + ",N,"
-                             + (c.longitude ? std::string(c.field) : lon) + ",E,1,08,0.9,545.4,M,46.9,M,,");
+            const std::string sentence = WithChecksum(
+                "GPGGA,123519," + (c.longitude ? lat : std::string(c.field)) + ",N,"
+                + (c.longitude ? std::string(c.field) : lon) + ",E,1,08,0.9,545.4,M,46.9,M,,");
             TGPSInfo info;
             ASSERT_TRUE(ParseNMEA(sentence, info)) << c.label << " " << where;
             const long double got = c.longitude ? info.Longitude : info.Latitude;
@@ -437,7 +505,11 @@ TEST(ParseNMEA, ImpossibleFixesAreDeclined)
 {
     const std::string time = "GPGGA,123519,", rest = ",1,08,0.9,545.4,M,46.9,M,,";
     auto gga = [&](const std::string &position) { return WithChecksum(time + position + rest); };
-    const struct { const char *label; std::string chunk; } cases[] = {
+    const struct
+    {
+        const char *label;
+        std::string chunk;
+    } cases[] = {
         {"latitude over 90 degrees", gga("9930.0000,N,01131.000,E")},
         {"latitude a little over 90", gga("9000.0001,N,01131.000,E")},
         {"longitude over 180 degrees", gga("4807.038,N,18075.0000,W")},
@@ -456,7 +528,8 @@ TEST(ParseNMEA, ImpossibleFixesAreDeclined)
         {"hemisphere Q", gga("4807.038,Q,01131.000,E")},
         {"lower-case n", gga("4807.038,n,01131.000,E")},
         {"hemisphere with a blank", gga("4807.038,N ,01131.000,E")},
-        {"quotes move the fields", WithChecksum(time + "4807.038,N,01131.000,E,1,\"08,1.1\",545.4,M,46.9,M,,")},
+        {"quotes move the fields",
+         WithChecksum(time + "4807.038,N,01131.000,E,1,\"08,1.1\",545.4,M,46.9,M,,")},
         {"quote in the minutes", gga("48'07,038',N,01131.000,E")},
         {"tab in the degrees", gga("\t807.038,N,01131.000,E")},
         {"escape character", gga("4807.038,N,01131.000,E\x1b[2J")},
@@ -479,7 +552,12 @@ TEST(ParseNMEA, ImpossibleFixesAreDeclined)
 TEST(ParseNMEA, AnglesAtTheirLimitsAreDecoded)
 {
     const std::string time = "GPGGA,123519,", rest = ",1,08,0.9,545.4,M,46.9,M,,";
-    const struct { const char *position; long double latitude, longitude; std::string after; } cases[] = {
+    const struct
+    {
+        const char *position;
+        long double latitude, longitude;
+        std::string after;
+    } cases[] = {
         {"9000.0000,N,18000.0000,W", 90, -180, ""},
         {"9000.0000,S,18000.0000,E", -90, 180, ""},
         {"0000.0000,N,00000.0000,E", 0, 0, ""},
@@ -488,9 +566,11 @@ TEST(ParseNMEA, AnglesAtTheirLimitsAreDecoded)
     };
     for (const auto &c : cases) {
         TGPSInfo info;
-        ASSERT_TRUE(ParseNMEA(WithChecksum(time + c.position + rest) + c.after, info)) << c.position;
+        ASSERT_TRUE(ParseNMEA(WithChecksum(time + c.position + rest) + c.after, info))
+            << c.position;
         EXPECT_LT(std::fabs(static_cast<double>(info.Latitude - c.latitude)), 1e-12) << c.position;
-        EXPECT_LT(std::fabs(static_cast<double>(info.Longitude - c.longitude)), 1e-12) << c.position;
+        EXPECT_LT(std::fabs(static_cast<double>(info.Longitude - c.longitude)), 1e-12)
+            << c.position;
     }
 }
 
@@ -498,11 +578,12 @@ TEST(ParseNMEA, AnglesAtTheirLimitsAreDecoded)
 // TZ names now.
 double LocalDaysNow()
 {
-    std::timespec now{};
+    std::timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&now.tv_sec, &local);
-    return (static_cast<double>(now.tv_sec + local.tm_gmtoff) + now.tv_nsec / 1e9) / 86400.0 + 25569.0;
+    return (static_cast<double>(now.tv_sec + local.tm_gmtoff) + now.tv_nsec / 1e9) / 86400.0
+        + 25569.0;
 }
 
 const double Millisecond = 1.0 / 86400e3;
@@ -513,14 +594,16 @@ void ExpectTimestampNow(const char *where)
 {
     const double before = LocalDaysNow();
     TGPSInfo info;
-    ASSERT_TRUE(ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", info));
+    ASSERT_TRUE(
+        ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", info));
     const double after = LocalDaysNow();
     EXPECT_GE(info.Timestamp, before - Millisecond) << where;
     EXPECT_LE(info.Timestamp, after + Millisecond) << where;
 }
 
 // Sets TZ for as long as it lives.
-class Zone {
+class Zone
+{
 public:
     explicit Zone(const std::string &tz)
     {
@@ -553,8 +636,8 @@ TEST(ParseNMEA, TimestampIsTheLocalClock)
     const double oneSecond = 1.0 / 86400.0;
     const double before = LocalDaysNow();
     TGPSInfo info;
-    ASSERT_TRUE(ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47",
-                          info));
+    ASSERT_TRUE(
+        ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", info));
     const double after = LocalDaysNow();
     EXPECT_GE(info.Timestamp, before - oneSecond);
     EXPECT_LE(info.Timestamp, after + oneSecond);
@@ -585,7 +668,7 @@ TEST(ParseNMEA, TimestampFollowsAChangeOfZoneAtOnce)
 // date turns over between two calls.
 TEST(ParseNMEA, TimestampTurnsOverAtLocalMidnight)
 {
-    std::timespec now{};
+    std::timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
     long offset = (86399 - now.tv_sec % 86400) % 86400; // local time 23:59:59.x now
     if (offset > 43200)
@@ -602,7 +685,8 @@ TEST(ParseNMEA, TimestampTurnsOverAtLocalMidnight)
     while (std::floor(last) <= std::floor(first) && std::chrono::steady_clock::now() < limit) {
         const double before = LocalDaysNow();
         TGPSInfo info;
-        ASSERT_TRUE(ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", info));
+        ASSERT_TRUE(
+            ParseNMEA("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47", info));
         const double after = LocalDaysNow();
         ASSERT_GE(info.Timestamp, before - Millisecond);
         ASSERT_LE(info.Timestamp, after + Millisecond);

@@ -33,9 +33,9 @@ TEST(Outbox, OldestFirstAndWhatIsLeftSurvivesAReopen)
             ASSERT_TRUE(outbox.add(tst, "{\"tst\":" + QByteArray::number(tst) + "}"));
         EXPECT_EQ(outbox.count(), 5);
         const QVector<Outbox::Point> first = outbox.next(0, 3);
-        EXPECT_EQ(Tsts(first), (std::vector<qint64>{1, 2, 3}));
+        EXPECT_EQ(Tsts(first), (std::vector<qint64> {1, 2, 3}));
         EXPECT_EQ(first[1].payload, "{\"tst\":2}");
-        EXPECT_EQ(Tsts(outbox.next(first.last().id, 10)), (std::vector<qint64>{4, 5}));
+        EXPECT_EQ(Tsts(outbox.next(first.last().id, 10)), (std::vector<qint64> {4, 5}));
         outbox.remove(first[0].id);
         outbox.remove(first[1].id);
         QCoreApplication::processEvents(); // one write for both
@@ -46,7 +46,7 @@ TEST(Outbox, OldestFirstAndWhatIsLeftSurvivesAReopen)
     ASSERT_TRUE(again.open(file, 1000)) << again.errorString().toStdString();
     EXPECT_EQ(again.count(), 2);
     const QVector<Outbox::Point> left = again.next(0, 10);
-    EXPECT_EQ(Tsts(left), (std::vector<qint64>{4, 5}));
+    EXPECT_EQ(Tsts(left), (std::vector<qint64> {4, 5}));
     ASSERT_TRUE(again.add(6, "{}"));
     EXPECT_GT(again.next(left.last().id, 1).value(0).id, left.last().id); // ids go on growing
 }
@@ -94,7 +94,8 @@ TEST(Outbox, ASecondHolderIsRefused)
     ASSERT_TRUE(first.add(1, "{}"));
     Outbox second;
     EXPECT_FALSE(second.open(file, 100));
-    EXPECT_TRUE(second.errorString().contains("in use by another running quarlen-gps")) << second.errorString().toStdString();
+    EXPECT_TRUE(second.errorString().contains("in use by another running quarlen-gps"))
+        << second.errorString().toStdString();
     EXPECT_TRUE(second.errorString().contains("--outbox"));
     EXPECT_EQ(first.count(), 1);
     EXPECT_TRUE(QFile::exists(file + "-wal")); // write-ahead log
@@ -110,7 +111,8 @@ TEST(Outbox, AFileThatIsNoDatabaseIsSaid)
     junk.close();
     Outbox outbox;
     EXPECT_FALSE(outbox.open(file, 100));
-    EXPECT_TRUE(outbox.errorString().contains("Could not open the outbox")) << outbox.errorString().toStdString();
+    EXPECT_TRUE(outbox.errorString().contains("Could not open the outbox"))
+        << outbox.errorString().toStdString();
     EXPECT_TRUE(outbox.errorString().contains("move the file away"));
     EXPECT_FALSE(outbox.open(dir.path(), 100)); // a folder
 }

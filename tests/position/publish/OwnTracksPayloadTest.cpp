@@ -46,8 +46,9 @@ const QDateTime Now(QDate(2027, 1, 1), QTime(3, 0), QTimeZone::utc());
 
 TEST(OwnTracksPayload, AFixWithItsDateSpeedAndCourse)
 {
-    const auto epochs = EpochsOf({"GPGGA,123519.25,4807.038,N,01131.000,E,1,08,0.9,545.6,M,46.9,M,,",
-                                  "GPRMC,123519.25,A,4807.038,N,01131.000,E,022.4,359.7,230394,003.1,W"});
+    const auto epochs =
+        EpochsOf({"GPGGA,123519.25,4807.038,N,01131.000,E,1,08,0.9,545.6,M,46.9,M,,",
+                  "GPRMC,123519.25,A,4807.038,N,01131.000,E,022.4,359.7,230394,003.1,W"});
     ASSERT_EQ(epochs.size(), 1u);
     const OwnTracksPayload payload = OwnTracksPayload::location(epochs[0], "an", Now);
     const QJsonObject json = Json(payload);
@@ -55,16 +56,18 @@ TEST(OwnTracksPayload, AFixWithItsDateSpeedAndCourse)
     EXPECT_DOUBLE_EQ(json.value("lat").toDouble(), 48.1173);
     EXPECT_DOUBLE_EQ(json.value("lon").toDouble(), 11.5166667);
     EXPECT_EQ(json.value("alt").toInt(-1), 546);
-    EXPECT_EQ(json.value("acc").toInt(-1), 5);  // HDOP 0.9 x 5 m: no GST came
-    EXPECT_EQ(json.value("vel").toInt(-1), 41); // 22.4 knots
-    EXPECT_EQ(json.value("cog").toInt(-1), 0);  // 359.7 degrees, rounded within the circle
+    EXPECT_EQ(json.value("acc").toInt(-1), 5);           // HDOP 0.9 x 5 m: no GST came
+    EXPECT_EQ(json.value("vel").toInt(-1), 41);          // 22.4 knots
+    EXPECT_EQ(json.value("cog").toInt(-1), 0);           // 359.7 degrees, rounded within the circle
     EXPECT_EQ(json.value("tst").toInteger(), 764426119); // 1994-03-23T12:35:19Z
     EXPECT_EQ(payload.tst, 764426119);
     EXPECT_EQ(json.value("tid").toString(), "an");
     EXPECT_EQ(json.value("utc").toString(), "1994-03-23T12:35:19.250Z");
     // Integers where OwnTracks has them.
     for (const char *field : {"alt", "acc", "vel", "cog", "tst"})
-        EXPECT_FALSE(payload.json.contains(QByteArray("\"") + field + "\":" + QByteArray::number(json.value(field).toInteger()) + "."))
+        EXPECT_FALSE(payload.json.contains(QByteArray("\"") + field + "\":"
+                                           + QByteArray::number(json.value(field).toInteger())
+                                           + "."))
             << field;
 }
 

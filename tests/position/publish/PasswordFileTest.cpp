@@ -28,8 +28,9 @@ QString Written(const QTemporaryDir &dir, const QByteArray &bytes, mode_t mode)
 TEST(PasswordFile, OnlyItsOwnerMayReadOrChangeIt)
 {
     QTemporaryDir dir;
-    const std::pair<mode_t, bool> modes[] = {{0600, true}, {0400, true}, {0640, false}, {0604, false},
-                                             {0620, false}, {0644, false}, {0700, true}};
+    const std::pair<mode_t, bool> modes[] = {{0600, true},  {0400, true},  {0640, false},
+                                             {0604, false}, {0620, false}, {0644, false},
+                                             {0700, true}};
     for (const auto &[mode, taken] : modes) {
         SCOPED_TRACE(mode);
         const QString path = Written(dir, "s3cret\nsecond line\n", mode);

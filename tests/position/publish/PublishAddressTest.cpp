@@ -6,7 +6,8 @@
 
 namespace {
 
-struct Case {
+struct Case
+{
     const char *text;
     bool tls;
     const char *user;
@@ -23,8 +24,10 @@ TEST(PublishAddress, ReadsWhatUsersWrite)
     const Case cases[] = {
         {"mqtt://localhost", false, "", "localhost", 1883, "owntracks/anna/van", true},
         {"mqtt://127.0.0.1:18830/fleet/van7", false, "", "127.0.0.1", 18830, "fleet/van7", true},
-        {"mqtts://bob@broker.example", true, "bob", "broker.example", 8883, "owntracks/bob/van", false},
-        {"MQTTS://bob@broker.example:9999/a/b/c", true, "bob", "broker.example", 9999, "a/b/c", false},
+        {"mqtts://bob@broker.example", true, "bob", "broker.example", 8883, "owntracks/bob/van",
+         false},
+        {"MQTTS://bob@broker.example:9999/a/b/c", true, "bob", "broker.example", 9999, "a/b/c",
+         false},
         {"mqtt://[::1]:1884/t", false, "", "::1", 1884, "t", true},
         {"mqtt://10.0.0.2/", false, "", "10.0.0.2", 1883, "owntracks/anna/van", false},
         {"mqtt://x/with%20space", false, "", "x", 1883, "with space", false},
@@ -32,7 +35,8 @@ TEST(PublishAddress, ReadsWhatUsersWrite)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         QString error;
-        const std::optional<PublishAddress> address = PublishAddress::parse(c.text, "anna", "van", &error);
+        const std::optional<PublishAddress> address =
+            PublishAddress::parse(c.text, "anna", "van", &error);
         ASSERT_TRUE(address) << error.toStdString();
         EXPECT_EQ(address->tls, c.tls);
         EXPECT_EQ(address->user, c.user);

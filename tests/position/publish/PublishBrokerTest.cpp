@@ -30,11 +30,13 @@
 
 namespace {
 
-const char *const NoBroker = "Debian's mosquitto and mosquitto-clients are not installed (scripts/setup installs them)";
+const char *const NoBroker =
+    "Debian's mosquitto and mosquitto-clients are not installed (scripts/setup installs them)";
 const QString Topic = "test/owntracks/van";
 
 // A fix as the NMEA file shows it: its GGA's time of day and position.
-struct FileFix {
+struct FileFix
+{
     QString time; // "03:16:16.520"
     double latitude = 0;
     double longitude = 0;
@@ -42,7 +44,8 @@ struct FileFix {
 
 double Degrees(const QString &value, const QString &hemisphere, int degreeDigits)
 {
-    const double degrees = value.left(degreeDigits).toDouble() + value.mid(degreeDigits).toDouble() / 60;
+    const double degrees =
+        value.left(degreeDigits).toDouble() + value.mid(degreeDigits).toDouble() / 60;
     return hemisphere == "S" || hemisphere == "W" ? -degrees : degrees;
 }
 
@@ -85,8 +88,8 @@ QStringList Waiting(const QString &outbox)
 // Every fix of the file was delivered once, in order, with its fields
 // right, or still waits in the outbox; `mayMiss`: a fix whose cycle the
 // file had when the program was killed, before it reached the outbox.
-void ExpectEveryFixOnce(const QString &nmeaFile, const QStringList &delivered, const QStringList &waiting,
-                        const std::set<QString> &mayMiss = {})
+void ExpectEveryFixOnce(const QString &nmeaFile, const QStringList &delivered,
+                        const QStringList &waiting, const std::set<QString> &mayMiss = {})
 {
     const std::vector<FileFix> fixes = FixesIn(nmeaFile);
     std::vector<QJsonObject> got;
@@ -102,33 +105,44 @@ void ExpectEveryFixOnce(const QString &nmeaFile, const QStringList &delivered, c
             const QJsonObject &json = got[next++];
             EXPECT_EQ(json.value("_type").toString(), "location");
             EXPECT_NEAR(json.value("lat").toDouble(), fix.latitude, 1e-7) << fix.time.toStdString();
-            EXPECT_NEAR(json.value("lon").toDouble(), fix.longitude, 1e-7) << fix.time.toStdString();
-            const QDateTime utc = QDateTime::fromString(json.value("utc").toString(), Qt::ISODateWithMs);
+            EXPECT_NEAR(json.value("lon").toDouble(), fix.longitude, 1e-7)
+                << fix.time.toStdString();
+            const QDateTime utc =
+                QDateTime::fromString(json.value("utc").toString(), Qt::ISODateWithMs);
             EXPECT_EQ(json.value("tst").toInteger(), utc.toSecsSinceEpoch());
             EXPECT_EQ(json.value("tid").toString(), "an");
-            EXPECT_TRUE(json.contains("alt") && json.contains("acc")); // vel and cog when an RMC came in the cycle
+            EXPECT_TRUE(json.contains("alt")
+                        && json.contains("acc")); // vel and cog when an RMC came in the cycle
             continue;
         }
-        EXPECT_TRUE(mayMiss.count(fix.time)) << "the fix of " << fix.time.toStdString() << " did not arrive";
+        EXPECT_TRUE(mayMiss.count(fix.time))
+            << "the fix of " << fix.time.toStdString() << " did not arrive";
     }
     QStringList fileTimes, gotTimes;
     for (const FileFix &fix : fixes)
         fileTimes << fix.time;
     for (const QJsonObject &json : got)
         gotTimes << TimeOfDay(json);
-    EXPECT_EQ(next, got.size()) << "file: " << fileTimes.join(' ').toStdString() << "\ngot:  " << gotTimes.join(' ').toStdString() << "\narrived but not in the file, twice or out of order: "
-                                << (next < got.size() ? QJsonDocument(got[next]).toJson().toStdString() : "");
+    EXPECT_EQ(next, got.size()) << "file: " << fileTimes.join(' ').toStdString()
+                                << "\ngot:  " << gotTimes.join(' ').toStdString()
+                                << "\narrived but not in the file, twice or out of order: "
+                                << (next < got.size()
+                                        ? QJsonDocument(got[next]).toJson().toStdString()
+                                        : "");
 }
 
-struct Tracker {
+struct Tracker
+{
     QTemporaryDir dir;
     QString outbox = dir.filePath("outbox.sqlite");
     QString nmea = dir.filePath("track.nmea");
     QStringList arguments(const ModemSimulator &sim, quint16 port) const
     {
-        return QStringList{"--track", "--publish", QString("mqtt://127.0.0.1:%1/%2").arg(port).arg(Topic),
-                           "--outbox", outbox, "--nmea", nmea}
-            + sim.ports();
+        return QStringList {
+                   "--track",  "--publish", QString("mqtt://127.0.0.1:%1/%2").arg(port).arg(Topic),
+                   "--outbox", outbox,      "--nmea",
+                   nmea}
+        + sim.ports();
     }
 };
 
@@ -139,7 +153,8 @@ void RemoveLocksOf(qint64 pid)
 {
     const QDir locks("/run/lock");
     for (const QString &name : locks.entryList({"LCK..*"}, QDir::Files))
-        if (readFile(locks.filePath(name)).split('\n').value(0).trimmed() == QByteArray::number(pid))
+        if (readFile(locks.filePath(name)).split('\n').value(0).trimmed()
+            == QByteArray::number(pid))
             QFile::remove(locks.filePath(name));
 }
 
@@ -165,7 +180,8 @@ TEST(Publish, TheBrokerGoesAwayAndComesBack)
     ASSERT_TRUE(sim.started()) << sim.error().toStdString();
     Tracker tracker;
     HeadlessProgram track(tracker.arguments(sim, broker.port()));
-    ASSERT_TRUE(WaitUntil([&] { return before.payloads().size() >= 5; }, 30000)) << track.err().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return before.payloads().size() >= 5; }, 30000))
+        << track.err().toStdString();
 
     broker.stop();
     before.stop();
@@ -212,7 +228,8 @@ TEST(Publish, AKilledTrackerSendsItsBacklogFirst)
     std::set<QString> lastBeforeKill;
     {
         HeadlessProgram track(tracker.arguments(sim, broker.port()));
-        ASSERT_TRUE(WaitUntil([&] { return before.payloads().size() >= 3; }, 30000)) << track.err().toStdString();
+        ASSERT_TRUE(WaitUntil([&] { return before.payloads().size() >= 3; }, 30000))
+            << track.err().toStdString();
         broker.stop();
         before.stop();
         const int atStop = FixCount(tracker.nmea);
@@ -230,16 +247,20 @@ TEST(Publish, AKilledTrackerSendsItsBacklogFirst)
     MqttSubscriber after(broker.port(), Topic);
     ASSERT_TRUE(after.waitSubscribed());
     HeadlessProgram track(tracker.arguments(sim, broker.port()));
-    ASSERT_TRUE(WaitUntil([&] { return track.err().contains(QString("points waiting in the outbox %1: %2.")
-                                                                 .arg(tracker.outbox).arg(waited)); }))
+    ASSERT_TRUE(WaitUntil([&] {
+        return track.err().contains(
+            QString("points waiting in the outbox %1: %2.").arg(tracker.outbox).arg(waited));
+    })) << track.err().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return after.payloads().size() >= waited + 5; }, 30000))
         << track.err().toStdString();
-    ASSERT_TRUE(WaitUntil([&] { return after.payloads().size() >= waited + 5; }, 30000)) << track.err().toStdString();
-    EXPECT_TRUE(track.err().contains(QString("Every point that waited has reached the broker (%1 of them).").arg(waited)))
+    EXPECT_TRUE(track.err().contains(
+        QString("Every point that waited has reached the broker (%1 of them).").arg(waited)))
         << track.err().toStdString();
     ::kill(pid_t(track.process.processId()), SIGTERM);
     EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
     after.stop();
-    ExpectEveryFixOnce(tracker.nmea, before.payloads() + after.payloads(), Waiting(tracker.outbox), lastBeforeKill);
+    ExpectEveryFixOnce(tracker.nmea, before.payloads() + after.payloads(), Waiting(tracker.outbox),
+                       lastBeforeKill);
 }
 
 // The broker tells the subscribers when a tracker is gone without a goodbye.
@@ -255,7 +276,8 @@ TEST(Publish, TheLastWillSaysTheTrackerIsGone)
     ASSERT_TRUE(sim.started()) << sim.error().toStdString();
     Tracker tracker;
     HeadlessProgram track(tracker.arguments(sim, broker.port()));
-    ASSERT_TRUE(WaitUntil([&] { return subscriber.payloads().size() >= 2; }, 30000)) << track.err().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return subscriber.payloads().size() >= 2; }, 30000))
+        << track.err().toStdString();
     const qint64 started = QDateTime::currentSecsSinceEpoch();
     EXPECT_FALSE(subscriber.payloads().join("").contains("lwt"));
     const qint64 pid = track.process.processId();
@@ -263,7 +285,8 @@ TEST(Publish, TheLastWillSaysTheTrackerIsGone)
     ASSERT_TRUE(WaitUntil([&] { return subscriber.payloads().last().contains("lwt"); }));
     track.process.waitForFinished(10000);
     RemoveLocksOf(pid);
-    const QJsonObject will = QJsonDocument::fromJson(subscriber.payloads().last().toUtf8()).object();
+    const QJsonObject will =
+        QJsonDocument::fromJson(subscriber.payloads().last().toUtf8()).object();
     EXPECT_EQ(will.value("_type").toString(), "lwt");
     EXPECT_NEAR(double(will.value("tst").toInteger()), double(started), 30);
 }
@@ -279,10 +302,12 @@ TEST(Publish, AFullOutboxIsThinnedAndSaid)
     ASSERT_TRUE(nobody.listen(QHostAddress::LocalHost, 0));
     const quint16 port = nobody.serverPort();
     nobody.close();
-    HeadlessProgram track(tracker.arguments(sim, port) + QStringList{"--outbox-limit", "10"});
-    const QString said = "The outbox is full (--outbox-limit 10): every second one of its oldest points was dropped, "
+    HeadlessProgram track(tracker.arguments(sim, port) + QStringList {"--outbox-limit", "10"});
+    const QString said = "The outbox is full (--outbox-limit 10): every second one of its oldest "
+                         "points was dropped, "
                          "1 in all; 9 points wait.";
-    ASSERT_TRUE(WaitUntil([&] { return track.err().contains(said); }, 20000)) << track.err().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains(said); }, 20000))
+        << track.err().toStdString();
     ASSERT_TRUE(WaitUntil([&] { return track.lines().size() >= 16; }, 20000));
     ::kill(pid_t(track.process.processId()), SIGTERM);
     EXPECT_EQ(track.wait(), 0) << track.err().toStdString();

@@ -18,10 +18,11 @@ namespace {
 
 // A job held until the test lets it go; it notes the thread it ran on. Its
 // state lives as long as the job, which may outlive its worker.
-struct Held {
+struct Held
+{
     QSemaphore entered;
     QSemaphore gate;
-    std::atomic<QThread *> ranOn{nullptr};
+    std::atomic<QThread *> ranOn {nullptr};
 };
 
 DiskWorker::Job HeldJob(const std::shared_ptr<Held> &held, const QString &failure)
@@ -76,7 +77,8 @@ TEST(DiskWorker, WaitsForTheDiskOnlyAsLongAsItIsTold)
         DiskWorker worker;
         ASSERT_TRUE(worker.start(HeldJob(held, QStringLiteral("No space left on device"))));
         held->gate.release();
-        EXPECT_EQ(worker.finish(10000), std::optional<QString>(QStringLiteral("No space left on device")));
+        EXPECT_EQ(worker.finish(10000),
+                  std::optional<QString>(QStringLiteral("No space left on device")));
         EXPECT_FALSE(worker.busy());
         EXPECT_EQ(worker.finish(0), std::optional<QString>(QString())) << "nothing runs";
     }

@@ -64,7 +64,8 @@ std::vector<std::string> Sentences(const char *file)
 {
     std::vector<std::string> sentences;
     SentenceSplitter splitter;
-    splitter.feed(RecordedLog(file).bytes(), [&](std::string_view s) { sentences.emplace_back(s); });
+    splitter.feed(RecordedLog(file).bytes(),
+                  [&](std::string_view s) { sentences.emplace_back(s); });
     return sentences;
 }
 
@@ -103,8 +104,9 @@ TEST(TrackPoint, ValuesThatAreNoNumbersAreLeftOut)
 {
     for (const char *altitude : {"inf", "nan", "1e+308"}) {
         for (const char *hdop : {"-5", "nan", "inf"}) {
-            const std::string gga = WithChecksum(std::string("GPGGA,105153,5050.4122,N,00420.8266,E,1,07,") + hdop + ","
-                                                 + altitude + ",M,45.8,M,,");
+            const std::string gga =
+                WithChecksum(std::string("GPGGA,105153,5050.4122,N,00420.8266,E,1,07,") + hdop + ","
+                             + altitude + ",M,45.8,M,,");
             const std::vector<Epoch> epochs = EpochsOf({gga});
             ASSERT_TRUE(!epochs.empty() && epochs.back().hasFix()) << gga;
             const TrackPoint point = TrackPointOf(epochs.back());
@@ -116,21 +118,29 @@ TEST(TrackPoint, ValuesThatAreNoNumbersAreLeftOut)
 
 TEST(TrackPoint, PointsFromEpochs)
 {
-    const std::string gga = WithChecksum("GPGGA,105153.71,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,45.8,M,,");
-    const std::string ggaJustAfterMidnight = WithChecksum("GPGGA,000000.50,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,,M,,");
-    const std::string ggaJustBeforeMidnight = WithChecksum("GPGGA,235959,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,,M,,");
-    const std::string rmc = WithChecksum("GPRMC,105152.71,A,5050.4122,N,00420.8266,E,0.14,303.60,120319,,,A");
-    const std::string rmcLate = WithChecksum("GPRMC,235959.50,A,5050.4122,N,00420.8266,E,0.14,303.60,311219,,,A");
+    const std::string gga =
+        WithChecksum("GPGGA,105153.71,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,45.8,M,,");
+    const std::string ggaJustAfterMidnight =
+        WithChecksum("GPGGA,000000.50,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,,M,,");
+    const std::string ggaJustBeforeMidnight =
+        WithChecksum("GPGGA,235959,5050.4122,N,00420.8266,E,1,07,1.2,120.2,M,,M,,");
+    const std::string rmc =
+        WithChecksum("GPRMC,105152.71,A,5050.4122,N,00420.8266,E,0.14,303.60,120319,,,A");
+    const std::string rmcLate =
+        WithChecksum("GPRMC,235959.50,A,5050.4122,N,00420.8266,E,0.14,303.60,311219,,,A");
     const std::string rmcVoid = WithChecksum("GPRMC,105152.71,V,,,,,,,220899,,,N");
     const std::string gsa2d = WithChecksum("GPGSA,A,2,04,05,,09,12,,,24,,,,,2.5,1.3,2.1");
-    const std::string dgps = WithChecksum("GPGGA,105153,5050.4122,N,00420.8266,W,2,11,0.8,-3.5,M,,M,,");
-    const std::string feet = WithChecksum("GPGGA,105153,5050.4122,S,00420.8266,E,1,04,,394.4,F,,M,,");
+    const std::string dgps =
+        WithChecksum("GPGGA,105153,5050.4122,N,00420.8266,W,2,11,0.8,-3.5,M,,M,,");
+    const std::string feet =
+        WithChecksum("GPGGA,105153,5050.4122,S,00420.8266,E,1,04,,394.4,F,,M,,");
     const std::string noFix = WithChecksum("GPGGA,105153,,,,,0,00,,,M,,M,,");
     // The system's clock, a few seconds away from the receiver's time or
     // across midnight from it.
     QDateTime now = Utc(2024, 5, 1, 10, 51, 50);
 
-    struct Case {
+    struct Case
+    {
         const char *label;
         QDateTime clock;
         std::vector<std::string> sentences; // the last one is the fix
@@ -142,20 +152,96 @@ TEST(TrackPoint, PointsFromEpochs)
         long double latitude, longitude;
     };
     const Case cases[] = {
-        {"date from RMC", now, {rmc, gga}, Utc(2019, 3, 12, 10, 51, 53, 710), "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
-        {"no RMC: the system's date", now, {gga}, Utc(2024, 5, 1, 10, 51, 53, 710), "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
-        {"void RMC does not date", now, {rmcVoid, gga}, Utc(2024, 5, 1, 10, 51, 53, 710), "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
-        {"GGA just after the RMC's midnight", now, {rmcLate, ggaJustAfterMidnight}, Utc(2020, 1, 1, 0, 0, 0, 500), "3d",
-         120.2, 7, 1.2, 50.84020333L, 4.34711L},
-        {"system just after midnight", Utc(2024, 5, 2, 0, 0, 1), {ggaJustBeforeMidnight}, Utc(2024, 5, 1, 23, 59, 59),
-         "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
-        {"system just before midnight", Utc(2024, 5, 1, 23, 59, 59), {ggaJustAfterMidnight}, Utc(2024, 5, 2, 0, 0, 0, 500),
-         "3d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
-        {"2D from GSA", now, {gsa2d, gga}, Utc(2024, 5, 1, 10, 51, 53, 710), "2d", 120.2, 7, 1.2, 50.84020333L, 4.34711L},
-        {"differential, below sea level, west", now, {dgps}, Utc(2024, 5, 1, 10, 51, 53), "dgps", -3.5, 11, 0.8,
-         50.84020333L, -4.34711L},
-        {"altitude in feet, no HDOP, south", now, {feet}, Utc(2024, 5, 1, 10, 51, 53), "2d", std::nullopt, 4,
-         std::nullopt, -50.84020333L, 4.34711L},
+        {"date from RMC",
+         now,
+         {rmc, gga},
+         Utc(2019, 3, 12, 10, 51, 53, 710),
+         "3d",
+         120.2,
+         7,
+         1.2,
+         50.84020333L,
+         4.34711L},
+        {"no RMC: the system's date",
+         now,
+         {gga},
+         Utc(2024, 5, 1, 10, 51, 53, 710),
+         "3d",
+         120.2,
+         7,
+         1.2,
+         50.84020333L,
+         4.34711L},
+        {"void RMC does not date",
+         now,
+         {rmcVoid, gga},
+         Utc(2024, 5, 1, 10, 51, 53, 710),
+         "3d",
+         120.2,
+         7,
+         1.2,
+         50.84020333L,
+         4.34711L},
+        {"GGA just after the RMC's midnight",
+         now,
+         {rmcLate, ggaJustAfterMidnight},
+         Utc(2020, 1, 1, 0, 0, 0, 500),
+         "3d",
+         120.2,
+         7,
+         1.2,
+         50.84020333L,
+         4.34711L},
+        {"system just after midnight",
+         Utc(2024, 5, 2, 0, 0, 1),
+         {ggaJustBeforeMidnight},
+         Utc(2024, 5, 1, 23, 59, 59),
+         "3d",
+         120.2,
+         7,
+         1.2,
+         50.84020333L,
+         4.34711L},
+        {"system just before midnight",
+         Utc(2024, 5, 1, 23, 59, 59),
+         {ggaJustAfterMidnight},
+         Utc(2024, 5, 2, 0, 0, 0, 500),
+         "3d",
+         120.2,
+         7,
+         1.2,
+         50.84020333L,
+         4.34711L},
+        {"2D from GSA",
+         now,
+         {gsa2d, gga},
+         Utc(2024, 5, 1, 10, 51, 53, 710),
+         "2d",
+         120.2,
+         7,
+         1.2,
+         50.84020333L,
+         4.34711L},
+        {"differential, below sea level, west",
+         now,
+         {dgps},
+         Utc(2024, 5, 1, 10, 51, 53),
+         "dgps",
+         -3.5,
+         11,
+         0.8,
+         50.84020333L,
+         -4.34711L},
+        {"altitude in feet, no HDOP, south",
+         now,
+         {feet},
+         Utc(2024, 5, 1, 10, 51, 53),
+         "2d",
+         std::nullopt,
+         4,
+         std::nullopt,
+         -50.84020333L,
+         4.34711L},
     };
     for (const Case &c : cases) {
         const std::vector<Epoch> epochs = EpochsOf(c.sentences);
@@ -164,7 +250,8 @@ TEST(TrackPoint, PointsFromEpochs)
             ASSERT_FALSE(epochs[i].hasFix()) << c.label;
         ASSERT_TRUE(epochs.back().hasFix()) << c.label;
         const TrackPoint point = TrackPointOf(epochs.back(), c.clock);
-        EXPECT_EQ(point.time, c.time) << c.label << ": " << point.time.toString(Qt::ISODateWithMs).toStdString();
+        EXPECT_EQ(point.time, c.time)
+            << c.label << ": " << point.time.toString(Qt::ISODateWithMs).toStdString();
         EXPECT_EQ(point.fix, QString::fromLatin1(c.fix)) << c.label;
         EXPECT_EQ(point.elevation, c.elevation) << c.label;
         EXPECT_EQ(point.satellites, c.satellites) << c.label;
@@ -200,18 +287,22 @@ TEST(GpxTrackWriter, CaptureAsATrackThatGpsbabelReads)
     const QByteArray gpx = Contents(path);
     EXPECT_EQ(gpx.count("<trkseg>"), 2);
     EXPECT_EQ(gpx.count("<trkpt "), 187);
-    EXPECT_TRUE(gpx.contains("<trkpt lat=\"50.8402033\" lon=\"4.3471100\"><ele>109.44</ele>"
-                             "<time>2019-03-12T10:51:53.710Z</time><fix>3d</fix><sat>4</sat><hdop>2.25</hdop></trkpt>"))
+    EXPECT_TRUE(gpx.contains(
+        "<trkpt lat=\"50.8402033\" lon=\"4.3471100\"><ele>109.44</ele>"
+        "<time>2019-03-12T10:51:53.710Z</time><fix>3d</fix><sat>4</sat><hdop>2.25</hdop></trkpt>"))
         << gpx.left(600).toStdString();
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList {QStringLiteral("track.gpx")});
 
     if (!HaveGpsbabel())
         GTEST_SKIP() << NoGpsbabel;
     const QStringList rows = Gpsbabel(path);
     ASSERT_EQ(rows.size(), 187);
-    EXPECT_EQ(rows.first(), QStringLiteral("50.840203,4.347110,109.4,\"3d\",2.25,4,2019/03/12,10:51:53.710"));
+    EXPECT_EQ(rows.first(),
+              QStringLiteral("50.840203,4.347110,109.4,\"3d\",2.25,4,2019/03/12,10:51:53.710"));
     for (qsizetype i = 1; i < rows.size(); ++i)
-        EXPECT_EQ(rows[i].section(u',', 6, 6), QStringLiteral("2019/03/12")) << rows[i].toStdString();
+        EXPECT_EQ(rows[i].section(u',', 6, 6), QStringLiteral("2019/03/12"))
+            << rows[i].toStdString();
 }
 
 TEST(GpxTrackWriter, ReplacesAnExistingFileOnlyAtTheFirstPoint)
@@ -227,7 +318,8 @@ TEST(GpxTrackWriter, ReplacesAnExistingFileOnlyAtTheFirstPoint)
     ASSERT_TRUE(writer.open(path));
     writer.newSegment();
     EXPECT_EQ(Contents(path), "the track of yesterday");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList {QStringLiteral("track.gpx")});
 
     TrackPoint point;
     point.latitude = -33.5L;
@@ -237,7 +329,8 @@ TEST(GpxTrackWriter, ReplacesAnExistingFileOnlyAtTheFirstPoint)
     EXPECT_EQ(XmlProblem(path), "");
     EXPECT_TRUE(Contents(path).contains("<trkpt lat=\"-33.5000000\" lon=\"151.2500000\"></trkpt>"));
     EXPECT_EQ(Contents(path).count("<trkseg>"), 1);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList {QStringLiteral("track.gpx")});
 }
 
 // A track that replaces another keeps its mode, a private one private, and
@@ -255,7 +348,8 @@ TEST(GpxTrackWriter, AReplacedTrackKeepsItsModeAndGroup)
         }
         ASSERT_EQ(::chmod(name.constData(), mode), 0);
         // As root any group can be given; otherwise the file keeps the user's.
-        const bool otherGroup = dialout && ::geteuid() == 0 && ::chown(name.constData(), uid_t(-1), dialout->gr_gid) == 0;
+        const bool otherGroup = dialout && ::geteuid() == 0
+            && ::chown(name.constData(), uid_t(-1), dialout->gr_gid) == 0;
         struct stat before;
         ASSERT_EQ(::stat(name.constData(), &before), 0);
 
@@ -329,7 +423,8 @@ TEST(GpxTrackWriter, ALinkPutInTheWayOfTheHiddenFileIsNotFollowed)
     EXPECT_EQ(XmlProblem(path), "");
     EXPECT_EQ(Contents(path).count("<trkpt "), 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              (QStringList{QFileInfo(planted).fileName(), QStringLiteral("track.gpx"), QStringLiteral("victim")}));
+              (QStringList {QFileInfo(planted).fileName(), QStringLiteral("track.gpx"),
+                            QStringLiteral("victim")}));
     // Readable by others as a file the program makes otherwise is.
     QFile made(dir.filePath(QStringLiteral("made")));
     ASSERT_TRUE(made.open(QIODevice::WriteOnly));
@@ -354,8 +449,10 @@ TEST(GpxTrackWriter, SaysWhyItCannotWrite)
     ASSERT_TRUE(QFile::link(fifo, linkToFifo));
     const QString linkToNothing = dir.filePath(QStringLiteral("link-to-nothing"));
     ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nothing")), linkToNothing));
-    const char *notFile = "only a regular file is replaced by the track. Give the name of a regular file or a new one";
-    struct Case {
+    const char *notFile = "only a regular file is replaced by the track. Give the name of a "
+                          "regular file or a new one";
+    struct Case
+    {
         QString path;
         const char *kind; // what it is, and stays
         const char *says;
@@ -374,7 +471,8 @@ TEST(GpxTrackWriter, SaysWhyItCannotWrite)
         GpxTrackWriter writer;
         EXPECT_FALSE(writer.open(c.path));
         writer.addPoint(TrackPoint()); // goes nowhere
-        EXPECT_TRUE(writer.errorString().contains(QString::fromUtf8(c.says)) && writer.errorString().contains(c.path))
+        EXPECT_TRUE(writer.errorString().contains(QString::fromUtf8(c.says))
+                    && writer.errorString().contains(c.path))
             << writer.errorString().toStdString();
         if (c.kind)
             EXPECT_TRUE(writer.errorString().contains(QStringLiteral("it is %1").arg(c.kind)))
@@ -410,9 +508,9 @@ TEST(GpxTrackWriter, ThroughASymbolicLinkTheFileItNamesGetsTheTrack)
     EXPECT_EQ(XmlProblem(real), "");
     EXPECT_EQ(Contents(real).count("<trkpt "), 2);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList{QStringLiteral("track.gpx")});
+              QStringList {QStringLiteral("track.gpx")});
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("tracks"))).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("today.gpx")});
+              QStringList {QStringLiteral("today.gpx")});
 }
 
 // A disk that fills up: the point that does not fit is left out whole, the
@@ -427,7 +525,8 @@ TEST(GpxTrackWriter, AFullDiskLeavesAWholeTrack)
     GpxTrackWriter writer;
     ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
     QStringList messages;
-    QObject::connect(&writer, &GpxTrackWriter::failed, [&](const QString &message) { messages << message; });
+    QObject::connect(&writer, &GpxTrackWriter::failed,
+                     [&](const QString &message) { messages << message; });
     TrackPoint point;
     point.elevation = 545.4;
     point.time = Utc(2024, 5, 1, 12, 0, 0);
@@ -443,10 +542,12 @@ TEST(GpxTrackWriter, AFullDiskLeavesAWholeTrack)
     }
     ASSERT_EQ(messages.size(), 1) << "the disk never filled";
     ASSERT_TRUE(Settled(writer));
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device")))
+        << messages[0].toStdString();
     EXPECT_EQ(XmlProblem(path), "");
     const QByteArray gpx = Contents(path);
-    EXPECT_TRUE(gpx.endsWith("</trkpt>\n  </trkseg>\n </trk>\n</gpx>\n")) << gpx.right(200).toStdString();
+    EXPECT_TRUE(gpx.endsWith("</trkpt>\n  </trkseg>\n </trk>\n</gpx>\n"))
+        << gpx.right(200).toStdString();
     EXPECT_EQ(gpx.count("<trkpt "), writer.pointCount());
     EXPECT_GT(writer.pointCount(), 100);
     writer.addPoint(point); // nothing more after the failure
@@ -470,19 +571,21 @@ TEST(GpxTrackWriter, AFullDiskKeepsTheOldTrack)
         QFile filler(disk.filePath(QStringLiteral("filler")));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(1024, 'x');
-        for (int i = 0; i < 2 * SmallDisk::Size / block.size() && filler.write(block) == block.size(); ++i) {
-        }
+        for (int i = 0;
+             i < 2 * SmallDisk::Size / block.size() && filler.write(block) == block.size(); ++i) { }
     }
     GpxTrackWriter writer;
     ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
     QStringList messages;
-    QObject::connect(&writer, &GpxTrackWriter::failed, [&](const QString &message) { messages << message; });
+    QObject::connect(&writer, &GpxTrackWriter::failed,
+                     [&](const QString &message) { messages << message; });
     writer.addPoint(TrackPoint());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device")))
+        << messages[0].toStdString();
     EXPECT_EQ(Contents(path), "the track of yesterday");
     EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{QStringLiteral("filler"), QStringLiteral("track.gpx")}));
+              (QStringList {QStringLiteral("filler"), QStringLiteral("track.gpx")}));
 }
 
 // Killed in the middle of a track, the writer leaves a file gpsbabel reads.
@@ -503,7 +606,8 @@ TEST(GpxTrackWriter, ReadableAfterSigkill)
         30000));
     child.kill(); // SIGKILL, while it goes on writing
     ASSERT_TRUE(child.waitForFinished(10000));
-    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit)
+        << child.readAllStandardError().toStdString();
     while (child.canReadLine())
         written = child.readLine().trimmed().toInt();
 
@@ -517,7 +621,8 @@ TEST(GpxTrackWriter, ReadableAfterSigkill)
     EXPECT_GE(rows.size(), written);
     EXPECT_EQ(rows.size(), gpx.count("<trkpt "));
     ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(rows.first(), QStringLiteral("48.100000,11.500000,500.0,\"3d\",0.90,8,2024/05/01,12:00:00"));
+    EXPECT_EQ(rows.first(),
+              QStringLiteral("48.100000,11.500000,500.0,\"3d\",0.90,8,2024/05/01,12:00:00"));
 }
 
 } // namespace
@@ -527,19 +632,24 @@ namespace {
 // A disk for the writer's syncs: each call is noted (a folder or a file,
 // and whether the track's name held a point then); a closed gate holds the
 // syncs until the test opens it, and `failing` gives an error instead.
-class TestDisk {
+class TestDisk
+{
 public:
-    struct Call {
+    struct Call
+    {
         bool folder;
         bool trackInPlace;
     };
 
-    explicit TestDisk(QString target) : m_target(std::move(target)) {}
+    explicit TestDisk(QString target)
+        : m_target(std::move(target))
+    { }
 
     GpxTrackWriter::SyncFunction function()
     {
         return [this](int fd) {
-            struct stat status {};
+            struct stat status
+            { };
             ::fstat(fd, &status);
             const bool folder = S_ISDIR(status.st_mode);
             {
@@ -576,10 +686,10 @@ private:
     std::vector<Call> m_calls;
     QSemaphore m_entered;
     QSemaphore m_gate;
-    std::atomic<bool> m_closed{false};
-    std::atomic<bool> m_heldTooLong{false};
-    std::atomic<bool> m_failFile{false};
-    std::atomic<bool> m_failFolder{false};
+    std::atomic<bool> m_closed {false};
+    std::atomic<bool> m_heldTooLong {false};
+    std::atomic<bool> m_failFile {false};
+    std::atomic<bool> m_failFolder {false};
 };
 
 TrackPoint PointAt(long double latitude)
@@ -623,7 +733,8 @@ TEST(GpxTrackWriter, ASlowDiskHoldsUpNoPoint)
     EXPECT_FALSE(disk.heldTooLong()) << "a point waited for the disk";
     EXPECT_EQ(XmlProblem(path), "");
     EXPECT_EQ(Contents(path).count("<trkpt "), 3);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList {QStringLiteral("track.gpx")});
 }
 
 // The file is synced before it takes the track's name, the folder after, so
@@ -678,7 +789,8 @@ TEST(GpxTrackWriter, TheEndWaitsForTheDisk)
     slow.join();
     EXPECT_EQ(XmlProblem(path), "");
     EXPECT_EQ(Contents(path).count("<trkpt "), 2);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList {QStringLiteral("track.gpx")});
     const std::vector<TestDisk::Call> calls = disk.calls();
     ASSERT_EQ(calls.size(), 3u) << "the file, the folder, the last point";
     EXPECT_TRUE(calls[1].folder);
@@ -689,11 +801,12 @@ TEST(GpxTrackWriter, TheEndWaitsForTheDisk)
 // the track goes on.
 TEST(GpxTrackWriter, AFailedSyncIsSaid)
 {
-    struct Case {
+    struct Case
+    {
         const char *label;
         bool file; // the file's sync fails, else the folder's
     };
-    for (const Case c : {Case{"the file", true}, Case{"the folder", false}}) {
+    for (const Case c : {Case {"the file", true}, Case {"the folder", false}}) {
         SCOPED_TRACE(c.label);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("track.gpx"));
@@ -720,7 +833,8 @@ TEST(GpxTrackWriter, AFailedSyncIsSaid)
         ASSERT_EQ(said.count(), 1);
         EXPECT_EQ((c.file ? notices : failures).count(), 0);
         const QString message = said.first().first().toString();
-        EXPECT_TRUE(message.contains(QStringLiteral("Input/output error")) && message.contains(path))
+        EXPECT_TRUE(message.contains(QStringLiteral("Input/output error"))
+                    && message.contains(path))
             << message.toStdString();
         if (c.file) {
             EXPECT_EQ(Contents(path), "the track of yesterday");
@@ -728,7 +842,8 @@ TEST(GpxTrackWriter, AFailedSyncIsSaid)
             EXPECT_EQ(XmlProblem(path), "");
             EXPECT_EQ(Contents(path).count("<trkpt "), 2);
         }
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("track.gpx")});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList {QStringLiteral("track.gpx")});
     }
 }
 

@@ -61,8 +61,10 @@ TEST(NmeaFileWriter, HoldsWholeSentencesWhateverThePieces)
     EXPECT_GT(expected.count("\r\n"), 1000);
     // Lines of noise are not in it; the sentences of the cold start are.
     for (const QByteArray &line : expected.split('\n'))
-        EXPECT_TRUE(line.isEmpty() || line.startsWith('$') || line.startsWith('!')) << line.toStdString();
-    EXPECT_TRUE(expected.contains("$GPRMC,000345.03,A,4808.9993,N,01135.0798,E,000.1,000.0,070419,003.0,E,A*33\r\n"));
+        EXPECT_TRUE(line.isEmpty() || line.startsWith('$') || line.startsWith('!'))
+            << line.toStdString();
+    EXPECT_TRUE(expected.contains(
+        "$GPRMC,000345.03,A,4808.9993,N,01135.0798,E,000.1,000.0,070419,003.0,E,A*33\r\n"));
 }
 
 // A disk that fills up: the write that does not fit is left out whole, so
@@ -76,7 +78,8 @@ TEST(NmeaFileWriter, AFullDiskLeavesWholeLines)
     NmeaFileWriter writer;
     ASSERT_TRUE(writer.open(path)) << writer.errorString().toStdString();
     QStringList messages;
-    QObject::connect(&writer, &NmeaFileWriter::failed, [&](const QString &message) { messages << message; });
+    QObject::connect(&writer, &NmeaFileWriter::failed,
+                     [&](const QString &message) { messages << message; });
     // A cycle's sentences, not a divisor of the disk's pages.
     std::string cycle;
     while (cycle.size() < 3000)
@@ -88,7 +91,8 @@ TEST(NmeaFileWriter, AFullDiskLeavesWholeLines)
             expected += QByteArray::fromStdString(cycle);
     }
     ASSERT_EQ(messages.size(), 1) << "the disk never filled";
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("No space left on device")))
+        << messages[0].toStdString();
     EXPECT_EQ(Contents(path), expected);
     EXPECT_GT(expected.size(), SmallDisk::Size / 2);
     writer.write(cycle); // nothing more after the failure
@@ -102,20 +106,25 @@ TEST(NmeaFileWriter, SaysWhyItCannotOpen)
     QFile plain(dir.filePath(QStringLiteral("plain")));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
-    struct Case {
+    struct Case
+    {
         QString path;
         const char *says;
     };
     const Case cases[] = {
         {dir.path(), "it is a folder"},
-        {dir.filePath(QStringLiteral("missing/track.nmea")), "Choose a file in a folder you can write to"},
-        {dir.filePath(QStringLiteral("plain/track.nmea")), "Choose a file in a folder you can write to"},
-        {QStringLiteral("/dev/null"), "it is a character device, and only a regular file is written"},
+        {dir.filePath(QStringLiteral("missing/track.nmea")),
+         "Choose a file in a folder you can write to"},
+        {dir.filePath(QStringLiteral("plain/track.nmea")),
+         "Choose a file in a folder you can write to"},
+        {QStringLiteral("/dev/null"),
+         "it is a character device, and only a regular file is written"},
     };
     for (const Case &c : cases) {
         NmeaFileWriter writer;
         EXPECT_FALSE(writer.open(c.path));
-        EXPECT_TRUE(writer.errorString().contains(QString::fromUtf8(c.says)) && writer.errorString().contains(c.path))
+        EXPECT_TRUE(writer.errorString().contains(QString::fromUtf8(c.says))
+                    && writer.errorString().contains(c.path))
             << writer.errorString().toStdString();
     }
 }

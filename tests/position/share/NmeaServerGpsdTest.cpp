@@ -29,7 +29,8 @@ QString Program(const QString &name)
 {
     QString path = QStandardPaths::findExecutable(name);
     if (path.isEmpty())
-        path = QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        path = QStandardPaths::findExecutable(
+            name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
     return path;
 }
 
@@ -61,7 +62,8 @@ std::vector<std::vector<std::string>> FixCycles(const char *file)
 }
 
 // Ends gpsd by its pid when the test ends, however it ends.
-struct Stopper {
+struct Stopper
+{
     QProcess &process;
     ~Stopper()
     {
@@ -79,8 +81,9 @@ TEST(NmeaServerWithGpsd, GpsdReportsTheFixAndTheSatellites)
     const QString gpsd = Program(QStringLiteral("gpsd"));
     const QString gpspipe = Program(QStringLiteral("gpspipe"));
     if (gpsd.isEmpty() || gpspipe.isEmpty())
-        GTEST_SKIP() << "gpsd or gpspipe is not installed (Debian: apt-get install gpsd gpsd-clients); "
-                        "this test needs both.";
+        GTEST_SKIP()
+            << "gpsd or gpspipe is not installed (Debian: apt-get install gpsd gpsd-clients); "
+               "this test needs both.";
 
     const std::vector<std::vector<std::string>> cycles = FixCycles("telit-he910.log");
     ASSERT_GT(cycles.size(), 100u);
@@ -101,10 +104,12 @@ TEST(NmeaServerWithGpsd, GpsdReportsTheFixAndTheSatellites)
     const quint16 gpsdPort = FreePort();
     QProcess daemon;
     daemon.setProcessChannelMode(QProcess::MergedChannels);
-    Stopper stopper{daemon};
-    daemon.start(gpsd, {QStringLiteral("-N"), QStringLiteral("-n"), QStringLiteral("-S"), QString::number(gpsdPort),
-                        QStringLiteral("-F"), dir.filePath(QStringLiteral("sock")),
-                        QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort())});
+    Stopper stopper {daemon};
+    daemon.start(gpsd,
+                 {QStringLiteral("-N"), QStringLiteral("-n"), QStringLiteral("-S"),
+                  QString::number(gpsdPort), QStringLiteral("-F"),
+                  dir.filePath(QStringLiteral("sock")),
+                  QStringLiteral("tcp://127.0.0.1:%1").arg(server.serverPort())});
     ASSERT_TRUE(daemon.waitForStarted(10000)) << daemon.errorString().toStdString();
     const auto daemonSaid = [&] { return daemon.readAll().toStdString(); };
 
@@ -120,8 +125,9 @@ TEST(NmeaServerWithGpsd, GpsdReportsTheFixAndTheSatellites)
         << "gpsd does not take clients on port " << gpsdPort << ": " << daemonSaid();
 
     QProcess pipe;
-    pipe.start(gpspipe, {QStringLiteral("-w"), QStringLiteral("-n"), QStringLiteral("12"),
-                         QStringLiteral("127.0.0.1:%1").arg(gpsdPort)});
+    pipe.start(gpspipe,
+               {QStringLiteral("-w"), QStringLiteral("-n"), QStringLiteral("12"),
+                QStringLiteral("127.0.0.1:%1").arg(gpsdPort)});
     ASSERT_TRUE(pipe.waitForStarted(10000));
     const bool finished = WaitUntil([&] { return pipe.state() == QProcess::NotRunning; }, 60000);
     const QByteArray printed = pipe.readAllStandardOutput();
@@ -140,8 +146,10 @@ TEST(NmeaServerWithGpsd, GpsdReportsTheFixAndTheSatellites)
         if (kind == QStringLiteral("TPV") && object.value(QStringLiteral("mode")).toInt() == 3) {
             fix3d = true;
             // The capture was made near 50.840 N, 4.347 E.
-            EXPECT_NEAR(object.value(QStringLiteral("lat")).toDouble(), 50.840, 0.001) << line.toStdString();
-            EXPECT_NEAR(object.value(QStringLiteral("lon")).toDouble(), 4.347, 0.001) << line.toStdString();
+            EXPECT_NEAR(object.value(QStringLiteral("lat")).toDouble(), 50.840, 0.001)
+                << line.toStdString();
+            EXPECT_NEAR(object.value(QStringLiteral("lon")).toDouble(), 4.347, 0.001)
+                << line.toStdString();
         }
         if (kind == QStringLiteral("SKY"))
             sky = true;

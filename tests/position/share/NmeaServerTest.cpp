@@ -39,7 +39,8 @@ namespace {
 
 TEST(ServeAddress, ReadsWhatUsersWrite)
 {
-    struct Case {
+    struct Case
+    {
         const char *text;
         const char *host; // nullptr: an error
         quint16 port;
@@ -69,11 +70,13 @@ TEST(ServeAddress, ReadsWhatUsersWrite)
     };
     for (const Case &c : cases) {
         QString error;
-        const std::optional<ServeAddress> address = ServeAddress::parse(QString::fromUtf8(c.text), &error);
+        const std::optional<ServeAddress> address =
+            ServeAddress::parse(QString::fromUtf8(c.text), &error);
         ASSERT_EQ(address.has_value(), c.host != nullptr) << c.text << ": " << error.toStdString();
         if (!address) {
             EXPECT_FALSE(error.isEmpty()) << c.text;
-            EXPECT_TRUE(error.contains(QStringLiteral("10110"))) << "shows an example: " << error.toStdString();
+            EXPECT_TRUE(error.contains(QStringLiteral("10110")))
+                << "shows an example: " << error.toStdString();
             continue;
         }
         EXPECT_EQ(address->host, QHostAddress(QString::fromUtf8(c.host))) << c.text;
@@ -106,10 +109,12 @@ TEST(NmeaServer, ListensOnLoopbackUnlessToldOtherwise)
         QTcpSocket outsider;
         outsider.connectToHost(address, port);
         EXPECT_FALSE(outsider.waitForConnected(10000)) << address.toString().toStdString();
-        EXPECT_EQ(outsider.error(), QAbstractSocket::ConnectionRefusedError) << address.toString().toStdString();
+        EXPECT_EQ(outsider.error(), QAbstractSocket::ConnectionRefusedError)
+            << address.toString().toStdString();
     }
     if (tried == 0)
-        std::cout << "This machine has no address besides loopback; checked the listening address only.\n";
+        std::cout << "This machine has no address besides loopback; checked the listening address "
+                     "only.\n";
 }
 
 // An address from the ranges kept for documentation that this machine does
@@ -130,14 +135,16 @@ TEST(NmeaServer, SaysWhyItCannotListen)
     ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
     const QString taken = QStringLiteral("127.0.0.1:%1").arg(other.serverPort());
 
-    struct Case {
+    struct Case
+    {
         QString address;
         const char *says;
     };
     const Case cases[] = {
         {taken, "the port is in use"},
         {QString::number(other.serverPort()), "the port is in use"},
-        {QStringLiteral("%1:%2").arg(ForeignAddress()).arg(FreePort()), "this machine has no such address"},
+        {QStringLiteral("%1:%2").arg(ForeignAddress()).arg(FreePort()),
+         "this machine has no such address"},
         {QStringLiteral("127.0.0.1:99999"), "is not a port number"},
         {QStringLiteral("gps.example:10110"), "is not an IP address"},
     };
@@ -155,20 +162,22 @@ TEST(NmeaServer, SaysWhyItCannotListen)
 // The address of the socket file `path`.
 sockaddr_un UnixAddress(const QString &path)
 {
-    sockaddr_un address{};
+    sockaddr_un address {};
     address.sun_family = AF_UNIX;
     const QByteArray file = QFile::encodeName(path);
-    std::memcpy(address.sun_path, file.constData(), std::min(std::size_t(file.size()), sizeof address.sun_path - 1));
+    std::memcpy(address.sun_path, file.constData(),
+                std::min(std::size_t(file.size()), sizeof address.sun_path - 1));
     return address;
 }
 
 // A client that connects but never reads, with the smallest receive buffer
 // the system gives; a plain socket, so that no library reads for it.
-class StalledClient {
+class StalledClient
+{
 public:
     explicit StalledClient(quint16 port)
     {
-        sockaddr_in to{};
+        sockaddr_in to {};
         to.sin_family = AF_INET;
         to.sin_port = htons(port);
         to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -222,7 +231,8 @@ TEST(NmeaServer, DropsAClientThatDoesNotReadAndServesTheOthers)
     for (int second = 0; dropped.isEmpty() && sent.size() < 4 * 1024 * 1024; ++second) {
         for (int i = 0; i < 20; ++i) {
             const std::string sentence =
-                WithChecksum("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228," + std::to_string(second % 100));
+                WithChecksum("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,"
+                             + std::to_string(second % 100));
             server.send(sentence + "\r\n");
             sent += QByteArray::fromStdString(sentence) + "\r\n";
         }
@@ -262,7 +272,8 @@ TEST(NmeaServerSocket, IsMadePrivateGivenToTheGroupAndRemovedAtTheEnd)
 {
     const struct group *dialout = ::getgrnam("dialout");
     ASSERT_NE(dialout, nullptr) << "Debian has the group dialout";
-    struct Case {
+    struct Case
+    {
         const char *group;
         gid_t gid;
     };
@@ -273,12 +284,14 @@ TEST(NmeaServerSocket, IsMadePrivateGivenToTheGroupAndRemovedAtTheEnd)
         const QString path = dir.filePath(QStringLiteral("nmea.sock"));
         auto server = std::make_unique<NmeaServer>();
         const mode_t previousMask = ::umask(0); // the mode is the server's, not the caller's
-        const bool listening = server->listen(QStringLiteral("unix:") + path, QString::fromUtf8(c.group));
+        const bool listening =
+            server->listen(QStringLiteral("unix:") + path, QString::fromUtf8(c.group));
         ::umask(previousMask);
         ASSERT_TRUE(listening) << server->errorString().toStdString();
         EXPECT_EQ(server->socketPath(), path);
         EXPECT_EQ(server->where(), QStringLiteral("unix:") + path);
-        struct stat file {};
+        struct stat file
+        { };
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &file), 0);
         EXPECT_TRUE(S_ISSOCK(file.st_mode));
         EXPECT_EQ(file.st_mode & 07777, 0660u);
@@ -294,7 +307,8 @@ TEST(NmeaServerSocket, IsMadePrivateGivenToTheGroupAndRemovedAtTheEnd)
 TEST(NmeaServerSocket, ReplacesOnlyASocketLeftByAProgramThatEnded)
 {
     enum class There { Stale, Live, File, Folder, NoGroup };
-    struct Case {
+    struct Case
+    {
         const char *label;
         There there;
         const char *says; // nullptr: it listens
@@ -316,7 +330,8 @@ TEST(NmeaServerSocket, ReplacesOnlyASocketLeftByAProgramThatEnded)
         switch (c.there) {
         case There::Stale:
         case There::Live:
-            ASSERT_EQ(::bind(other, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+            ASSERT_EQ(::bind(other, reinterpret_cast<const sockaddr *>(&address), sizeof address),
+                      0);
             if (c.there == There::Live)
                 ASSERT_EQ(::listen(other, 1), 0);
             break;
@@ -329,12 +344,14 @@ TEST(NmeaServerSocket, ReplacesOnlyASocketLeftByAProgramThatEnded)
         case There::NoGroup:
             break;
         }
-        struct stat before {};
+        struct stat before
+        { };
         ::lstat(file.constData(), &before);
 
         NmeaServer server;
-        const bool listening = server.listen(QStringLiteral("unix:") + path,
-                                             c.there == There::NoGroup ? QStringLiteral("no-such-group-here") : QString());
+        const bool listening = server.listen(
+            QStringLiteral("unix:") + path,
+            c.there == There::NoGroup ? QStringLiteral("no-such-group-here") : QString());
         ::close(other);
         if (!c.says) {
             ASSERT_TRUE(listening) << server.errorString().toStdString();
@@ -345,9 +362,11 @@ TEST(NmeaServerSocket, ReplacesOnlyASocketLeftByAProgramThatEnded)
             continue;
         }
         EXPECT_FALSE(listening);
-        EXPECT_TRUE(server.errorString().contains(QString::fromUtf8(c.says))) << server.errorString().toStdString();
+        EXPECT_TRUE(server.errorString().contains(QString::fromUtf8(c.says)))
+            << server.errorString().toStdString();
         EXPECT_TRUE(server.errorString().contains(path)) << server.errorString().toStdString();
-        struct stat after {};
+        struct stat after
+        { };
         if (c.there == There::NoGroup) {
             EXPECT_NE(::lstat(file.constData(), &after), 0) << "no file is made";
             continue;
@@ -377,7 +396,8 @@ TEST(NmeaServerSocket, DropsAClientThatDoesNotRead)
     ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == 2; }));
 
     QByteArray sent;
-    const std::string sentence = WithChecksum("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45") + "\r\n";
+    const std::string sentence =
+        WithChecksum("GPGSV,3,1,11,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45") + "\r\n";
     while (dropped.isEmpty() && sent.size() < 4 * 1024 * 1024) {
         for (int i = 0; i < 20; ++i) {
             server.send(sentence);
@@ -402,8 +422,10 @@ TEST(NmeaServerSocket, ServesManyClientsBesideTheTcpOnes)
     NmeaServer server;
     server.setMostClients(128); // more than the default of 64
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
-    ASSERT_TRUE(server.listen(QStringLiteral("unix:") + path)) << server.errorString().toStdString();
-    EXPECT_EQ(server.where(), QStringLiteral("127.0.0.1:%1 and unix:%2").arg(server.serverPort()).arg(path));
+    ASSERT_TRUE(server.listen(QStringLiteral("unix:") + path))
+        << server.errorString().toStdString();
+    EXPECT_EQ(server.where(),
+              QStringLiteral("127.0.0.1:%1 and unix:%2").arg(server.serverPort()).arg(path));
 
     constexpr int Clients = 100;
     std::vector<std::unique_ptr<QLocalSocket>> clients;
@@ -411,25 +433,31 @@ TEST(NmeaServerSocket, ServesManyClientsBesideTheTcpOnes)
     for (int i = 0; i < Clients; ++i) {
         clients.push_back(std::make_unique<QLocalSocket>());
         QLocalSocket *client = clients.back().get();
-        QObject::connect(client, &QLocalSocket::readyRead, [&received, client, i] { received[i] += client->readAll(); });
+        QObject::connect(client, &QLocalSocket::readyRead,
+                         [&received, client, i] { received[i] += client->readAll(); });
         client->connectToServer(path);
     }
     QTcpSocket tcp;
     QObject::connect(&tcp, &QTcpSocket::readyRead, [&] { received[Clients] += tcp.readAll(); });
     tcp.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == Clients + 1; })) << server.clientCount();
+    ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == Clients + 1; }))
+        << server.clientCount();
 
     QByteArray sent;
     for (int second = 0; second < 10; ++second) {
-        const std::string chunk = WithChecksum("GPGGA,1235" + std::to_string(10 + second)
-                                               + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") + "\r\n"
+        const std::string chunk =
+            WithChecksum("GPGGA,1235" + std::to_string(10 + second)
+                         + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+            + "\r\n"
             + WithChecksum("GPRMC,1235" + std::to_string(10 + second)
-                           + ",A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W") + "\r\n";
+                           + ",A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W")
+            + "\r\n";
         server.send(chunk);
         sent += QByteArray::fromStdString(chunk);
     }
     ASSERT_TRUE(WaitUntil([&] {
-        return std::all_of(received.begin(), received.end(), [&](const QByteArray &r) { return r.size() >= sent.size(); });
+        return std::all_of(received.begin(), received.end(),
+                           [&](const QByteArray &r) { return r.size() >= sent.size(); });
     }));
     for (int i = 0; i <= Clients; ++i)
         EXPECT_EQ(received[i], sent) << "client " << i;
@@ -446,13 +474,15 @@ TEST(NmeaServer, AClientThatOnlyListensIsServedUntilItGoes)
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
     ASSERT_TRUE(server.listenLocal(path)) << server.errorString().toStdString();
     QSignalSpy left(&server, &NmeaServer::clientLeft);
-    const std::string sentence = WithChecksum("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") + "\r\n";
-    sockaddr_in tcp{};
+    const std::string sentence =
+        WithChecksum("GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,") + "\r\n";
+    sockaddr_in tcp {};
     tcp.sin_family = AF_INET;
     tcp.sin_port = htons(server.serverPort());
     tcp.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     const sockaddr_un local = UnixAddress(path);
-    struct Case {
+    struct Case
+    {
         const char *label;
         int family;
         const sockaddr *to;
@@ -469,12 +499,13 @@ TEST(NmeaServer, AClientThatOnlyListensIsServedUntilItGoes)
         ASSERT_EQ(::connect(fd, c.to, c.size), 0) << std::strerror(errno);
         ASSERT_TRUE(WaitUntil([&] { return server.clientCount() == 1; }));
         ASSERT_EQ(::shutdown(fd, SHUT_WR), 0);
-        EXPECT_FALSE(WaitUntil([&] { return server.clientCount() == 0; }, 500)) << "dropped at the end of its input";
+        EXPECT_FALSE(WaitUntil([&] { return server.clientCount() == 0; }, 500))
+            << "dropped at the end of its input";
         for (int i = 0; i < 3; ++i)
             server.send(sentence);
         std::string received;
         while (received.size() < 3 * sentence.size()) {
-            pollfd readable{fd, POLLIN, 0};
+            pollfd readable {fd, POLLIN, 0};
             ASSERT_EQ(::poll(&readable, 1, 10000), 1) << "got " << received;
             char buffer[1024];
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
@@ -537,7 +568,7 @@ TEST(NmeaServer, OutOfDescriptorsItWaitsInsteadOfSpinning)
     for (int fd = 0; fd < 4096; ++fd)
         if (::fcntl(fd, F_GETFD) != -1)
             highest = fd;
-    rlimit old{};
+    rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
     rlimit tight = old;
     tight.rlim_cur = rlim_t(highest + 1);
@@ -545,14 +576,14 @@ TEST(NmeaServer, OutOfDescriptorsItWaitsInsteadOfSpinning)
     std::vector<int> fillers; // the free numbers below the limit, taken
     for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
         fillers.push_back(fd);
-    sockaddr_in to{};
+    sockaddr_in to {};
     to.sin_family = AF_INET;
     to.sin_port = htons(server.serverPort());
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     for (const int fd : clients)
         EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to), 0);
 
-    timespec before{}, after{};
+    timespec before {}, after {};
     ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
     QEventLoop loop; // long enough for a spin to show
     QTimer::singleShot(1500, &loop, &QEventLoop::quit);
@@ -562,10 +593,12 @@ TEST(NmeaServer, OutOfDescriptorsItWaitsInsteadOfSpinning)
     for (const int fd : fillers)
         ::close(fd);
     ::setrlimit(RLIMIT_NOFILE, &old);
-    const double cpu = double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec) / 1e9;
+    const double cpu =
+        double(after.tv_sec - before.tv_sec) + double(after.tv_nsec - before.tv_nsec) / 1e9;
     EXPECT_LT(cpu, 0.3) << "seconds of CPU in 1.5 s";
     // With descriptors again, the waiting clients are taken.
-    EXPECT_TRUE(WaitUntil([&] { return server.clientCount() == 10; }, 5000)) << server.clientCount();
+    EXPECT_TRUE(WaitUntil([&] { return server.clientCount() == 10; }, 5000))
+        << server.clientCount();
     for (const int fd : clients)
         ::close(fd);
 }

@@ -22,13 +22,13 @@
 
 namespace {
 
-const QByteArray Stream =
-    "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n"
-    "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
-    "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n"
-    "noise without a dollar\r\n"
-    "$GPGGA,123520,4807.039,N,01131.001,E,1,08,0.9,545.6,M,46.9,M,,*4F\r\n";
-const QByteArray Sentences = Stream.left(Stream.indexOf("noise")) + Stream.mid(Stream.indexOf("$GPGGA,123520"));
+const QByteArray Stream = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n"
+                          "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
+                          "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n"
+                          "noise without a dollar\r\n"
+                          "$GPGGA,123520,4807.039,N,01131.001,E,1,08,0.9,545.6,M,46.9,M,,*4F\r\n";
+const QByteArray Sentences =
+    Stream.left(Stream.indexOf("noise")) + Stream.mid(Stream.indexOf("$GPGGA,123520"));
 
 } // namespace
 
@@ -51,7 +51,8 @@ TEST(Sharing, HandsWholeSentencesOnWhateverTheChunks)
 
     // The stream reaches the sharing as it does from a session.
     PositionFeed feed;
-    feed.onSentences([&](std::string_view s) { sharing.feed(QByteArray(s.data(), qsizetype(s.size()))); });
+    feed.onSentences(
+        [&](std::string_view s) { sharing.feed(QByteArray(s.data(), qsizetype(s.size()))); });
     feed.onEpoch([&](const Epoch &epoch) {
         sharing.addEpoch(epoch);
         return true;
@@ -62,7 +63,8 @@ TEST(Sharing, HandsWholeSentencesOnWhateverTheChunks)
     for (int round = 0; round < 2; ++round) {
         for (int at = 0; at < Stream.size();) {
             const int length = std::uniform_int_distribution<int>(1, 30)(random);
-            feed.feed(std::string_view(Stream.constData() + at, size_t(std::min<int>(length, int(Stream.size()) - at))));
+            feed.feed(std::string_view(Stream.constData() + at,
+                                       size_t(std::min<int>(length, int(Stream.size()) - at))));
             at += length;
         }
         feed.endCycle();
@@ -87,7 +89,9 @@ TEST(Sharing, HandsWholeSentencesOnWhateverTheChunks)
     EXPECT_EQ(gpx.count("<trkpt"), 4);
     EXPECT_EQ(gpx.count("<trkseg>"), 2) << gpx.toStdString();
     ASSERT_TRUE(sharing.lastPoint());
-    EXPECT_EQ(sharing.lastPoint()->time.toString(Qt::ISODate).toStdString(), "1994-03-23T12:35:20+00:00") << "dated by the RMC";
+    EXPECT_EQ(sharing.lastPoint()->time.toString(Qt::ISODate).toStdString(),
+              "1994-03-23T12:35:20+00:00")
+        << "dated by the RMC";
 }
 
 // A server that cannot listen leaves nothing open, and says why.
@@ -97,7 +101,8 @@ TEST(Sharing, AnAddressInUseFailsTheWhole)
     NmeaServer taken;
     ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
     Sharing sharing;
-    EXPECT_FALSE(sharing.open({QString("127.0.0.1:%1").arg(taken.serverPort()), dir.filePath("t.nmea"), {}}));
+    EXPECT_FALSE(sharing.open(
+        {QString("127.0.0.1:%1").arg(taken.serverPort()), dir.filePath("t.nmea"), {}}));
     EXPECT_TRUE(sharing.errorString().contains(QString::number(taken.serverPort())))
         << sharing.errorString().toStdString();
     EXPECT_EQ(sharing.server(), nullptr);
@@ -134,18 +139,25 @@ TEST(Sharing, ATimeThatGoesBackStartsANewSegment)
 {
     QTemporaryDir dir;
     Sharing sharing;
-    ASSERT_TRUE(sharing.open({{}, {}, dir.filePath("t.gpx")})) << sharing.errorString().toStdString();
+    ASSERT_TRUE(sharing.open({{}, {}, dir.filePath("t.gpx")}))
+        << sharing.errorString().toStdString();
     QSignalSpy notices(&sharing, &Sharing::notice);
     PositionFeed feed;
     feed.onEpoch([&](const Epoch &epoch) {
         sharing.addEpoch(epoch);
         return true;
     });
-    const char *times[][2] = {{"120000", "230394"}, {"120001", "230394"}, {"115900", "230394"},
-                              {"115901", "230394"}, {"115902", "230379"}};
+    const char *times[][2] = {{"120000", "230394"},
+                              {"120001", "230394"},
+                              {"115900", "230394"},
+                              {"115901", "230394"},
+                              {"115902", "230379"}};
     for (const auto &t : times) {
-        feed.feed(WithChecksum(std::string("GPRMC,") + t[0] + ",A,4807.038,N,01131.000,E,,," + t[1] + ",,") + "\r\n"
-                  + WithChecksum(std::string("GPGGA,") + t[0] + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
+        feed.feed(WithChecksum(std::string("GPRMC,") + t[0] + ",A,4807.038,N,01131.000,E,,," + t[1]
+                               + ",,")
+                  + "\r\n"
+                  + WithChecksum(std::string("GPGGA,") + t[0]
+                                 + ",4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,")
                   + "\r\n");
         feed.endCycle();
     }
@@ -162,7 +174,8 @@ TEST(Sharing, ARefusedOutputLeavesNoFileBehind)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-    struct Case {
+    struct Case
+    {
         const char *label;
         QString gpx;
     };
@@ -183,7 +196,8 @@ TEST(Sharing, ARefusedOutputLeavesNoFileBehind)
         EXPECT_TRUE(sharing.errorString().contains(c.gpx)) << sharing.errorString().toStdString();
         EXPECT_FALSE(QFile::exists(nmea));
         EXPECT_FALSE(QFile::exists(socket));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{"folder"});
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList {"folder"});
     }
 }

@@ -23,7 +23,8 @@ std::string joined(const std::vector<std::string> &pieces)
 
 TEST(SimChunker, CutsWithoutLosingAByte)
 {
-    const struct {
+    const struct
+    {
         const char *label;
         Chunking mode;
         std::string input;
@@ -64,7 +65,7 @@ TEST(SimChunker, RandomCutsVaryAndRepeatWithTheSeed)
         counts.insert(pieces.size());
         firstLengths.insert(pieces.front().size());
     }
-    EXPECT_EQ(counts, (std::set<std::size_t>{1, 2, 3, 4}));
+    EXPECT_EQ(counts, (std::set<std::size_t> {1, 2, 3, 4}));
     EXPECT_GT(firstLengths.size(), 20u) << "cuts fall at many places, inside sentences too";
 }
 

@@ -18,7 +18,7 @@ using sim::GeoPosition;
 using sim::NmeaGenerator;
 using sim::UtcTime;
 
-const UtcTime someTime{2024, 5, 17, 9, 5, 3, 25};
+const UtcTime someTime {2024, 5, 17, 9, 5, 3, 25};
 
 // The sentences of a burst, each checked for its frame and its checksum.
 std::vector<std::string> sentencesOf(const std::string &burst)
@@ -47,7 +47,8 @@ std::vector<std::string> fieldsOf(const std::string &sentence)
 
 double degreesOf(const std::string &dm, int degreeDigits, const std::string &hemisphere)
 {
-    const double value = std::atoi(dm.substr(0, degreeDigits).c_str()) + std::atof(dm.substr(degreeDigits).c_str()) / 60;
+    const double value = std::atoi(dm.substr(0, degreeDigits).c_str())
+        + std::atof(dm.substr(degreeDigits).c_str()) / 60;
     return hemisphere == "S" || hemisphere == "W" ? -value : value;
 }
 
@@ -76,7 +77,8 @@ TEST(SimNmeaGenerator, SearchesUntilTheTimeToFirstFix)
 
 TEST(SimNmeaGenerator, FixesAroundThePositionInEachHemisphere)
 {
-    const struct {
+    const struct
+    {
         const char *label;
         GeoPosition centre;
         const char *ns, *ew;
@@ -138,7 +140,8 @@ TEST(SimNmeaGenerator, FixJittersFromBurstToBurst)
 // One GSV cycle of a burst, checked for its frame: the sentences follow one
 // another, each says how many there are and which one it is, all give the
 // same count, at most four satellites each and only the last one short.
-struct SkySeen {
+struct SkySeen
+{
     int inView = 0;
     int bestSnr = -1;
     int tracked = 0;
@@ -162,7 +165,8 @@ SkySeen gsvCycleOf(const std::string &burst, const std::string &talker)
     if (gsv.empty())
         return seen;
     seen.inView = std::atoi(gsv[0][3].c_str());
-    EXPECT_EQ(gsv.size(), std::size_t(std::max(1, (seen.inView + 3) / 4))) << "sentences for " << seen.inView;
+    EXPECT_EQ(gsv.size(), std::size_t(std::max(1, (seen.inView + 3) / 4)))
+        << "sentences for " << seen.inView;
     int listed = 0;
     for (std::size_t i = 0; i < gsv.size(); ++i) {
         const auto &f = gsv[i];
@@ -178,10 +182,11 @@ SkySeen gsvCycleOf(const std::string &burst, const std::string &talker)
         for (int k = 0; k < here; ++k) {
             const std::string &prn = f[4 + 4 * k], &snr = f[7 + 4 * k];
             EXPECT_EQ(prn.size(), 2u);
-            seen.satellites.push_back(std::to_string(std::atoi(prn.c_str())) + ' '
-                                      + std::to_string(std::atoi(f[5 + 4 * k].c_str())) + ' '
-                                      + std::to_string(std::atoi(f[6 + 4 * k].c_str())) + ' '
-                                      + (snr.empty() ? "-1" : std::to_string(std::atoi(snr.c_str()))));
+            seen.satellites.push_back(
+                std::to_string(std::atoi(prn.c_str())) + ' '
+                + std::to_string(std::atoi(f[5 + 4 * k].c_str())) + ' '
+                + std::to_string(std::atoi(f[6 + 4 * k].c_str())) + ' '
+                + (snr.empty() ? "-1" : std::to_string(std::atoi(snr.c_str()))));
             if (snr.empty())
                 continue;
             EXPECT_EQ(snr.size(), 2u) << snr;
@@ -227,9 +232,10 @@ int lostBetween(const sim::SimulatedSky &sky, double from, double to, bool signa
     int lost = 0;
     const auto later = sky.above(to);
     for (const auto &s : sky.above(from))
-        lost += (!signals || s.snr >= 0) && std::none_of(later.begin(), later.end(), [&](const auto &l) {
-            return l.system == s.system && l.prn == s.prn && (!signals || l.snr >= 0);
-        });
+        lost += (!signals || s.snr >= 0)
+            && std::none_of(later.begin(), later.end(), [&](const auto &l) {
+                    return l.system == s.system && l.prn == s.prn && (!signals || l.snr >= 0);
+                });
     return lost;
 }
 
@@ -274,9 +280,14 @@ TEST(SimNmeaGenerator, SkyFillsAndSignalsGrowWhileSearching)
                 // Only a satellite that sets meanwhile leaves the list, only
                 // one that sets or goes behind something loses its signal.
                 const double from = ttff * (k - 1) / steps, to = ttff * k / steps;
-                EXPECT_GE(search[k].inView, search[k - 1].inView - lostBetween(sky, from, to, false)) << "step " << k;
-                EXPECT_GE(search[k].tracked, search[k - 1].tracked - lostBetween(sky, from, to, true)) << "step " << k;
-                // A signal may flicker and follow its satellite's elevation, never fall back further.
+                EXPECT_GE(search[k].inView,
+                          search[k - 1].inView - lostBetween(sky, from, to, false))
+                    << "step " << k;
+                EXPECT_GE(search[k].tracked,
+                          search[k - 1].tracked - lostBetween(sky, from, to, true))
+                    << "step " << k;
+                // A signal may flicker and follow its satellite's elevation, never fall back
+                // further.
                 EXPECT_GE(search[k].bestSnr, search[k - 1].bestSnr - 4) << "step " << k;
             }
             EXPECT_EQ(search.front().inView, 0);
@@ -286,7 +297,8 @@ TEST(SimNmeaGenerator, SkyFillsAndSignalsGrowWhileSearching)
             const auto above = sky.above(ttff * (steps - 1) / steps);
             EXPECT_EQ(search.back().inView, static_cast<int>(above.size()));
             EXPECT_EQ(search.back().tracked,
-                      std::count_if(above.begin(), above.end(), [](const auto &s) { return s.snr >= 0; }));
+                      std::count_if(above.begin(), above.end(),
+                                    [](const auto &s) { return s.snr >= 0; }));
         }
     }
 }
@@ -338,7 +350,8 @@ TEST(SimNmeaGenerator, AfterTheFixTheSkyMovesAndTheUsedAreListed)
             for (const std::string &s : seen.satellites)
                 now.insert(s.substr(0, s.find(' ')));
             for (const std::string &prn : now)
-                if (!before[system].empty() && !std::count(before[system].begin(), before[system].end(), prn))
+                if (!before[system].empty()
+                    && !std::count(before[system].begin(), before[system].end(), prn))
                     risen[system].insert(prn);
             for (const std::string &prn : before[system])
                 if (!now.count(prn))
@@ -346,7 +359,8 @@ TEST(SimNmeaGenerator, AfterTheFixTheSkyMovesAndTheUsedAreListed)
             before[system].assign(now.begin(), now.end());
             everInView[system].insert(now.begin(), now.end());
         }
-        EXPECT_EQ(fieldsOf(sentences[0])[7], (usedInAll < 10 ? "0" : "") + std::to_string(std::min(usedInAll, 12)));
+        EXPECT_EQ(fieldsOf(sentences[0])[7],
+                  (usedInAll < 10 ? "0" : "") + std::to_string(std::min(usedInAll, 12)));
         EXPECT_GE(usedInAll, 4) << "enough for a fix at any time";
     }
     for (int system = 0; system < 3; ++system) {
@@ -374,7 +388,8 @@ TEST(SimNmeaGenerator, SameSeedSameSky)
 
 TEST(SimNmeaSentence, WritesCoordinatesAsDegreesAndMinutes)
 {
-    const struct {
+    const struct
+    {
         double degrees;
         const char *latitude, *longitude;
     } cases[] = {

@@ -21,20 +21,29 @@ std::string writeTemporary(const std::string &content)
 
 TEST(SimReplay, GroupsLinesIntoBurstsFromGgaToGga)
 {
-    const struct {
+    const struct
+    {
         const char *label;
         std::string file;
         std::vector<std::string> bursts;
     } cases[] = {
-        {"notes skipped", "# Name: x\n#\n$GPGGA,1*00\n$GPRMC,1*00\n$GPGGA,2*00\n",
+        {"notes skipped",
+         "# Name: x\n#\n$GPGGA,1*00\n$GPRMC,1*00\n$GPGGA,2*00\n",
          {"$GPGGA,1*00\r\n$GPRMC,1*00\r\n", "$GPGGA,2*00\r\n"}},
-        {"lines before the first GGA", "$GPGSV,1*00\n$GPGGA,1*00\n", {"$GPGSV,1*00\r\n", "$GPGGA,1*00\r\n"}},
+        {"lines before the first GGA",
+         "$GPGSV,1*00\n$GPGGA,1*00\n",
+         {"$GPGSV,1*00\r\n", "$GPGGA,1*00\r\n"}},
         {"CR LF line ends", "$GPGGA,1*00\r\n$GPGSA,1*00\r\n", {"$GPGGA,1*00\r\n$GPGSA,1*00\r\n"}},
         {"last line unended", "$GPGGA,1*00\n$GPGSA", {"$GPGGA,1*00\r\n$GPGSA\r\n"}},
-        {"other talkers", "$GNGGA,1*00\n$GNRMC,1*00\n$GPGGA,2*00\n",
+        {"other talkers",
+         "$GNGGA,1*00\n$GNRMC,1*00\n$GPGGA,2*00\n",
          {"$GNGGA,1*00\r\n$GNRMC,1*00\r\n", "$GPGGA,2*00\r\n"}},
-        {"GGA in a sentence name only", "$GPGGA,1*00\n$PGGAX,1*00\n", {"$GPGGA,1*00\r\n$PGGAX,1*00\r\n"}},
-        {"empty lines dropped", "$GPGGA,1*00\n\n\r\n$GPGGA,2*00\n", {"$GPGGA,1*00\r\n", "$GPGGA,2*00\r\n"}},
+        {"GGA in a sentence name only",
+         "$GPGGA,1*00\n$PGGAX,1*00\n",
+         {"$GPGGA,1*00\r\n$PGGAX,1*00\r\n"}},
+        {"empty lines dropped",
+         "$GPGGA,1*00\n\n\r\n$GPGGA,2*00\n",
+         {"$GPGGA,1*00\r\n", "$GPGGA,2*00\r\n"}},
         {"rubbish kept as it is", "$GPGGA,1*00\n\x01\xff$GP\n", {"$GPGGA,1*00\r\n\x01\xff$GP\r\n"}},
     };
     for (const auto &c : cases) {
@@ -49,7 +58,8 @@ TEST(SimReplay, GroupsLinesIntoBurstsFromGgaToGga)
 
 TEST(SimReplay, ReadsTheRecordedCaptures)
 {
-    const struct {
+    const struct
+    {
         const char *file;
         std::size_t ggaCount;
     } captures[] = {

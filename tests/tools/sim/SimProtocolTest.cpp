@@ -19,12 +19,13 @@
 
 namespace {
 
-const QStringList fastReceiver{"--interval", "0.2", "--ttff", "0.4", "--seed", "11"};
+const QStringList fastReceiver {"--interval", "0.2", "--ttff", "0.4", "--seed", "11"};
 
 bool endsWithFinalCode(const std::string &text)
 {
     auto endsWith = [&](const std::string &tail) {
-        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+        return text.size() >= tail.size()
+            && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
     };
     return endsWith("\r\nOK\r\n") || endsWith("\r\nERROR\r\n");
 }
@@ -52,7 +53,8 @@ std::string ggaQuality(const std::string &line)
     std::size_t at = 0;
     for (int field = 0; field < 6 && at != std::string::npos; ++field)
         at = line.find(',', at + 1);
-    return at == std::string::npos ? std::string() : line.substr(at + 1, line.find(',', at + 1) - at - 1);
+    return at == std::string::npos ? std::string()
+                                   : line.substr(at + 1, line.find(',', at + 1) - at - 1);
 }
 
 bool hasFixGga(const std::string &text)
@@ -72,7 +74,8 @@ std::string readLink(const std::string &path)
 
 bool exists(const std::string &path)
 {
-    struct stat st {};
+    struct stat st
+    { };
     return lstat(path.c_str(), &st) == 0;
 }
 
@@ -84,7 +87,8 @@ TEST(SimProtocol, ControlPortAnswersLikeAModem)
     ASSERT_TRUE(control.isOpen());
 
     // In order: the echo setting carries from one exchange to the next.
-    const struct {
+    const struct
+    {
         const char *label;
         std::vector<std::string> pieces;
         std::string answer;
@@ -94,14 +98,21 @@ TEST(SimProtocol, ControlPortAnswersLikeAModem)
         {"unknown mode", {"AT_OGPSP=7,3\r\n"}, "AT_OGPSP=7,3\r\r\nERROR\r\n"},
         {"unknown command", {"AT+XYZ\r\n"}, "AT+XYZ\r\r\nERROR\r\n"},
         {"no AT prefix", {"OGPS=1\r\n"}, "OGPS=1\r\r\nERROR\r\n"},
-        {"clock", {"AT+CCLK=\"24/05/17,09:05:03\"\r\n"}, "AT+CCLK=\"24/05/17,09:05:03\"\r\r\nOK\r\n"},
-        {"clock on 31 April", {"AT+CCLK=\"24/04/31,09:05:03\"\r\n"}, "AT+CCLK=\"24/04/31,09:05:03\"\r\r\nERROR\r\n"},
-        {"context", {"AT_OGPSCONT=1,\"IP\", \"prointernet\"\r\n"},
+        {"clock",
+         {"AT+CCLK=\"24/05/17,09:05:03\"\r\n"},
+         "AT+CCLK=\"24/05/17,09:05:03\"\r\r\nOK\r\n"},
+        {"clock on 31 April",
+         {"AT+CCLK=\"24/04/31,09:05:03\"\r\n"},
+         "AT+CCLK=\"24/04/31,09:05:03\"\r\r\nERROR\r\n"},
+        {"context",
+         {"AT_OGPSCONT=1,\"IP\", \"prointernet\"\r\n"},
          "AT_OGPSCONT=1,\"IP\", \"prointernet\"\r\r\nOK\r\n"},
-        {"server with its closing quote missing", {"AT_OGPSLS=1,\"supl.example.com\r\n"},
+        {"server with its closing quote missing",
+         {"AT_OGPSLS=1,\"supl.example.com\r\n"},
          "AT_OGPSLS=1,\"supl.example.com\r\r\nERROR\r\n"},
         {"command in pieces", {"AT_OG", "PSP=7", ",2\r", "\n"}, "AT_OGPSP=7,2\r\r\nOK\r\n"},
-        {"several commands in one write", {"AT\r\nAT_OGPSP=8,1\r\nAT_OGPSP=7,1\r\n"},
+        {"several commands in one write",
+         {"AT\r\nAT_OGPSP=8,1\r\nAT_OGPSP=7,1\r\n"},
          "AT\r\r\nOK\r\nAT_OGPSP=8,1\r\r\nERROR\r\nAT_OGPSP=7,1\r\r\nOK\r\n"},
         {"echo off", {"ATE0\r\n"}, "ATE0\r\r\nOK\r\n"},
         {"answer without echo", {"AT_OGPSP=7,1\r\n"}, "\r\nOK\r\n"},
@@ -184,15 +195,17 @@ TEST(SimProtocol, AnswerLeftUnreadIsGoneAfterClose)
     {
         RawDevice control(sim.control());
         ASSERT_TRUE(control.isOpen());
-        ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(sim.control()).constData(), IN_OPEN | IN_CLOSE), 0);
+        ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(sim.control()).constData(),
+                                    IN_OPEN | IN_CLOSE),
+                  0);
         control.write("ATI\r\n");
-        pollfd p{control.fd(), POLLIN, 0};
+        pollfd p {control.fd(), POLLIN, 0};
         ASSERT_EQ(poll(&p, 1, 10000), 1);
     }
     // Our close, then the simulator's open and close.
     std::vector<std::uint32_t> events;
     while (events.size() < 3) {
-        pollfd p{watch, POLLIN, 0};
+        pollfd p {watch, POLLIN, 0};
         ASSERT_EQ(poll(&p, 1, 10000), 1) << "the simulator did not tidy up after the close";
         alignas(inotify_event) char buffer[4096];
         const ssize_t n = read(watch, buffer, sizeof buffer);
@@ -215,7 +228,7 @@ TEST(SimProtocol, AnswerLeftUnreadIsGoneAfterClose)
 
 TEST(SimProtocol, UnplugHangsUpBothPorts)
 {
-    ModemSimulator sim(fastReceiver + QStringList{"--unplug-after", "0.5"});
+    ModemSimulator sim(fastReceiver + QStringList {"--unplug-after", "0.5"});
     ASSERT_TRUE(sim.started()) << sim.error().toStdString();
     RawDevice control(sim.control());
     RawDevice data(sim.data());
@@ -235,7 +248,7 @@ TEST(SimProtocol, EndsWhenStandardInputClosesAndRemovesItsLinks)
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
 
-    ModemSimulator sim(fastReceiver + QStringList{"--link-dir", QString::fromStdString(dir)});
+    ModemSimulator sim(fastReceiver + QStringList {"--link-dir", QString::fromStdString(dir)});
     ASSERT_TRUE(sim.started()) << sim.error().toStdString();
     EXPECT_EQ(readLink(dir + "/control"), sim.control().toStdString());
     EXPECT_EQ(readLink(dir + "/data"), sim.data().toStdString());
@@ -254,7 +267,7 @@ TEST(SimProtocol, EndsWhenStandardInputClosesAndRemovesItsLinks)
 
 TEST(SimProtocol, SilentModemNeverAnswersButStillObeys)
 {
-    ModemSimulator sim(fastReceiver + QStringList{"--silent"});
+    ModemSimulator sim(fastReceiver + QStringList {"--silent"});
     ASSERT_TRUE(sim.started()) << sim.error().toStdString();
     RawDevice control(sim.control());
     RawDevice data(sim.data());
@@ -270,8 +283,8 @@ TEST(SimProtocol, SilentModemNeverAnswersButStillObeys)
 TEST(SimProtocol, ReplaySendsTheCaptureLineForLine)
 {
     const std::string capture = "telit-he910.log";
-    ModemSimulator sim({"--replay", QString::fromStdString(RecordedLog::path(capture)), "--interval", "0.02",
-                        "--chunking", "random", "--seed", "5"});
+    ModemSimulator sim({"--replay", QString::fromStdString(RecordedLog::path(capture)),
+                        "--interval", "0.02", "--chunking", "random", "--seed", "5"});
     ASSERT_TRUE(sim.started()) << sim.error().toStdString();
     RawDevice control(sim.control());
     RawDevice data(sim.data());
@@ -279,20 +292,21 @@ TEST(SimProtocol, ReplaySendsTheCaptureLineForLine)
 
     const std::string expected = RecordedLog(capture).bytes();
     // The capture's first fix comes after 37 bursts without one.
-    const std::string firstFix = "$GPGGA,105153.71,5050.4122,N,00420.8266,E,1,04,2.25,109.44,M,,M,,*77\r\n";
+    const std::string firstFix =
+        "$GPGGA,105153.71,5050.4122,N,00420.8266,E,1,04,2.25,109.44,M,,M,,*77\r\n";
     const std::size_t upToFirstFix = expected.find(firstFix) + firstFix.size();
     ASSERT_NE(expected.find(firstFix), std::string::npos);
 
     ASSERT_EQ(ask(control, "AT_OGPS=1\r\n"), "AT_OGPS=1\r\r\nOK\r\n");
-    const std::string received = data.readUntil(
-        [&](const std::string &text) { return text.size() >= upToFirstFix; });
+    const std::string received =
+        data.readUntil([&](const std::string &text) { return text.size() >= upToFirstFix; });
     ASSERT_GE(received.size(), upToFirstFix);
     EXPECT_EQ(received.substr(0, upToFirstFix), expected.substr(0, upToFirstFix));
 }
 
 TEST(SimProtocol, NoiseLiesBetweenIntactBursts)
 {
-    ModemSimulator sim(fastReceiver + QStringList{"--noise", "--chunking", "burst"});
+    ModemSimulator sim(fastReceiver + QStringList {"--noise", "--chunking", "burst"});
     ASSERT_TRUE(sim.started()) << sim.error().toStdString();
     RawDevice control(sim.control());
     RawDevice data(sim.data());
