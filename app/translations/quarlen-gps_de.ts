@@ -4,17 +4,17 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/CommandLine.cpp" line="+33"/>
+        <location filename="../cli/CommandLine.cpp" line="+35"/>
         <source>default here: %1, chosen with Modem ports in the window</source>
         <translation>Standard hier: %1, gewählt mit „Modem-Ports“ im Fenster</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>default here: %1; Modem ports in the window changes it</source>
         <translation>Standard hier: %1; „Modem-Ports“ im Fenster ändert ihn</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Shows these options and exits.</source>
         <translation>Zeigt diese Optionen und beendet sich.</translation>
     </message>
@@ -29,102 +29,102 @@
         <translation>Serielles Gerät des AT-Befehlsports des Modems (%1).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Serial device on which the modem sends NMEA (%1).</source>
         <translation>Serielles Gerät, auf dem das Modem NMEA sendet (%1).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Lists this machine&apos;s serial devices, with their USB names and stable links, and exits. Opens none of them.</source>
         <translation>Listet die seriellen Geräte dieses Rechners mit ihren USB-Namen und stabilen Verknüpfungen auf und beendet sich. Öffnet keines davon.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Finds the modem&apos;s control and data ports: sends &quot;ATI&quot; to each device named (default: every USB serial device), one at a time, listens for NMEA, and prints the options to use. Sends no GPS command. Exit status 1 when no device answered AT commands.</source>
         <translation>Findet den Steuer- und den Datenport des Modems: sendet „ATI“ an jedes genannte Gerät (Standard: jedes serielle USB-Gerät), eines nach dem anderen, lauscht auf NMEA und gibt die zu verwendenden Optionen aus. Sendet keinen GPS-Befehl. Exit-Status 1, wenn kein Gerät auf AT-Befehle geantwortet hat.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Switches the receiver on without a window, prints the first fix on standard output, switches the receiver off and exits. Exit status: 0 fix printed, 1 no fix within the time-out, 2 usage error, 3 a port could not be opened, 4 the modem went away, 5 the fix could not be written, 130/143 interrupted.</source>
         <translation>Schaltet den Empfänger ohne Fenster ein, gibt die erste Position auf der Standardausgabe aus, schaltet den Empfänger aus und beendet sich. Exit-Status: 0 Position ausgegeben, 1 keine Position innerhalb der Zeitgrenze, 2 Aufruffehler, 3 ein Port ließ sich nicht öffnen, 4 das Modem ist verschwunden, 5 die Position ließ sich nicht schreiben, 130/143 unterbrochen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>With --locate, --track or --receiver on: assisted GPS, with --apn and --supl-server (standalone otherwise).</source>
         <translation>Mit --locate, --track oder --receiver on: unterstütztes GPS, mit --apn und --supl-server (sonst eigenständig).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>With --assisted: the APN of the packet-data connection (default %1).</source>
         <translation>Mit --assisted: der APN der Paketdatenverbindung (Standard %1).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>With --assisted: the SUPL location server (default %1).</source>
         <translation>Mit --assisted: der SUPL-Ortungsserver (Standard %1).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>With --locate: give up after this many seconds without a fix (default 600). With --track: stop after this many seconds in all (default: run until stopped).</source>
         <translation>Mit --locate: nach so vielen Sekunden ohne Position aufgeben (Standard 600). Mit --track: nach so vielen Sekunden insgesamt aufhören (Standard: bis zum Anhalten laufen).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>With --locate or --track: &quot;text&quot; prints &quot;latitude longitude altitude&quot; (the default), &quot;json&quot; one JSON object with every field of the fix.</source>
         <translation>Mit --locate oder --track: „text“ gibt „Breite Länge Höhe“ aus (der Standard), „json“ ein JSON-Objekt mit jedem Feld der Position.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>With --locate, --track or --receiver: shows the dialogue with the modem on standard error (&quot;&gt; &quot; commands, &quot;&lt; &quot; answers, &quot;nmea &quot; data, &quot;# &quot; the program&apos;s own lines).</source>
         <translation>Mit --locate, --track oder --receiver: zeigt den Dialog mit dem Modem auf der Standardfehlerausgabe („&gt; “ Befehle, „&lt; “ Antworten, „nmea “ Daten, „# “ die eigenen Zeilen des Programms).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Like --locate, but the receiver stays on and every fix is printed as it arrives, one line each (JSON adds &quot;utc&quot;, and &quot;speed&quot; and &quot;course&quot; when the receiver sends them). Ends after --count fixes, after --timeout seconds, or on SIGINT, SIGTERM or SIGHUP; &quot;AT_OGPS=0&quot; goes out first in every case. Exit status: 0 stopped by a signal or after fixes, 1 no fix at all, 2 usage error (also a port in use for --serve-nmea), 3 a port could not be opened, 4 the modem went away and did not come back.</source>
         <translation>Wie --locate, aber der Empfänger bleibt eingeschaltet, und jede Position wird ausgegeben, sobald sie eintrifft, eine Zeile je Position (JSON ergänzt „utc“ sowie „speed“ und „course“, wenn der Empfänger sie sendet). Endet nach --count Positionen, nach --timeout Sekunden oder bei SIGINT, SIGTERM oder SIGHUP; in jedem Fall geht zuerst „AT_OGPS=0“ hinaus. Exit-Status: 0 durch ein Signal oder nach den Positionen beendet, 1 überhaupt keine Position, 2 Aufruffehler (auch ein belegter Port für --serve-nmea), 3 ein Port ließ sich nicht öffnen, 4 das Modem ist verschwunden und nicht zurückgekehrt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>With --track: stop after this many fixes.</source>
         <translation>Mit --track: nach so vielen Positionen aufhören.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Switches the receiver on (what Start sends: standalone, or --assisted) or off (what Stop sends) and exits, for a program such as gpsd that reads the data port itself. Opens only the control port and waits at most 3 seconds for the modem&apos;s answer. Exit status: 0 the modem answered OK, 1 it refused or did not answer, 2, 3 and 4 as --locate.</source>
         <translation>Schaltet den Empfänger ein (was Start sendet: eigenständig oder --assisted) oder aus (was Stopp sendet) und beendet sich, für ein Programm wie gpsd, das den Datenport selbst liest. Öffnet nur den Steuerport und wartet höchstens 3 Sekunden auf die Antwort des Modems. Exit-Status: 0 das Modem hat OK geantwortet, 1 es hat abgelehnt oder nicht geantwortet, 2, 3 und 4 wie bei --locate.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>With --track or the window: serves every NMEA sentence of the data port to TCP clients on [HOST:]PORT (HOST 127.0.0.1 unless given; 0.0.0.0 or [::] for every interface), e.g. %1 for &quot;gpsd -N tcp://127.0.0.1:%1&quot;; or to clients of the Unix socket file PATH (mode 0660), e.g. unix:/run/quarlen-gps/nmea.sock for GeoClue. Give it twice for both.</source>
         <translation>Mit --track oder dem Fenster: liefert jeden NMEA-Satz des Datenports an TCP-Clients auf [HOST:]PORT (HOST 127.0.0.1, wenn nicht angegeben; 0.0.0.0 oder [::] für jede Schnittstelle), z. B. %1 für „gpsd -N tcp://127.0.0.1:%1“; oder an Clients der Unix-Socket-Datei PATH (Modus 0660), z. B. unix:/run/quarlen-gps/nmea.sock für GeoClue. Zweimal angeben für beides.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>With --serve-nmea unix:PATH: gives the socket file to GROUP, e.g. geoclue, so that its members may read it.</source>
         <translation>Mit --serve-nmea unix:PATH: übergibt die Socket-Datei der Gruppe GROUP, z. B. geoclue, damit deren Mitglieder sie lesen dürfen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>With --serve-nmea: serves at most N clients at once (default %1); the next one is closed at once.</source>
         <translation>Mit --serve-nmea: bedient höchstens N Clients gleichzeitig (Standard %1); der nächste wird sofort geschlossen.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>With --track or the window: appends every NMEA sentence to FILE, one a line with CR LF. FILE must be a regular file (or a new name): a FIFO or a device is refused; for a program that reads the sentences as they come, use --serve-nmea.</source>
         <translation>Mit --track oder dem Fenster: hängt jeden NMEA-Satz an FILE an, einen je Zeile mit CR LF. FILE muss eine normale Datei sein (oder ein neuer Name): eine FIFO oder ein Gerät wird abgelehnt; für ein Programm, das die Sätze liest, sobald sie kommen, --serve-nmea verwenden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>With --track or the window: writes every fix to FILE as a GPX 1.1 track, readable at every moment; a new segment after the modem came back. FILE must be a regular file or a new name (through a symbolic link, the file it names); a device or a FIFO is refused.</source>
         <translation>Mit --track oder dem Fenster: schreibt jede Position als GPX-1.1-Track in FILE, jederzeit lesbar; ein neues Segment, nachdem das Modem zurückgekehrt ist. FILE muss eine normale Datei oder ein neuer Name sein (über eine symbolische Verknüpfung die Datei, die sie nennt); ein Gerät oder eine FIFO wird abgelehnt.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>With --track or the window&apos;s tracking: how long to wait for a modem that went away (a USB reset) to come back, in seconds (default 300; 0: a lost modem ends tracking).</source>
         <translation>Mit --track oder der Aufzeichnung im Fenster: wie lange auf ein verschwundenes Modem (ein USB-Reset) gewartet wird, bis es zurückkehrt, in Sekunden (Standard 300; 0: ein verlorenes Modem beendet die Aufzeichnung).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>With --track or the window: publishes every fix to an MQTT broker as OwnTracks JSON (QoS 1, the last one retained), mqtt://[USER@]HOST[:PORT][/TOPIC] or mqtts://... for TLS; the topic is owntracks/USER/HOSTNAME unless given. Fixes wait in an outbox on disk until the broker has them.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,24 +134,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>With --publish: the password of USER, the first line of FILE, which only its owner may read (chmod 600). Under systemd, $CREDENTIALS_DIRECTORY/mqtt-password is read when this is not given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+4"/>
-        <location line="+7"/>
+        <location line="+5"/>
+        <location line="+8"/>
         <source>file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>With --publish mqtts://: the certificate authority (PEM) that signed the broker&apos;s certificate (default: the system&apos;s).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>With --publish mqtt://: lets the password go unencrypted to a broker that is not on this machine.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -161,7 +161,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>With --publish: at most N points wait in the outbox (default %1, a week at one fix a second); when it is full, every second one of the oldest is dropped.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -171,84 +171,84 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Finds where you are with the GPS receiver of a 3G modem.</source>
         <translation>Findet mit dem GPS-Empfänger eines 3G-Modems heraus, wo Sie sind.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>With --probe-ports: a device to probe.</source>
         <translation>Mit --probe-ports: ein zu prüfendes Gerät.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>--%1 needs a device name, such as /dev/ttyUSB2.</source>
         <translation>--%1 braucht einen Gerätenamen, etwa /dev/ttyUSB2.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>%1 cannot be used together.</source>
         <translation>%1 können nicht zusammen verwendet werden.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> and </source>
         <translation> und </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--count has no use without --track.</source>
         <translation>--count hat ohne --track keine Wirkung.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+17"/>
         <source>--%1 has no use with %2.</source>
         <translation>--%1 hat mit %2 keine Wirkung.</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-7"/>
         <source>--%1 has no use without --locate.</source>
         <translation>--%1 hat ohne --locate keine Wirkung.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+148"/>
+        <location line="+14"/>
+        <location line="+184"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-163"/>
         <source>--count takes a number of fixes from 1 on, not &apos;%1&apos;.</source>
         <translation>--count erwartet eine Anzahl von Positionen ab 1, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>--%1 has no use with --receiver.</source>
         <translation>--%1 hat mit --receiver keine Wirkung.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--receiver takes on or off, not &apos;%1&apos;.</source>
         <translation>--receiver erwartet on oder off, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--assisted has no use with --receiver off.</source>
         <translation>--assisted hat mit --receiver off keine Wirkung.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>--serve-nmea takes one TCP address and one unix:PATH at most; %1 and %2 are of the same kind.</source>
         <translation>--serve-nmea nimmt höchstens eine TCP-Adresse und einen unix:PATH; %1 und %2 sind von derselben Art.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>--serve-nmea: unix: needs the path of the socket file, such as unix:/run/quarlen-gps/nmea.sock.</source>
         <translation>--serve-nmea: unix: braucht den Pfad der Socket-Datei, etwa unix:/run/quarlen-gps/nmea.sock.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--serve-nmea: %1</source>
         <translation>--serve-nmea: %1</translation>
     </message>
@@ -258,38 +258,38 @@
         <translation>--serve-group hat ohne --serve-nmea unix:PATH keine Wirkung.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--serve-group takes the name of a group, such as geoclue.</source>
         <translation>--serve-group erwartet den Namen einer Gruppe, etwa geoclue.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>--serve-clients has no use without --serve-nmea.</source>
         <translation>--serve-clients hat ohne --serve-nmea keine Wirkung.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--serve-clients takes a number of clients from 1 on, not &apos;%1&apos;.</source>
         <translation>--serve-clients erwartet eine Anzahl von Clients ab 1, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+49"/>
+        <location line="+11"/>
+        <location line="+61"/>
         <source>--%1 takes a file name.</source>
         <translation>--%1 erwartet einen Dateinamen.</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-47"/>
         <source>%1 and %2 name the same file.</source>
         <translation>%1 und %2 nennen dieselbe Datei.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>--reconnect-wait takes a number of seconds from 0 on (0 turns the wait off), not &apos;%1&apos;.</source>
         <translation>--reconnect-wait erwartet eine Anzahl von Sekunden ab 0 (0 schaltet das Warten ab), nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>--%1 has no use without --publish.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -304,42 +304,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>--mqtt-insecure has no use with mqtts://, which encrypts the password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--outbox-limit takes a number of points from 10 on, not &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>--timeout takes a number of seconds above 0 (at most %1), not &apos;%2&apos;.</source>
         <translation>--timeout erwartet eine Anzahl von Sekunden über 0 (höchstens %1), nicht „%2“.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>--format takes text or json, not &apos;%1&apos;.</source>
         <translation>--format erwartet text oder json, nicht „%1“.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 has no use without --assisted.</source>
         <translation>--%1 hat ohne --assisted keine Wirkung.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>%1 is empty: Assisted GPS needs it.</source>
         <translation>%1 ist leer: unterstütztes GPS braucht es.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 may only hold printable ASCII characters without double quotes or backslashes.</source>
         <translation>%1 darf nur druckbare ASCII-Zeichen ohne doppelte Anführungszeichen oder Backslashes enthalten.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Try &quot;%1 --help&quot; for the options.</source>
         <translation>„%1 --help“ zeigt die Optionen.</translation>
     </message>
@@ -347,14 +347,14 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../window/ErrorBox.cpp" line="+24"/>
+        <location filename="../window/ErrorBox.cpp" line="+25"/>
         <source>
 Choose the modem&apos;s ports with the Modem ports button.</source>
         <translation>
 Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Unexpected error</source>
         <translation>Unerwarteter Fehler</translation>
     </message>
@@ -362,7 +362,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>FixFields</name>
     <message>
-        <location filename="../window/FixFields.cpp" line="+87"/>
+        <location filename="../window/FixFields.cpp" line="+89"/>
         <source>Found at %1, before this session</source>
         <translation>Gefunden um %1, vor dieser Sitzung</translation>
     </message>
@@ -372,7 +372,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Gefunden um %1, vor der letzten Sitzung</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Found on %1 at %2, before this session</source>
         <translation>Gefunden am %1 um %2, vor dieser Sitzung</translation>
     </message>
@@ -385,7 +385,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>GpsSession</name>
     <message>
-        <location filename="../../modem/session/GpsSession.cpp" line="+69"/>
+        <location filename="../../modem/session/GpsSession.cpp" line="+70"/>
         <source>The APN field is empty: Assisted GPS needs it</source>
         <translation>Das Feld APN ist leer: unterstütztes GPS braucht es</translation>
     </message>
@@ -395,7 +395,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Der APN darf nur druckbare ASCII-Zeichen ohne doppelte Anführungszeichen oder Backslashes enthalten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The SUPL server field is empty: Assisted GPS needs it</source>
         <translation>Das Feld SUPL-Server ist leer: unterstütztes GPS braucht es</translation>
     </message>
@@ -408,7 +408,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>GpxTrackWriter</name>
     <message>
-        <location filename="../../position/share/GpxTrackWriter.cpp" line="+402"/>
+        <location filename="../../position/share/GpxTrackWriter.cpp" line="+414"/>
         <source>The GPX track &quot;%1&quot; could not be synced to disk: %2. It is still written, but a power cut or a crash of the system may lose its latest points; check the disk.</source>
         <translation>Der GPX-Track „%1“ ließ sich nicht auf die Festplatte synchronisieren: %2. Er wird weiter geschrieben, aber ein Stromausfall oder ein Systemabsturz kann seine letzten Punkte kosten; prüfen Sie den Datenträger.</translation>
     </message>
@@ -416,7 +416,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>LocateCommand</name>
     <message>
-        <location filename="../cli/LocateCommand.cpp" line="+35"/>
+        <location filename="../cli/LocateCommand.cpp" line="+36"/>
         <source>1 second</source>
         <translation>1 Sekunde</translation>
     </message>
@@ -426,7 +426,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>%1 Sekunden</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <source>The modem answered %1 to &quot;AT_OGPS=1&quot;: the receiver may not have switched on. Waiting for a fix all the same.</source>
         <translation>Das Modem hat auf „AT_OGPS=1“ mit %1 geantwortet: Der Empfänger hat sich vielleicht nicht eingeschaltet. Es wird trotzdem auf eine Position gewartet.</translation>
     </message>
@@ -471,7 +471,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>ihr Leser hat %1 lang nichts abgenommen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source> &quot;%1 --receiver off --control-port %2&quot; tries again.</source>
         <translation> „%1 --receiver off --control-port %2“ versucht es erneut.</translation>
     </message>
@@ -481,12 +481,12 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Das Modem hat auf „AT_OGPS=0“ mit %1 geantwortet: Der Empfänger ist vielleicht noch eingeschaltet.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The modem did not answer &quot;AT_OGPS=0&quot; within %1: the receiver may still be on.</source>
         <translation>Das Modem hat innerhalb von %1 nicht auf „AT_OGPS=0“ geantwortet: Der Empfänger ist vielleicht noch eingeschaltet.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The modem takes no bytes, so &quot;AT_OGPS=0&quot; did not reach it: the receiver may still be on. Unplug the modem and plug it in again to reset it.</source>
         <translation>Das Modem nimmt keine Bytes an, also hat „AT_OGPS=0“ es nicht erreicht: Der Empfänger ist vielleicht noch eingeschaltet. Ziehen Sie das Modem ab und stecken Sie es wieder ein, um es zurückzusetzen.</translation>
     </message>
@@ -499,7 +499,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>LogExport</name>
     <message>
-        <location filename="../../position/log/LogExport.cpp" line="+29"/>
+        <location filename="../../position/log/LogExport.cpp" line="+30"/>
         <source>No temporary file could be made in its folder, so the file was written in place and holds only what was written before the error.</source>
         <translation>In ihrem Ordner ließ sich keine temporäre Datei anlegen, also wurde die Datei direkt geschrieben und enthält nur, was vor dem Fehler geschrieben wurde.</translation>
     </message>
@@ -507,12 +507,12 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>LogPane</name>
     <message>
-        <location filename="../window/LogPane.cpp" line="+574"/>
+        <location filename="../window/LogPane.cpp" line="+579"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Select All</source>
         <translation>Alles auswählen</translation>
     </message>
@@ -520,17 +520,17 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>MqttClient</name>
     <message>
-        <location filename="../../position/publish/MqttClient.cpp" line="+51"/>
+        <location filename="../../position/publish/MqttClient.cpp" line="+53"/>
         <source>the broker at %1:%2 did not answer within %3 seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>the host name %1 is not known: check the address in --publish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>could not look up %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -540,27 +540,27 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>could not set up TLS (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>could not connect to %1:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>the certificate of %1 did not verify against the system&apos;s certificate authorities or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>the certificate of %1 did not verify against %2 or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>the TLS connection to %1:%2 failed (%3): is it a TLS port?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -580,12 +580,12 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>the connection to %1:%2 failed (%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>the broker at %1 refused the connection (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -595,7 +595,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>the broker at %1 refused the user name %2 or its password: check them (--publish, --mqtt-password-file)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -608,17 +608,17 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Eine andere Instanz dieses Programms belegt es (Prozess %1, „quarlen-gps %2“, läuft ohne Fenster): Lassen Sie sie zu Ende laufen oder halten Sie sie mit Strg+C in ihrem Terminal an (oder mit „kill %1“).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Another copy of this program holds it (process %1): close that window first.</source>
         <translation>Eine andere Instanz dieses Programms belegt es (Prozess %1): Schließen Sie zuerst dieses Fenster.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>This machine shows no serial devices at all: is the modem plugged in? &quot;quarlen-gps --list-ports&quot; says what to check.</source>
         <translation>Dieser Rechner zeigt überhaupt keine seriellen Geräte: Ist das Modem eingesteckt? „quarlen-gps --list-ports“ sagt, was zu prüfen ist.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -628,12 +628,12 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Serielle Geräte auf diesem Rechner: %1 und %L2 weitere; „quarlen-gps --list-ports“ zeigt alle.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Serial devices on this machine: %1; &quot;quarlen-gps --list-ports&quot; shows them all.</source>
         <translation>Serielle Geräte auf diesem Rechner: %1; „quarlen-gps --list-ports“ zeigt alle.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Process %1</source>
         <translation>Prozess %1</translation>
     </message>
@@ -648,22 +648,22 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Dieses Programm hat es bereits geöffnet (Prozess %1): Steuerport und Datenport müssen zwei verschiedene Geräte sein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>%1 holds it. Tell ModemManager to leave the modem alone: a udev rule setting ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; for the modem&apos;s vendor and product ids, or ENV{ID_MM_PORT_IGNORE}=&quot;1&quot; for its GPS ports only when ModemManager should keep its mobile data connection (see &quot;When it does not work&quot; in the README), or &quot;sudo systemctl stop ModemManager&quot; for now.</source>
         <translation>%1 belegt es. Sagen Sie ModemManager, dass er das Modem in Ruhe lassen soll: eine udev-Regel, die ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; für die Hersteller- und Produktkennung des Modems setzt, oder ENV{ID_MM_PORT_IGNORE}=&quot;1&quot; nur für seine GPS-Ports, wenn ModemManager seine mobile Datenverbindung behalten soll (siehe „When it does not work“ in der README), oder vorerst „sudo systemctl stop ModemManager“.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>%1, the braille display driver, holds it. Without a braille display, &quot;sudo systemctl stop brltty&quot; frees it (removing the brltty package does so for good).</source>
         <translation>%1, der Treiber für Braillezeilen, belegt es. Ohne Braillezeile gibt „sudo systemctl stop brltty“ es frei (das Entfernen des Pakets brltty dauerhaft).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 holds it: close that program first (or end it with &quot;kill %2&quot;).</source>
         <translation>%1 belegt es: Schließen Sie zuerst dieses Programm (oder beenden Sie es mit „kill %2“).</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+152"/>
         <source>This is the modem&apos;s control port.</source>
         <translation>Dies ist der Steuerport des Modems.</translation>
     </message>
@@ -678,28 +678,28 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Das System meldet: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Name the modem&apos;s serial device, for example /dev/ttyUSB2; &quot;quarlen-gps --list-ports&quot; lists them.</source>
         <translation>Nennen Sie das serielle Gerät des Modems, zum Beispiel /dev/ttyUSB2; „quarlen-gps --list-ports“ listet sie auf.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+71"/>
+        <location line="+6"/>
+        <location line="+90"/>
         <source>No device name was given.</source>
         <translation>Es wurde kein Gerätename angegeben.</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-85"/>
         <source>The device does not exist: the modem may be unplugged, or the name may be wrong. </source>
         <translation>Das Gerät existiert nicht: Das Modem ist vielleicht abgezogen, oder der Name ist falsch. </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>The device file exists, but no hardware answers behind it: the modem may be unplugged, or the name may be wrong. </source>
         <translation>Die Gerätedatei existiert, aber keine Hardware antwortet dahinter: Das Modem ist vielleicht abgezogen, oder der Name ist falsch. </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>It is a folder, not a serial device.</source>
         <translation>Es ist ein Ordner, kein serielles Gerät.</translation>
     </message>
@@ -709,17 +709,17 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Es ist eine gewöhnliche Datei, kein serielles Gerät.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>It is not a serial device.</source>
         <translation>Es ist kein serielles Gerät.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Your user may not open this device. Add your user to the %1 group (%2), then log out and in again.</source>
         <translation>Ihr Benutzer darf dieses Gerät nicht öffnen. Fügen Sie Ihren Benutzer der Gruppe %1 hinzu (%2), dann ab- und wieder anmelden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>It is in use.</source>
         <translation>Es ist belegt.</translation>
     </message>
@@ -729,17 +729,17 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Ein anderes Programm belegt es: ein Modem-Manager, ein Treiber für Braillezeilen, ein Terminal oder eine andere Instanz dieses Programms; %1 nennt es. Schließen Sie dieses Programm und versuchen Sie es erneut; „Using a real modem“ in der README erklärt, wie man ModemManager vom Modem fernhält.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>It is locked by a program that has ended.</source>
         <translation>Es ist von einem Programm gesperrt, das beendet ist.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Its lock file %1 was left behind, and this user may not remove it; %2 frees the device.</source>
         <translation>Seine Sperrdatei %1 ist zurückgeblieben, und dieser Benutzer darf sie nicht entfernen; %2 gibt das Gerät frei.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&quot;quarlen-gps --list-ports&quot; lists this machine&apos;s serial devices.</source>
         <translation>„quarlen-gps --list-ports“ listet die seriellen Geräte dieses Rechners auf.</translation>
     </message>
@@ -747,7 +747,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../position/publish/Outbox.cpp" line="+62"/>
+        <location filename="../../position/publish/Outbox.cpp" line="+64"/>
         <source>Could not make the folder %1 for the outbox: give another file with --outbox.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,22 +762,22 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The outbox %1 is in use by another running quarlen-gps: give each one its own file with --outbox.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Could not open the outbox %1 (%2): move the file away or give another with --outbox.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Could not write a point to the outbox %1 (%2): points are not kept until this is mended (a full disk?).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>Could not thin the full outbox %1 (%2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -790,7 +790,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Could not read the password file %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,7 +800,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Others may read or change the password file %1 (mode %2): make it yours alone with &quot;chmod 600 %1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -823,62 +823,62 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <translation>Steuerport:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No port sent NMEA: the receiver is off, so the data port stays silent.</source>
         <translation>Kein Port hat NMEA gesendet: Der Empfänger ist ausgeschaltet, daher bleibt der Datenport still.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>It is most likely
 one of the silent ports: %1. Try</source>
         <translation>Am wahrscheinlichsten ist es
 einer der stillen Ports: %1. Versuchen Sie</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Lines that begin with &quot;nmea $&quot; mean it is the right one.</source>
         <translation>Zeilen, die mit „nmea $“ beginnen, zeigen, dass es der richtige ist.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Data port:</source>
         <translation>Datenport:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No port answered &quot;ATI&quot;: the control port may be held by another program (see above).</source>
         <translation>Kein Port hat auf „ATI“ geantwortet: Der Steuerport ist vielleicht von einem anderen Programm belegt (siehe oben).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>No port answered AT commands or sent NMEA. Check that these are the modem&apos;s ports
 (&quot;quarlen-gps --list-ports&quot;), and that no other program holds them.</source>
         <translation>Kein Port hat auf AT-Befehle geantwortet oder NMEA gesendet. Prüfen Sie, ob dies die Ports des Modems sind
 („quarlen-gps --list-ports“) und ob kein anderes Programm sie belegt.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>No USB serial devices found: there is nothing to probe.
 A device that is not on USB is probed when named, for example</source>
         <translation>Keine seriellen USB-Geräte gefunden: Es gibt nichts zu prüfen.
 Ein Gerät, das nicht an USB hängt, wird geprüft, wenn es genannt wird, zum Beispiel</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Probing 1 device one at a time: each is sent &quot;ATI&quot;, then listened to for NMEA.
 No GPS command is sent.</source>
         <translation>Prüfe 1 Gerät: Es bekommt „ATI“ gesendet, dann wird auf NMEA gelauscht.
 Es wird kein GPS-Befehl gesendet.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Probing %L1 devices one at a time: each is sent &quot;ATI&quot;, then listened to for NMEA.
 No GPS command is sent.</source>
         <translation>Prüfe %L1 Geräte, eines nach dem anderen: Jedes bekommt „ATI“ gesendet, dann wird auf NMEA gelauscht.
 Es wird kein GPS-Befehl gesendet.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>A skipped device is probed when named, for example</source>
         <translation>Ein übersprungenes Gerät wird geprüft, wenn es genannt wird, zum Beispiel</translation>
     </message>
@@ -886,7 +886,7 @@ Es wird kein GPS-Befehl gesendet.</translation>
 <context>
     <name>PortList</name>
     <message>
-        <location filename="../../modem/ports/PortList.cpp" line="+131"/>
+        <location filename="../../modem/ports/PortList.cpp" line="+134"/>
         <source>USB device</source>
         <translation>USB-Gerät</translation>
     </message>
@@ -896,12 +896,12 @@ Es wird kein GPS-Befehl gesendet.</translation>
         <translation>Seriennummer %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>, 1 serial port:</source>
         <translation>, 1 serieller Port:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>, %L1 serial ports:</source>
         <translation>, %L1 serielle Ports:</translation>
     </message>
@@ -912,32 +912,32 @@ Es wird kein GPS-Befehl gesendet.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>not on USB</source>
         <translation>nicht an USB</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-41"/>
         <source>port type %1</source>
         <translation>Porttyp %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>driver %1</source>
         <translation>Treiber %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>a USB serial adapter or board with a single interface</source>
         <translation>ein USB-Seriell-Adapter oder eine Platine mit nur einer Schnittstelle</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>a CDC ACM device that does not take AT commands (a board or a printer, most likely)</source>
         <translation>ein CDC-ACM-Gerät, das keine AT-Befehle annimmt (höchstwahrscheinlich eine Platine oder ein Drucker)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>its USB interface does not say what it is</source>
         <translation>seine USB-Schnittstelle sagt nicht, was sie ist</translation>
     </message>
@@ -947,7 +947,7 @@ Es wird kein GPS-Befehl gesendet.</translation>
         <translation>seine USB-Schnittstelle ist von einer Art, die Modems nicht verwenden</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>If a modem is plugged in:
   - check the cable, and try another USB socket;
   - run &quot;sudo dmesg&quot; right after plugging it in and look for lines naming
@@ -966,12 +966,12 @@ Es wird kein GPS-Befehl gesendet.</translation>
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>No serial devices found.</source>
         <translation>Keine seriellen Geräte gefunden.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&quot;quarlen-gps --probe-ports&quot; finds which of them is the modem&apos;s control port and which its data port.</source>
         <translation>„quarlen-gps --probe-ports“ findet heraus, welches davon der Steuerport des Modems ist und welches sein Datenport.</translation>
     </message>
@@ -979,12 +979,12 @@ Es wird kein GPS-Befehl gesendet.</translation>
 <context>
     <name>PortProbe</name>
     <message>
-        <location filename="../../modem/ports/PortProbe.cpp" line="+205"/>
+        <location filename="../../modem/ports/PortProbe.cpp" line="+207"/>
         <source>answers AT commands: </source>
         <translation>antwortet auf AT-Befehle: </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>sends NMEA: the receiver is on</source>
         <translation>sendet NMEA: Der Empfänger ist eingeschaltet</translation>
     </message>
@@ -994,7 +994,7 @@ Es wird kein GPS-Befehl gesendet.</translation>
         <translation>still (%L1 Bytes, die weder eine AT-Antwort noch NMEA waren)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>silent</source>
         <translation>still</translation>
     </message>
@@ -1017,14 +1017,14 @@ Es wird kein GPS-Befehl gesendet.</translation>
 <context>
     <name>PortSettings</name>
     <message>
-        <location filename="../../modem/ports/PortSettings.cpp" line="+44"/>
+        <location filename="../../modem/ports/PortSettings.cpp" line="+45"/>
         <source>The modem ports are set for now, but could not be remembered for the next start: %1 is not a regular file.
 Remove it or put a regular file there.</source>
         <translation>Die Modem-Ports gelten jetzt, konnten aber nicht für den nächsten Start gespeichert werden: %1 ist keine normale Datei.
 Entfernen Sie sie oder legen Sie dort eine normale Datei ab.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The modem ports are set for now, but could not be remembered for the next start: %1 could not be written.
 Check that the folder %2 exists and that your user may write to it.</source>
         <translation>Die Modem-Ports gelten jetzt, konnten aber nicht für den nächsten Start gespeichert werden: %1 ließ sich nicht schreiben.
@@ -1035,12 +1035,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <name>PortsDialog</name>
     <message>
         <location filename="../window/PortsDialog.cpp" line="+39"/>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>interface %1</source>
         <translation>Schnittstelle %1</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>not on USB</source>
         <translation>nicht an USB</translation>
     </message>
@@ -1050,12 +1050,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>, nicht an USB</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>driver %1</source>
         <translation>Treiber %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Find</source>
         <translation>Suchen</translation>
     </message>
@@ -1065,12 +1065,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Modem-Ports</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Sends &quot;ATI&quot; to the two ports named here and to each USB port that can be a modem&apos;s, one at a time, and listens for NMEA. Other USB serial devices (adapters, boards, printers) are not opened unless named. No GPS command is sent.</source>
         <translation>Sendet „ATI“ an die beiden hier genannten Ports und an jeden USB-Port, der zu einem Modem gehören kann, einen nach dem anderen, und lauscht auf NMEA. Andere serielle USB-Geräte (Adapter, Platinen, Drucker) werden nur geöffnet, wenn sie genannt sind. Es wird kein GPS-Befehl gesendet.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Not sure which is which? Find asks each port: the control port answers AT commands, the data port sends NMEA while the receiver is on.</source>
         <translation>Nicht sicher, welcher welcher ist? „Suchen“ fragt jeden Port: Der Steuerport antwortet auf AT-Befehle, der Datenport sendet NMEA, während der Empfänger eingeschaltet ist.</translation>
     </message>
@@ -1085,7 +1085,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>&amp;Datenport (NMEA):</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+60"/>
         <source>Control port</source>
         <translation>Steuerport</translation>
     </message>
@@ -1100,7 +1100,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Steuerport und Datenport müssen zwei verschiedene Geräte sein: Beide nennen %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>There is nothing to ask: no USB serial device is plugged in and no port is named above. Plug in the modem, then open this dialog again.
 
 </source>
@@ -1109,7 +1109,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Asking %1 one at a time: each is sent &quot;ATI&quot;, then listened to for NMEA. No GPS command is sent.</source>
         <translation>Frage %1, eines nach dem anderen: Jedes bekommt „ATI“ gesendet, dann wird auf NMEA gelauscht. Es wird kein GPS-Befehl gesendet.</translation>
     </message>
@@ -1119,7 +1119,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>1 Gerät</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 devices</source>
         <translation>%1 Geräte</translation>
     </message>
@@ -1149,7 +1149,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation> Am wahrscheinlichsten ist es einer der stillen Ports: %1. Wählen Sie einen, drücken Sie OK und klicken Sie auf Start: NMEA im Datenprotokoll zeigt, dass es der richtige ist.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Found the data port and filled it in. No port answered &quot;ATI&quot;: the control port may be held by another program (see above).</source>
         <translation>Datenport gefunden und eingetragen. Kein Port hat auf „ATI“ geantwortet: Der Steuerport ist vielleicht von einem anderen Programm belegt (siehe oben).</translation>
     </message>
@@ -1162,7 +1162,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>PositionActions</name>
     <message>
-        <location filename="../window/PositionActions.cpp" line="+31"/>
+        <location filename="../window/PositionActions.cpp" line="+33"/>
         <source>Open in map</source>
         <translation>In Karte öffnen</translation>
     </message>
@@ -1257,19 +1257,19 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Die Position auf OpenStreetMap im Webbrowser zeigen</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+97"/>
         <source>The receiver says it used %L1 satellites for this fix (the count in its GGA sentence).</source>
         <translation>Der Empfänger gibt an, %L1 Satelliten für diese Position verwendet zu haben (die Anzahl in seinem GGA-Satz).</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+54"/>
+        <location line="-50"/>
+        <location line="+58"/>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+68"/>
+        <location line="-63"/>
+        <location line="+75"/>
         <source>No fix</source>
         <translation>Kein Fix</translation>
     </message>
@@ -1279,59 +1279,59 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Fix</translation>
     </message>
     <message>
-        <location line="-70"/>
-        <location line="+72"/>
+        <location line="-77"/>
+        <location line="+79"/>
         <source>, differential</source>
         <translation>, differentiell</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location line="+82"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>%L1 used of %L2 in view</source>
         <translation>%L1 genutzt, %L2 sichtbar</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+90"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>±%1 m, from the receiver</source>
         <translation>±%1 m, vom Empfänger</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+92"/>
+        <location line="-95"/>
+        <location line="+98"/>
         <source>±%1 m, estimate</source>
         <translation>±%1 m, geschätzt</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The receiver&apos;s own estimate of its error (one standard deviation), from its GST sentence.</source>
         <translation>Die eigene Schätzung des Empfängers für seinen Fehler (eine Standardabweichung), aus seinem GST-Satz.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>A rough estimate: HDOP %1 × %2 m. The receiver sent no error of its own (GST).</source>
         <translation>Eine grobe Schätzung: HDOP %1 × %2 m. Der Empfänger hat keinen eigenen Fehler gesendet (GST).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%1 UTC</source>
         <translation>%1 UTC</translation>
     </message>
     <message>
-        <location line="-124"/>
-        <location line="+130"/>
+        <location line="-136"/>
+        <location line="+145"/>
         <source>%1 %2 UTC</source>
         <translation>%1 %2 UTC</translation>
     </message>
     <message>
-        <location line="-124"/>
-        <location line="+131"/>
+        <location line="-136"/>
+        <location line="+143"/>
         <source>%1 km/h</source>
         <translation>%1 km/h</translation>
     </message>
     <message>
-        <location line="-131"/>
-        <location line="+133"/>
+        <location line="-143"/>
+        <location line="+145"/>
         <source>, course %1°</source>
         <translation>, Kurs %1°</translation>
     </message>
@@ -1341,8 +1341,8 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>vor %L1 s</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+149"/>
+        <location line="-163"/>
+        <location line="+164"/>
         <source>%L1 min %L2 s ago</source>
         <translation>vor %L1 min %L2 s</translation>
     </message>
@@ -1355,22 +1355,22 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; is not an MQTT address: write mqtt://HOST/TOPIC or mqtts://HOST/TOPIC, %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The address in --publish holds a password, which other users could read in the list of processes: put the password in a file that only you may read and give it with --mqtt-password-file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&quot;%1&quot;: an MQTT address has no &quot;?&quot; or &quot;#&quot; part; a topic may not hold them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; names no broker: write the host after mqtt://, %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1380,7 +1380,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&quot;%1&quot; is not a topic to publish to: it may not hold + or #.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1388,22 +1388,22 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>Publisher</name>
     <message>
-        <location filename="../../position/publish/Publisher.cpp" line="+36"/>
+        <location filename="../../position/publish/Publisher.cpp" line="+38"/>
         <source>Connected to the broker at %1:%2; points waiting in the outbox: %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Not connected to the broker: %1. Fixes wait in the outbox and go when it is back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Publishing: %1. Trying again each minute; fixes wait in the outbox.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The outbox is full (--outbox-limit %1): every second one of its oldest points was dropped, %2 in all; %3 points wait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1413,12 +1413,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The password would go unencrypted to %1: use mqtts:// (TLS), or say --mqtt-insecure when the network between is yours.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>--mqtt-ca has no use with mqtt://: write mqtts:// for TLS.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1428,7 +1428,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Every point that waited has reached the broker (%1 of them).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1438,12 +1438,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Publishing to %1: connecting; points waiting in the outbox: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Publishing to %1: not connected, %2; points waiting in the outbox: %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1451,42 +1451,42 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>ReceiverCommand</name>
     <message>
-        <location filename="../cli/ReceiverCommand.cpp" line="+48"/>
+        <location filename="../cli/ReceiverCommand.cpp" line="+52"/>
         <source>The modem answered OK: the receiver is on.</source>
         <translation>Das Modem hat OK geantwortet: Der Empfänger ist eingeschaltet.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The modem answered OK: the receiver is off.</source>
         <translation>Das Modem hat OK geantwortet: Der Empfänger ist ausgeschaltet.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The modem answered %1 to &quot;%2&quot;: the receiver may not be on. Run with --verbose to see the dialogue.</source>
         <translation>Das Modem hat auf „%2“ mit %1 geantwortet: Der Empfänger ist vielleicht nicht eingeschaltet. Mit --verbose ist der Dialog zu sehen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The modem answered %1 to &quot;%2&quot;: the receiver may not be off. Run with --verbose to see the dialogue.</source>
         <translation>Das Modem hat auf „%2“ mit %1 geantwortet: Der Empfänger ist vielleicht nicht ausgeschaltet. Mit --verbose ist der Dialog zu sehen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The modem did not answer &quot;%1&quot; within %L2 seconds on %3: is it the control port? &quot;quarlen-gps --probe-ports&quot; finds it.</source>
         <translation>Das Modem hat innerhalb von %L2 Sekunden nicht auf „%1“ an %3 geantwortet: Ist es der Steuerport? „quarlen-gps --probe-ports“ findet ihn.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The modem on %1 takes no bytes: &quot;%2&quot; did not reach it, and the receiver may not be on. Unplug the modem and plug it in again.</source>
         <translation>Das Modem an %1 nimmt keine Bytes an: „%2“ hat es nicht erreicht, und der Empfänger ist vielleicht nicht eingeschaltet. Ziehen Sie das Modem ab und stecken Sie es wieder ein.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The modem on %1 takes no bytes: &quot;%2&quot; did not reach it, and the receiver may not be off. Unplug the modem and plug it in again.</source>
         <translation>Das Modem an %1 nimmt keine Bytes an: „%2“ hat es nicht erreicht, und der Empfänger ist vielleicht nicht ausgeschaltet. Ziehen Sie das Modem ab und stecken Sie es wieder ein.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The modem&apos;s control port (%1) went away: the device was unplugged or stopped answering.</source>
         <translation>Der Steuerport des Modems (%1) ist verschwunden: Das Gerät wurde abgezogen oder hat aufgehört zu antworten.</translation>
     </message>
@@ -1499,22 +1499,22 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>zum Beispiel 10110, 127.0.0.1:10110 oder [::1]:10110</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not an address and port: write an IPv6 address in brackets followed by a colon and the port, for example [::1]:10110.</source>
         <translation>„%1“ ist keine Adresse mit Port: Schreiben Sie eine IPv6-Adresse in eckigen Klammern, gefolgt von einem Doppelpunkt und dem Port, zum Beispiel [::1]:10110.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&quot;%1&quot; is not an address and port: write an IPv6 address in brackets, for example [::1]:10110.</source>
         <translation>„%1“ ist keine Adresse mit Port: Schreiben Sie eine IPv6-Adresse in eckigen Klammern, zum Beispiel [::1]:10110.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&quot;%1&quot; is not a port number. Give a port from 1 to 65535, %2.</source>
         <translation>„%1“ ist keine Portnummer. Geben Sie einen Port von 1 bis 65535 an, %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&quot;%1&quot; is not an IP address. Give one of this machine&apos;s addresses, %2.</source>
         <translation>„%1“ ist keine IP-Adresse. Geben Sie eine der Adressen dieses Rechners an, %2.</translation>
     </message>
@@ -1522,7 +1522,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../../position/share/Sharing.cpp" line="+103"/>
+        <location filename="../../position/share/Sharing.cpp" line="+107"/>
         <source>The receiver&apos;s time went from %1 to %2: the track starts a new segment.</source>
         <translation>Die Zeit des Empfängers ist von %1 auf %2 gesprungen: Der Track beginnt ein neues Segment.</translation>
     </message>
@@ -1530,7 +1530,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>SharingLine</name>
     <message>
-        <location filename="../window/SharingLine.cpp" line="+37"/>
+        <location filename="../window/SharingLine.cpp" line="+38"/>
         <source>1 client</source>
         <translation>1 Client</translation>
     </message>
@@ -1545,7 +1545,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>NMEA auf %1 für %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>1 point</source>
         <translation>1 Punkt</translation>
     </message>
@@ -1570,7 +1570,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>1 point waiting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1580,17 +1580,17 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>GPX track: %1</source>
         <translation>GPX-Track: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>NMEA file: %1</source>
         <translation>NMEA-Datei: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Outbox: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1598,7 +1598,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>SignalBars</name>
     <message>
-        <location filename="../window/SignalBars.cpp" line="+20"/>
+        <location filename="../window/SignalBars.cpp" line="+21"/>
         <source>Signal bars</source>
         <translation>Signalbalken</translation>
     </message>
@@ -1631,7 +1631,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Position not known yet: %1</source>
         <translation>Ort noch unbekannt: %1</translation>
     </message>
@@ -1641,7 +1641,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Satelliten</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>System</source>
         <translation>System</translation>
     </message>
@@ -1681,12 +1681,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Zeigen:</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+247"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Waiting for the receiver to report satellites.</source>
         <translation>Warte darauf, dass der Empfänger Satelliten meldet.</translation>
     </message>
@@ -1716,17 +1716,17 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>3D-Position</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>2D fix</source>
         <translation>2D-Position</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>no fix</source>
         <translation>keine Position</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>last seen %1:%2 ago</source>
         <translation>zuletzt gesehen vor %1:%2</translation>
     </message>
@@ -1734,7 +1734,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>SkyHistory</name>
     <message>
-        <location filename="../window/SkyHistory.cpp" line="+114"/>
+        <location filename="../window/SkyHistory.cpp" line="+116"/>
         <source>Satellite history</source>
         <translation>Satellitenverlauf</translation>
     </message>
@@ -1749,7 +1749,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Letzte %1 Sekunden: jetzt %2 sichtbar, %3 genutzt, %4</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>no fix</source>
         <translation>keine Position</translation>
     </message>
@@ -1774,7 +1774,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>differentiell</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <source>first fix: %1</source>
         <translation>erste Position: %1</translation>
     </message>
@@ -1812,12 +1812,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>S</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>W</source>
         <translation>W</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Sky plot</source>
         <translation>Himmelsansicht</translation>
     </message>
@@ -1827,7 +1827,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Keine Satelliten gemeldet</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 satellites in view, %2 used</source>
         <translation>%1 Satelliten sichtbar, %2 genutzt</translation>
     </message>
@@ -1850,19 +1850,19 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>warte auf Daten</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+19"/>
+        <location line="+3"/>
+        <location line="+21"/>
         <source>%1 satellite in view</source>
         <translation>%1 Satellit sichtbar</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+19"/>
+        <location line="-20"/>
+        <location line="+20"/>
         <source>%1 satellites in view</source>
         <translation>%1 Satelliten sichtbar</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-18"/>
         <source>best signal %1 dB-Hz</source>
         <translation>bestes Signal %1 dB-Hz</translation>
     </message>
@@ -1882,7 +1882,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Seit %1 kein NMEA vom Datenport</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1, none heard</source>
         <translation>%1, keiner zu hören</translation>
     </message>
@@ -1917,22 +1917,22 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Signale zu schwach</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 for %2 (%3; %4): a fix needs 4 at %5 dB-Hz or more; go where more of the sky is open</source>
         <translation>%1 seit %2 (%3; %4): Eine Position braucht 4 mit %5 dB-Hz oder mehr; gehen Sie dorthin, wo mehr Himmel frei ist</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Only %1 usable signal</source>
         <translation>Nur %1 brauchbares Signal</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Only %1 usable signals</source>
         <translation>Nur %1 brauchbare Signale</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 usable signal</source>
         <translation>%1 brauchbares Signal</translation>
     </message>
@@ -1962,7 +1962,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>Position seit %1 verloren (%2): %3</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>something blocks the view of the sky (indoors, a tunnel, tall buildings)</source>
         <translation>etwas versperrt die Sicht zum Himmel (in Gebäuden, ein Tunnel, hohe Häuser)</translation>
     </message>
@@ -1992,12 +1992,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>das Modem hatte auf AT_OGPS=1 mit %1 geantwortet</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>no satellites were in view</source>
         <translation>es waren keine Satelliten sichtbar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no signal was heard</source>
         <translation>es war kein Signal zu hören</translation>
     </message>
@@ -2012,7 +2012,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>nur %1 Signal war brauchbar</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>only %1 signals were usable</source>
         <translation>nur %1 Signale waren brauchbar</translation>
     </message>
@@ -2022,7 +2022,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>der Empfänger sammelte noch Bahndaten</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 satellite</source>
         <translation>%1 Satellit</translation>
     </message>
@@ -2037,12 +2037,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>HDOP %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The modem answered %1 to AT_OGPS=1</source>
         <translation>Das Modem hat auf AT_OGPS=1 mit %1 geantwortet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Fix after %1</source>
         <translation>Position nach %1</translation>
     </message>
@@ -2072,19 +2072,19 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>%1 lang aufgezeichnet</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Stopped after %1 without a fix</source>
         <translation>Nach %1 ohne Position angehalten</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The data port went away</source>
         <translation>Der Datenport ist verschwunden</translation>
     </message>
     <message>
         <location line="-2"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The control port went away</source>
         <translation>Der Steuerport ist verschwunden</translation>
     </message>
@@ -2198,7 +2198,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     </message>
     <message>
         <location line="+18"/>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
@@ -2213,7 +2213,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>NMEA-Dateien (*.nmea)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Saved 1 line to %1</source>
         <translation>1 Zeile in %1 gespeichert</translation>
     </message>
@@ -2226,7 +2226,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>TerminalStatus</name>
     <message>
-        <location filename="../cli/TerminalStatus.cpp" line="+14"/>
+        <location filename="../cli/TerminalStatus.cpp" line="+15"/>
         <source>: see the dialogue above</source>
         <translation>: siehe den Dialog oben</translation>
     </message>
@@ -2236,27 +2236,27 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>: mit --verbose ist der Dialog zu sehen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>: reconnect the modem, then run the command again</source>
         <translation>: schließen Sie das Modem wieder an und führen Sie den Befehl erneut aus</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>: find them with --probe-ports, then name them with --control-port and --data-port</source>
         <translation>: finden Sie sie mit --probe-ports und nennen Sie sie dann mit --control-port und --data-port</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>: wrong port, or are the two swapped? Find them with --probe-ports</source>
         <translation>: falscher Port, oder sind die beiden vertauscht? Finden Sie sie mit --probe-ports</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>; if --assisted does not shorten it, check --apn and --supl-server</source>
         <translation>; wenn --assisted sie nicht verkürzt, prüfen Sie --apn und --supl-server</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>; --assisted shortens it</source>
         <translation>; --assisted verkürzt sie</translation>
     </message>
@@ -2264,7 +2264,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>ToolbarKeys</name>
     <message>
-        <location filename="../window/ToolbarKeys.cpp" line="+26"/>
+        <location filename="../window/ToolbarKeys.cpp" line="+27"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -2281,7 +2281,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation type="vanished">Das Modem ist zurück: Die Aufzeichnung geht weiter.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The modem is back; its receiver is being switched on again.</source>
         <translation>Das Modem ist zurück; sein Empfänger wird wieder eingeschaltet.</translation>
     </message>
@@ -2296,12 +2296,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>NMEA wird auf %1 bereitgestellt.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Could not write the fix to standard output: %1.</source>
         <translation>Die Position ließ sich nicht auf die Standardausgabe schreiben: %1.</translation>
     </message>
@@ -2314,12 +2314,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../window/WindowProgram.cpp" line="+32"/>
+        <location filename="../window/WindowProgram.cpp" line="+33"/>
         <source>serving NMEA on %1.</source>
         <translation>NMEA wird auf %1 bereitgestellt.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2332,37 +2332,37 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>: siehe das Debug-Protokoll</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>: reconnect the modem, then press Start</source>
         <translation>: schließen Sie das Modem wieder an und drücken Sie dann Start</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source> (until %1); Stop gives up</source>
         <translation> (bis %1); Stopp gibt auf</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>: swapped or wrong? Press Stop, then use the Modem ports button</source>
         <translation>: vertauscht oder falsch? Drücken Sie Stopp und verwenden Sie dann die Schaltfläche „Modem-Ports“</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>: wrong port, or are the two swapped? Press Stop, then use the Modem ports button</source>
         <translation>: falscher Port, oder sind die beiden vertauscht? Drücken Sie Stopp und verwenden Sie dann die Schaltfläche „Modem-Ports“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>: if the modem was reset, press Stop, then Start</source>
         <translation>: wenn das Modem zurückgesetzt wurde, drücken Sie Stopp und dann Start</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>; if Assisted GPS does not shorten it, check the APN and the SUPL server</source>
         <translation>; wenn assistiertes GPS sie nicht verkürzt, prüfen Sie den APN und den SUPL-Server</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>; Assisted GPS shortens it</source>
         <translation>; assistiertes GPS verkürzt sie</translation>
     </message>
@@ -2372,12 +2372,12 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
         <translation>; wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>; Assisted GPS shortens the next search</source>
         <translation>; assistiertes GPS verkürzt die nächste Suche</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> · the GPS data fields show $GP fixes only</source>
         <translation> · die Felder „GPS-Daten“ zeigen nur $GP-Positionen</translation>
     </message>
@@ -2385,17 +2385,17 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+58"/>
+        <location filename="../main.cpp" line="+59"/>
         <source>there is no display here (DISPLAY and WAYLAND_DISPLAY are not set), so the window cannot open.</source>
         <translation>Hier gibt es keine Anzeige (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt), daher kann sich das Fenster nicht öffnen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Without a window, &quot;%1 --locate&quot; prints one fix and &quot;%1 --track&quot; follows the position; &quot;%1 --help&quot; lists their options.</source>
         <translation>Ohne Fenster gibt „%1 --locate“ eine Position aus und „%1 --track“ verfolgt die Position; „%1 --help“ listet ihre Optionen auf.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>For the window, run it from a desktop session, or with &quot;ssh -X&quot;.</source>
         <translation>Für das Fenster starten Sie es aus einer Desktop-Sitzung oder mit „ssh -X“.</translation>
     </message>

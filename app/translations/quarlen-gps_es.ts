@@ -4,17 +4,17 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../cli/CommandLine.cpp" line="+33"/>
+        <location filename="../cli/CommandLine.cpp" line="+35"/>
         <source>default here: %1, chosen with Modem ports in the window</source>
         <translation>predeterminado aquí: %1, elegido con «Puertos del módem» en la ventana</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>default here: %1; Modem ports in the window changes it</source>
         <translation>predeterminado aquí: %1; «Puertos del módem» en la ventana lo cambia</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Shows these options and exits.</source>
         <translation>Muestra estas opciones y termina.</translation>
     </message>
@@ -29,102 +29,102 @@
         <translation>Dispositivo serie del puerto de órdenes AT del módem (%1).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Serial device on which the modem sends NMEA (%1).</source>
         <translation>Dispositivo serie por el que el módem envía NMEA (%1).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Lists this machine&apos;s serial devices, with their USB names and stable links, and exits. Opens none of them.</source>
         <translation>Lista los dispositivos serie de esta máquina, con sus nombres USB y enlaces estables, y termina. No abre ninguno.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Finds the modem&apos;s control and data ports: sends &quot;ATI&quot; to each device named (default: every USB serial device), one at a time, listens for NMEA, and prints the options to use. Sends no GPS command. Exit status 1 when no device answered AT commands.</source>
         <translation>Encuentra los puertos de control y de datos del módem: envía &quot;ATI&quot; a cada dispositivo indicado (por defecto, a cada dispositivo serie USB), de uno en uno, escucha si llega NMEA e imprime las opciones que hay que usar. No envía ninguna orden GPS. Estado de salida 1 si ningún dispositivo respondió a órdenes AT.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Switches the receiver on without a window, prints the first fix on standard output, switches the receiver off and exits. Exit status: 0 fix printed, 1 no fix within the time-out, 2 usage error, 3 a port could not be opened, 4 the modem went away, 5 the fix could not be written, 130/143 interrupted.</source>
         <translation>Enciende el receptor sin ventana, imprime la primera posición en la salida estándar, apaga el receptor y termina. Estado de salida: 0 posición impresa, 1 ninguna posición dentro del tiempo límite, 2 error de uso, 3 no se pudo abrir un puerto, 4 el módem desapareció, 5 no se pudo escribir la posición, 130/143 interrumpido.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>With --locate, --track or --receiver on: assisted GPS, with --apn and --supl-server (standalone otherwise).</source>
         <translation>Con --locate, --track o --receiver on: GPS asistido, con --apn y --supl-server (autónomo en otro caso).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>With --assisted: the APN of the packet-data connection (default %1).</source>
         <translation>Con --assisted: el APN de la conexión de datos por paquetes (por defecto %1).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>With --assisted: the SUPL location server (default %1).</source>
         <translation>Con --assisted: el servidor de localización SUPL (por defecto %1).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>With --locate: give up after this many seconds without a fix (default 600). With --track: stop after this many seconds in all (default: run until stopped).</source>
         <translation>Con --locate: abandona tras estos segundos sin posición (por defecto 600). Con --track: se detiene tras estos segundos en total (por defecto: sigue hasta que se detenga).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>With --locate or --track: &quot;text&quot; prints &quot;latitude longitude altitude&quot; (the default), &quot;json&quot; one JSON object with every field of the fix.</source>
         <translation>Con --locate o --track: &quot;text&quot; imprime &quot;latitud longitud altitud&quot; (por defecto), &quot;json&quot; un objeto JSON con todos los campos de la posición.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>With --locate, --track or --receiver: shows the dialogue with the modem on standard error (&quot;&gt; &quot; commands, &quot;&lt; &quot; answers, &quot;nmea &quot; data, &quot;# &quot; the program&apos;s own lines).</source>
         <translation>Con --locate, --track o --receiver: muestra el diálogo con el módem en la salida de error estándar (&quot;&gt; &quot; órdenes, &quot;&lt; &quot; respuestas, &quot;nmea &quot; datos, &quot;# &quot; las líneas propias del programa).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Like --locate, but the receiver stays on and every fix is printed as it arrives, one line each (JSON adds &quot;utc&quot;, and &quot;speed&quot; and &quot;course&quot; when the receiver sends them). Ends after --count fixes, after --timeout seconds, or on SIGINT, SIGTERM or SIGHUP; &quot;AT_OGPS=0&quot; goes out first in every case. Exit status: 0 stopped by a signal or after fixes, 1 no fix at all, 2 usage error (also a port in use for --serve-nmea), 3 a port could not be opened, 4 the modem went away and did not come back.</source>
         <translation>Como --locate, pero el receptor sigue encendido y cada posición se imprime al llegar, una línea cada una (JSON añade &quot;utc&quot;, y &quot;speed&quot; y &quot;course&quot; cuando el receptor los envía). Termina tras --count posiciones, tras --timeout segundos o con SIGINT, SIGTERM o SIGHUP; en todos los casos sale primero &quot;AT_OGPS=0&quot;. Estado de salida: 0 detenido por una señal o tras las posiciones, 1 ninguna posición, 2 error de uso (también un puerto ocupado para --serve-nmea), 3 no se pudo abrir un puerto, 4 el módem desapareció y no volvió.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>With --track: stop after this many fixes.</source>
         <translation>Con --track: se detiene tras este número de posiciones.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Switches the receiver on (what Start sends: standalone, or --assisted) or off (what Stop sends) and exits, for a program such as gpsd that reads the data port itself. Opens only the control port and waits at most 3 seconds for the modem&apos;s answer. Exit status: 0 the modem answered OK, 1 it refused or did not answer, 2, 3 and 4 as --locate.</source>
         <translation>Enciende el receptor (lo que envía Iniciar: autónomo, o --assisted) o lo apaga (lo que envía Detener) y termina, para un programa como gpsd que lee el puerto de datos por su cuenta. Solo abre el puerto de control y espera como mucho 3 segundos la respuesta del módem. Estado de salida: 0 el módem respondió OK, 1 se negó o no respondió, 2, 3 y 4 como --locate.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>With --track or the window: serves every NMEA sentence of the data port to TCP clients on [HOST:]PORT (HOST 127.0.0.1 unless given; 0.0.0.0 or [::] for every interface), e.g. %1 for &quot;gpsd -N tcp://127.0.0.1:%1&quot;; or to clients of the Unix socket file PATH (mode 0660), e.g. unix:/run/quarlen-gps/nmea.sock for GeoClue. Give it twice for both.</source>
         <translation>Con --track o la ventana: sirve cada frase NMEA del puerto de datos a clientes TCP en [HOST:]PORT (HOST 127.0.0.1 si no se indica; 0.0.0.0 o [::] para todas las interfaces), p. ej. %1 para &quot;gpsd -N tcp://127.0.0.1:%1&quot;; o a clientes del archivo de socket Unix PATH (modo 0660), p. ej. unix:/run/quarlen-gps/nmea.sock para GeoClue. Indíquelo dos veces para ambos.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>With --serve-nmea unix:PATH: gives the socket file to GROUP, e.g. geoclue, so that its members may read it.</source>
         <translation>Con --serve-nmea unix:PATH: entrega el archivo de socket al grupo GROUP, p. ej. geoclue, para que sus miembros puedan leerlo.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>With --serve-nmea: serves at most N clients at once (default %1); the next one is closed at once.</source>
         <translation>Con --serve-nmea: atiende como mucho N clientes a la vez (por defecto %1); el siguiente se cierra de inmediato.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>With --track or the window: appends every NMEA sentence to FILE, one a line with CR LF. FILE must be a regular file (or a new name): a FIFO or a device is refused; for a program that reads the sentences as they come, use --serve-nmea.</source>
         <translation>Con --track o la ventana: añade cada frase NMEA a FILE, una por línea con CR LF. FILE debe ser un archivo normal (o un nombre nuevo): se rechaza una FIFO o un dispositivo; para un programa que lea las frases según llegan, use --serve-nmea.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>With --track or the window: writes every fix to FILE as a GPX 1.1 track, readable at every moment; a new segment after the modem came back. FILE must be a regular file or a new name (through a symbolic link, the file it names); a device or a FIFO is refused.</source>
         <translation>Con --track o la ventana: escribe cada posición en FILE como una pista GPX 1.1, legible en todo momento; un segmento nuevo cuando el módem ha vuelto. FILE debe ser un archivo normal o un nombre nuevo (a través de un enlace simbólico, el archivo al que apunta); se rechaza un dispositivo o una FIFO.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>With --track or the window&apos;s tracking: how long to wait for a modem that went away (a USB reset) to come back, in seconds (default 300; 0: a lost modem ends tracking).</source>
         <translation>Con --track o el seguimiento de la ventana: cuánto esperar a que vuelva un módem que desapareció (un reinicio USB), en segundos (por defecto 300; 0: un módem perdido termina el seguimiento).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>With --track or the window: publishes every fix to an MQTT broker as OwnTracks JSON (QoS 1, the last one retained), mqtt://[USER@]HOST[:PORT][/TOPIC] or mqtts://... for TLS; the topic is owntracks/USER/HOSTNAME unless given. Fixes wait in an outbox on disk until the broker has them.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,24 +134,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>With --publish: the password of USER, the first line of FILE, which only its owner may read (chmod 600). Under systemd, $CREDENTIALS_DIRECTORY/mqtt-password is read when this is not given.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+4"/>
-        <location line="+7"/>
+        <location line="+5"/>
+        <location line="+8"/>
         <source>file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-10"/>
         <source>With --publish mqtts://: the certificate authority (PEM) that signed the broker&apos;s certificate (default: the system&apos;s).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>With --publish mqtt://: lets the password go unencrypted to a broker that is not on this machine.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -161,7 +161,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>With --publish: at most N points wait in the outbox (default %1, a week at one fix a second); when it is full, every second one of the oldest is dropped.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -171,84 +171,84 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Finds where you are with the GPS receiver of a 3G modem.</source>
         <translation>Averigua dónde está usted con el receptor GPS de un módem 3G.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>With --probe-ports: a device to probe.</source>
         <translation>Con --probe-ports: un dispositivo que sondear.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>--%1 needs a device name, such as /dev/ttyUSB2.</source>
         <translation>--%1 necesita un nombre de dispositivo, como /dev/ttyUSB2.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>%1 cannot be used together.</source>
         <translation>%1 no se pueden usar juntas.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> and </source>
         <translation> y </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>--count has no use without --track.</source>
         <translation>--count no sirve sin --track.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+13"/>
+        <location line="+7"/>
+        <location line="+17"/>
         <source>--%1 has no use with %2.</source>
         <translation>--%1 no sirve con %2.</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-7"/>
         <source>--%1 has no use without --locate.</source>
         <translation>--%1 no sirve sin --locate.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+148"/>
+        <location line="+14"/>
+        <location line="+184"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-163"/>
         <source>--count takes a number of fixes from 1 on, not &apos;%1&apos;.</source>
         <translation>--count espera un número de posiciones a partir de 1, no «%1».</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>--%1 has no use with --receiver.</source>
         <translation>--%1 no sirve con --receiver.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--receiver takes on or off, not &apos;%1&apos;.</source>
         <translation>--receiver espera on u off, no «%1».</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--assisted has no use with --receiver off.</source>
         <translation>--assisted no sirve con --receiver off.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>--serve-nmea takes one TCP address and one unix:PATH at most; %1 and %2 are of the same kind.</source>
         <translation>--serve-nmea admite como mucho una dirección TCP y un unix:PATH; %1 y %2 son del mismo tipo.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>--serve-nmea: unix: needs the path of the socket file, such as unix:/run/quarlen-gps/nmea.sock.</source>
         <translation>--serve-nmea: unix: necesita la ruta del archivo de socket, como unix:/run/quarlen-gps/nmea.sock.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>--serve-nmea: %1</source>
         <translation>--serve-nmea: %1</translation>
     </message>
@@ -258,38 +258,38 @@
         <translation>--serve-group no sirve sin --serve-nmea unix:PATH.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>--serve-group takes the name of a group, such as geoclue.</source>
         <translation>--serve-group espera el nombre de un grupo, como geoclue.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>--serve-clients has no use without --serve-nmea.</source>
         <translation>--serve-clients no sirve sin --serve-nmea.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>--serve-clients takes a number of clients from 1 on, not &apos;%1&apos;.</source>
         <translation>--serve-clients espera un número de clientes a partir de 1, no «%1».</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+49"/>
+        <location line="+11"/>
+        <location line="+61"/>
         <source>--%1 takes a file name.</source>
         <translation>--%1 espera un nombre de archivo.</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-47"/>
         <source>%1 and %2 name the same file.</source>
         <translation>%1 y %2 nombran el mismo archivo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>--reconnect-wait takes a number of seconds from 0 on (0 turns the wait off), not &apos;%1&apos;.</source>
         <translation>--reconnect-wait espera un número de segundos a partir de 0 (0 desactiva la espera), no «%1».</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+19"/>
         <source>--%1 has no use without --publish.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -304,42 +304,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>--mqtt-insecure has no use with mqtts://, which encrypts the password.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--outbox-limit takes a number of points from 10 on, not &apos;%1&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>--timeout takes a number of seconds above 0 (at most %1), not &apos;%2&apos;.</source>
         <translation>--timeout espera un número de segundos mayor que 0 (como mucho %1), no «%2».</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+15"/>
         <source>--format takes text or json, not &apos;%1&apos;.</source>
         <translation>--format espera text o json, no «%1».</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>--%1 has no use without --assisted.</source>
         <translation>--%1 no sirve sin --assisted.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>%1 is empty: Assisted GPS needs it.</source>
         <translation>%1 está vacío: el GPS asistido lo necesita.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 may only hold printable ASCII characters without double quotes or backslashes.</source>
         <translation>%1 solo puede contener caracteres ASCII imprimibles sin comillas dobles ni barras invertidas.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Try &quot;%1 --help&quot; for the options.</source>
         <translation>Pruebe &quot;%1 --help&quot; para ver las opciones.</translation>
     </message>
@@ -347,14 +347,14 @@
 <context>
     <name>ErrorBox</name>
     <message>
-        <location filename="../window/ErrorBox.cpp" line="+24"/>
+        <location filename="../window/ErrorBox.cpp" line="+25"/>
         <source>
 Choose the modem&apos;s ports with the Modem ports button.</source>
         <translation>
 Elija los puertos del módem con el botón «Puertos del módem».</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Unexpected error</source>
         <translation>Error inesperado</translation>
     </message>
@@ -362,7 +362,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>FixFields</name>
     <message>
-        <location filename="../window/FixFields.cpp" line="+87"/>
+        <location filename="../window/FixFields.cpp" line="+89"/>
         <source>Found at %1, before this session</source>
         <translation>Encontrada a las %1, antes de esta sesión</translation>
     </message>
@@ -372,7 +372,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>Encontrada a las %1, antes de la última sesión</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Found on %1 at %2, before this session</source>
         <translation>Encontrada el %1 a las %2, antes de esta sesión</translation>
     </message>
@@ -385,7 +385,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>GpsSession</name>
     <message>
-        <location filename="../../modem/session/GpsSession.cpp" line="+69"/>
+        <location filename="../../modem/session/GpsSession.cpp" line="+70"/>
         <source>The APN field is empty: Assisted GPS needs it</source>
         <translation>El campo APN está vacío: el GPS asistido lo necesita</translation>
     </message>
@@ -395,7 +395,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>El APN solo puede contener caracteres ASCII imprimibles sin comillas dobles ni barras invertidas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>The SUPL server field is empty: Assisted GPS needs it</source>
         <translation>El campo del servidor SUPL está vacío: el GPS asistido lo necesita</translation>
     </message>
@@ -408,7 +408,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>GpxTrackWriter</name>
     <message>
-        <location filename="../../position/share/GpxTrackWriter.cpp" line="+402"/>
+        <location filename="../../position/share/GpxTrackWriter.cpp" line="+414"/>
         <source>The GPX track &quot;%1&quot; could not be synced to disk: %2. It is still written, but a power cut or a crash of the system may lose its latest points; check the disk.</source>
         <translation>La pista GPX «%1» no se pudo sincronizar con el disco: %2. Se sigue escribiendo, pero un corte de corriente o un fallo del sistema puede perder sus últimos puntos; revise el disco.</translation>
     </message>
@@ -416,7 +416,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>LocateCommand</name>
     <message>
-        <location filename="../cli/LocateCommand.cpp" line="+35"/>
+        <location filename="../cli/LocateCommand.cpp" line="+36"/>
         <source>1 second</source>
         <translation>1 segundo</translation>
     </message>
@@ -426,7 +426,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>%1 segundos</translation>
     </message>
     <message>
-        <location line="+159"/>
+        <location line="+161"/>
         <source>The modem answered %1 to &quot;AT_OGPS=1&quot;: the receiver may not have switched on. Waiting for a fix all the same.</source>
         <translation>El módem respondió %1 a &quot;AT_OGPS=1&quot;: puede que el receptor no se haya encendido. Se espera una posición de todos modos.</translation>
     </message>
@@ -471,7 +471,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>su lector no tomó nada durante %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source> &quot;%1 --receiver off --control-port %2&quot; tries again.</source>
         <translation> &quot;%1 --receiver off --control-port %2&quot; lo vuelve a intentar.</translation>
     </message>
@@ -481,12 +481,12 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>El módem respondió %1 a &quot;AT_OGPS=0&quot;: puede que el receptor siga encendido.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The modem did not answer &quot;AT_OGPS=0&quot; within %1: the receiver may still be on.</source>
         <translation>El módem no respondió a &quot;AT_OGPS=0&quot; en %1: puede que el receptor siga encendido.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The modem takes no bytes, so &quot;AT_OGPS=0&quot; did not reach it: the receiver may still be on. Unplug the modem and plug it in again to reset it.</source>
         <translation>El módem no acepta bytes, así que &quot;AT_OGPS=0&quot; no le llegó: puede que el receptor siga encendido. Desconecte el módem y vuelva a conectarlo para reiniciarlo.</translation>
     </message>
@@ -499,7 +499,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>LogExport</name>
     <message>
-        <location filename="../../position/log/LogExport.cpp" line="+29"/>
+        <location filename="../../position/log/LogExport.cpp" line="+30"/>
         <source>No temporary file could be made in its folder, so the file was written in place and holds only what was written before the error.</source>
         <translation>No se pudo crear un archivo temporal en su carpeta, así que el archivo se escribió directamente y solo contiene lo escrito antes del error.</translation>
     </message>
@@ -507,12 +507,12 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>LogPane</name>
     <message>
-        <location filename="../window/LogPane.cpp" line="+574"/>
+        <location filename="../window/LogPane.cpp" line="+579"/>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Select All</source>
         <translation>Seleccionar todo</translation>
     </message>
@@ -520,17 +520,17 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>MqttClient</name>
     <message>
-        <location filename="../../position/publish/MqttClient.cpp" line="+51"/>
+        <location filename="../../position/publish/MqttClient.cpp" line="+53"/>
         <source>the broker at %1:%2 did not answer within %3 seconds</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+70"/>
         <source>the host name %1 is not known: check the address in --publish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>could not look up %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -540,27 +540,27 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>could not set up TLS (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>could not connect to %1:%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>the certificate of %1 did not verify against the system&apos;s certificate authorities or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>the certificate of %1 did not verify against %2 or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>the TLS connection to %1:%2 failed (%3): is it a TLS port?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -580,12 +580,12 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>the connection to %1:%2 failed (%3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>the broker at %1 refused the connection (%2)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -595,7 +595,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>the broker at %1 refused the user name %2 or its password: check them (--publish, --mqtt-password-file)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -608,17 +608,17 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>Otra copia de este programa lo tiene abierto (proceso %1, &quot;quarlen-gps %2&quot;, que funciona sin ventana): déjela terminar, o deténgala con Ctrl+C en su terminal (o con &quot;kill %1&quot;).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Another copy of this program holds it (process %1): close that window first.</source>
         <translation>Otra copia de este programa lo tiene abierto (proceso %1): cierre primero esa ventana.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
         <source>This machine shows no serial devices at all: is the modem plugged in? &quot;quarlen-gps --list-ports&quot; says what to check.</source>
         <translation>Esta máquina no muestra ningún dispositivo serie: ¿está conectado el módem? &quot;quarlen-gps --list-ports&quot; dice qué comprobar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>, </source>
         <translation>, </translation>
     </message>
@@ -628,12 +628,12 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>Dispositivos serie de esta máquina: %1 y %L2 más; &quot;quarlen-gps --list-ports&quot; los muestra todos.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Serial devices on this machine: %1; &quot;quarlen-gps --list-ports&quot; shows them all.</source>
         <translation>Dispositivos serie de esta máquina: %1; &quot;quarlen-gps --list-ports&quot; los muestra todos.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Process %1</source>
         <translation>El proceso %1</translation>
     </message>
@@ -648,22 +648,22 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>Este programa ya lo tiene abierto (proceso %1): el puerto de control y el de datos deben ser dos dispositivos distintos.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>%1 holds it. Tell ModemManager to leave the modem alone: a udev rule setting ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; for the modem&apos;s vendor and product ids, or ENV{ID_MM_PORT_IGNORE}=&quot;1&quot; for its GPS ports only when ModemManager should keep its mobile data connection (see &quot;When it does not work&quot; in the README), or &quot;sudo systemctl stop ModemManager&quot; for now.</source>
         <translation>%1 lo tiene abierto. Indique a ModemManager que deje en paz el módem: una regla de udev que fije ENV{ID_MM_DEVICE_IGNORE}=&quot;1&quot; para los identificadores de fabricante y producto del módem, o ENV{ID_MM_PORT_IGNORE}=&quot;1&quot; solo para sus puertos GPS si ModemManager debe conservar su conexión de datos móviles (vea &quot;When it does not work&quot; en el README), o &quot;sudo systemctl stop ModemManager&quot; por ahora.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>%1, the braille display driver, holds it. Without a braille display, &quot;sudo systemctl stop brltty&quot; frees it (removing the brltty package does so for good).</source>
         <translation>%1, el controlador de líneas braille, lo tiene abierto. Sin una línea braille, &quot;sudo systemctl stop brltty&quot; lo libera (desinstalar el paquete brltty lo hace para siempre).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>%1 holds it: close that program first (or end it with &quot;kill %2&quot;).</source>
         <translation>%1 lo tiene abierto: cierre primero ese programa (o termínelo con &quot;kill %2&quot;).</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+152"/>
         <source>This is the modem&apos;s control port.</source>
         <translation>Es el puerto de control del módem.</translation>
     </message>
@@ -678,28 +678,28 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>El sistema dice: %1.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Name the modem&apos;s serial device, for example /dev/ttyUSB2; &quot;quarlen-gps --list-ports&quot; lists them.</source>
         <translation>Indique el dispositivo serie del módem, por ejemplo /dev/ttyUSB2; &quot;quarlen-gps --list-ports&quot; los lista.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+71"/>
+        <location line="+6"/>
+        <location line="+90"/>
         <source>No device name was given.</source>
         <translation>No se indicó ningún nombre de dispositivo.</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-85"/>
         <source>The device does not exist: the modem may be unplugged, or the name may be wrong. </source>
         <translation>El dispositivo no existe: puede que el módem esté desconectado o que el nombre sea incorrecto. </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>The device file exists, but no hardware answers behind it: the modem may be unplugged, or the name may be wrong. </source>
         <translation>El archivo de dispositivo existe, pero ningún hardware responde detrás: puede que el módem esté desconectado o que el nombre sea incorrecto. </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>It is a folder, not a serial device.</source>
         <translation>Es una carpeta, no un dispositivo serie.</translation>
     </message>
@@ -709,17 +709,17 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>Es un archivo normal, no un dispositivo serie.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>It is not a serial device.</source>
         <translation>No es un dispositivo serie.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Your user may not open this device. Add your user to the %1 group (%2), then log out and in again.</source>
         <translation>Su usuario no puede abrir este dispositivo. Añada su usuario al grupo %1 (%2) y después cierre la sesión y vuelva a entrar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>It is in use.</source>
         <translation>Está en uso.</translation>
     </message>
@@ -729,17 +729,17 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>Otro programa lo tiene abierto: un gestor de módems, un controlador de líneas braille, un terminal u otra copia de este programa; %1 lo nombra. Cierre ese programa y vuelva a intentarlo; &quot;Using a real modem&quot; en el README explica cómo mantener ModemManager lejos del módem.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>It is locked by a program that has ended.</source>
         <translation>Está bloqueado por un programa que ya terminó.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Its lock file %1 was left behind, and this user may not remove it; %2 frees the device.</source>
         <translation>Su archivo de bloqueo %1 quedó atrás y este usuario no puede borrarlo; %2 libera el dispositivo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&quot;quarlen-gps --list-ports&quot; lists this machine&apos;s serial devices.</source>
         <translation>&quot;quarlen-gps --list-ports&quot; lista los dispositivos serie de esta máquina.</translation>
     </message>
@@ -747,7 +747,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>Outbox</name>
     <message>
-        <location filename="../../position/publish/Outbox.cpp" line="+62"/>
+        <location filename="../../position/publish/Outbox.cpp" line="+64"/>
         <source>Could not make the folder %1 for the outbox: give another file with --outbox.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,22 +762,22 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
         <source>The outbox %1 is in use by another running quarlen-gps: give each one its own file with --outbox.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Could not open the outbox %1 (%2): move the file away or give another with --outbox.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Could not write a point to the outbox %1 (%2): points are not kept until this is mended (a full disk?).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+70"/>
         <source>Could not thin the full outbox %1 (%2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -790,7 +790,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Could not read the password file %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -800,7 +800,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Others may read or change the password file %1 (mode %2): make it yours alone with &quot;chmod 600 %1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -823,62 +823,62 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
         <translation>Puerto de control:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No port sent NMEA: the receiver is off, so the data port stays silent.</source>
         <translation>Ningún puerto envió NMEA: el receptor está apagado, así que el puerto de datos sigue en silencio.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>It is most likely
 one of the silent ports: %1. Try</source>
         <translation>Lo más probable es que sea
 uno de los puertos en silencio: %1. Pruebe</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Lines that begin with &quot;nmea $&quot; mean it is the right one.</source>
         <translation>Las líneas que empiezan por &quot;nmea $&quot; indican que es el correcto.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Data port:</source>
         <translation>Puerto de datos:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No port answered &quot;ATI&quot;: the control port may be held by another program (see above).</source>
         <translation>Ningún puerto respondió a &quot;ATI&quot;: puede que otro programa tenga abierto el puerto de control (vea arriba).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>No port answered AT commands or sent NMEA. Check that these are the modem&apos;s ports
 (&quot;quarlen-gps --list-ports&quot;), and that no other program holds them.</source>
         <translation>Ningún puerto respondió a órdenes AT ni envió NMEA. Compruebe que son los puertos del módem
 (&quot;quarlen-gps --list-ports&quot;) y que ningún otro programa los tiene abiertos.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>No USB serial devices found: there is nothing to probe.
 A device that is not on USB is probed when named, for example</source>
         <translation>No se encontró ningún dispositivo serie USB: no hay nada que sondear.
 Un dispositivo que no está en USB se sondea si se indica, por ejemplo</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Probing 1 device one at a time: each is sent &quot;ATI&quot;, then listened to for NMEA.
 No GPS command is sent.</source>
         <translation>Sondeando 1 dispositivo: se le envía &quot;ATI&quot; y luego se escucha si llega NMEA.
 No se envía ninguna orden GPS.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Probing %L1 devices one at a time: each is sent &quot;ATI&quot;, then listened to for NMEA.
 No GPS command is sent.</source>
         <translation>Sondeando %L1 dispositivos de uno en uno: a cada uno se le envía &quot;ATI&quot; y luego se escucha si llega NMEA.
 No se envía ninguna orden GPS.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+22"/>
         <source>A skipped device is probed when named, for example</source>
         <translation>Un dispositivo omitido se sondea si se indica, por ejemplo</translation>
     </message>
@@ -886,7 +886,7 @@ No se envía ninguna orden GPS.</translation>
 <context>
     <name>PortList</name>
     <message>
-        <location filename="../../modem/ports/PortList.cpp" line="+131"/>
+        <location filename="../../modem/ports/PortList.cpp" line="+134"/>
         <source>USB device</source>
         <translation>Dispositivo USB</translation>
     </message>
@@ -896,12 +896,12 @@ No se envía ninguna orden GPS.</translation>
         <translation>número de serie %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>, 1 serial port:</source>
         <translation>, 1 puerto serie:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>, %L1 serial ports:</source>
         <translation>, %L1 puertos serie:</translation>
     </message>
@@ -912,32 +912,32 @@ No se envía ninguna orden GPS.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+40"/>
+        <location line="+43"/>
         <source>not on USB</source>
         <translation>no está en USB</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-41"/>
         <source>port type %1</source>
         <translation>tipo de puerto %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>driver %1</source>
         <translation>controlador %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>a USB serial adapter or board with a single interface</source>
         <translation>un adaptador serie USB o una placa con una sola interfaz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>a CDC ACM device that does not take AT commands (a board or a printer, most likely)</source>
         <translation>un dispositivo CDC ACM que no acepta órdenes AT (seguramente una placa o una impresora)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>its USB interface does not say what it is</source>
         <translation>su interfaz USB no dice qué es</translation>
     </message>
@@ -947,7 +947,7 @@ No se envía ninguna orden GPS.</translation>
         <translation>su interfaz USB es de un tipo que los módems no usan</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+52"/>
         <source>If a modem is plugged in:
   - check the cable, and try another USB socket;
   - run &quot;sudo dmesg&quot; right after plugging it in and look for lines naming
@@ -966,12 +966,12 @@ No se envía ninguna orden GPS.</translation>
 </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>No serial devices found.</source>
         <translation>No se encontró ningún dispositivo serie.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&quot;quarlen-gps --probe-ports&quot; finds which of them is the modem&apos;s control port and which its data port.</source>
         <translation>&quot;quarlen-gps --probe-ports&quot; averigua cuál de ellos es el puerto de control del módem y cuál su puerto de datos.</translation>
     </message>
@@ -979,12 +979,12 @@ No se envía ninguna orden GPS.</translation>
 <context>
     <name>PortProbe</name>
     <message>
-        <location filename="../../modem/ports/PortProbe.cpp" line="+205"/>
+        <location filename="../../modem/ports/PortProbe.cpp" line="+207"/>
         <source>answers AT commands: </source>
         <translation>responde a órdenes AT: </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>sends NMEA: the receiver is on</source>
         <translation>envía NMEA: el receptor está encendido</translation>
     </message>
@@ -994,7 +994,7 @@ No se envía ninguna orden GPS.</translation>
         <translation>en silencio (%L1 bytes que no eran ni una respuesta AT ni NMEA)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>silent</source>
         <translation>en silencio</translation>
     </message>
@@ -1017,14 +1017,14 @@ No se envía ninguna orden GPS.</translation>
 <context>
     <name>PortSettings</name>
     <message>
-        <location filename="../../modem/ports/PortSettings.cpp" line="+44"/>
+        <location filename="../../modem/ports/PortSettings.cpp" line="+45"/>
         <source>The modem ports are set for now, but could not be remembered for the next start: %1 is not a regular file.
 Remove it or put a regular file there.</source>
         <translation>Los puertos del módem valen por ahora, pero no se pudieron recordar para el próximo inicio: %1 no es un archivo normal.
 Bórrelo o ponga ahí un archivo normal.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>The modem ports are set for now, but could not be remembered for the next start: %1 could not be written.
 Check that the folder %2 exists and that your user may write to it.</source>
         <translation>Los puertos del módem valen por ahora, pero no se pudieron recordar para el próximo inicio: no se pudo escribir %1.
@@ -1035,12 +1035,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <name>PortsDialog</name>
     <message>
         <location filename="../window/PortsDialog.cpp" line="+39"/>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>interface %1</source>
         <translation>interfaz %1</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>not on USB</source>
         <translation>no está en USB</translation>
     </message>
@@ -1050,12 +1050,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>, no está en USB</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>driver %1</source>
         <translation>controlador %1</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>Find</source>
         <translation>Buscar</translation>
     </message>
@@ -1065,12 +1065,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Puertos del módem</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Sends &quot;ATI&quot; to the two ports named here and to each USB port that can be a modem&apos;s, one at a time, and listens for NMEA. Other USB serial devices (adapters, boards, printers) are not opened unless named. No GPS command is sent.</source>
         <translation>Envía &quot;ATI&quot; a los dos puertos indicados aquí y a cada puerto USB que pueda ser de un módem, de uno en uno, y escucha si llega NMEA. Los demás dispositivos serie USB (adaptadores, placas, impresoras) no se abren salvo que se indiquen. No se envía ninguna orden GPS.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Not sure which is which? Find asks each port: the control port answers AT commands, the data port sends NMEA while the receiver is on.</source>
         <translation>¿No sabe cuál es cuál? «Buscar» pregunta a cada puerto: el puerto de control responde a órdenes AT y el de datos envía NMEA mientras el receptor está encendido.</translation>
     </message>
@@ -1085,7 +1085,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Puerto de &amp;datos (NMEA):</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+60"/>
         <source>Control port</source>
         <translation>Puerto de control</translation>
     </message>
@@ -1100,7 +1100,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>El puerto de control y el de datos deben ser dos dispositivos distintos: ambos nombran %1.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>There is nothing to ask: no USB serial device is plugged in and no port is named above. Plug in the modem, then open this dialog again.
 
 </source>
@@ -1109,7 +1109,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Asking %1 one at a time: each is sent &quot;ATI&quot;, then listened to for NMEA. No GPS command is sent.</source>
         <translation>Preguntando a %1 de uno en uno: a cada uno se le envía &quot;ATI&quot; y luego se escucha si llega NMEA. No se envía ninguna orden GPS.</translation>
     </message>
@@ -1119,7 +1119,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>1 dispositivo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>%1 devices</source>
         <translation>%1 dispositivos</translation>
     </message>
@@ -1149,7 +1149,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation> Lo más probable es que sea uno de los puertos en silencio: %1. Elija uno, pulse Aceptar y haga clic en Iniciar: si aparece NMEA en el registro de datos, es el correcto.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Found the data port and filled it in. No port answered &quot;ATI&quot;: the control port may be held by another program (see above).</source>
         <translation>Se encontró el puerto de datos y se rellenó. Ningún puerto respondió a &quot;ATI&quot;: puede que otro programa tenga abierto el puerto de control (vea arriba).</translation>
     </message>
@@ -1162,7 +1162,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>PositionActions</name>
     <message>
-        <location filename="../window/PositionActions.cpp" line="+31"/>
+        <location filename="../window/PositionActions.cpp" line="+33"/>
         <source>Open in map</source>
         <translation>Abrir en el mapa</translation>
     </message>
@@ -1257,19 +1257,19 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Muestra la posición en OpenStreetMap en el navegador web</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+97"/>
         <source>The receiver says it used %L1 satellites for this fix (the count in its GGA sentence).</source>
         <translation>El receptor dice que usó %L1 satélites para esta posición (el número de su frase GGA).</translation>
     </message>
     <message>
-        <location line="-49"/>
-        <location line="+54"/>
+        <location line="-50"/>
+        <location line="+58"/>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <location line="+68"/>
+        <location line="-63"/>
+        <location line="+75"/>
         <source>No fix</source>
         <translation>Sin posición</translation>
     </message>
@@ -1279,59 +1279,59 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Posición</translation>
     </message>
     <message>
-        <location line="-70"/>
-        <location line="+72"/>
+        <location line="-77"/>
+        <location line="+79"/>
         <source>, differential</source>
         <translation>, diferencial</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location line="+82"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>%L1 used of %L2 in view</source>
         <translation>%L1 usados, %L2 visibles</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+90"/>
+        <location line="-87"/>
+        <location line="+96"/>
         <source>±%1 m, from the receiver</source>
         <translation>±%1 m, del receptor</translation>
     </message>
     <message>
-        <location line="-90"/>
-        <location line="+92"/>
+        <location line="-95"/>
+        <location line="+98"/>
         <source>±%1 m, estimate</source>
         <translation>±%1 m, estimación</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The receiver&apos;s own estimate of its error (one standard deviation), from its GST sentence.</source>
         <translation>La estimación del propio receptor de su error (una desviación típica), de su frase GST.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>A rough estimate: HDOP %1 × %2 m. The receiver sent no error of its own (GST).</source>
         <translation>Una estimación aproximada: HDOP %1 × %2 m. El receptor no envió un error propio (GST).</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>%1 UTC</source>
         <translation>%1 UTC</translation>
     </message>
     <message>
-        <location line="-124"/>
-        <location line="+130"/>
+        <location line="-136"/>
+        <location line="+145"/>
         <source>%1 %2 UTC</source>
         <translation>%1 %2 UTC</translation>
     </message>
     <message>
-        <location line="-124"/>
-        <location line="+131"/>
+        <location line="-136"/>
+        <location line="+143"/>
         <source>%1 km/h</source>
         <translation>%1 km/h</translation>
     </message>
     <message>
-        <location line="-131"/>
-        <location line="+133"/>
+        <location line="-143"/>
+        <location line="+145"/>
         <source>, course %1°</source>
         <translation>, rumbo %1°</translation>
     </message>
@@ -1341,8 +1341,8 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>hace %L1 s</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+149"/>
+        <location line="-163"/>
+        <location line="+164"/>
         <source>%L1 min %L2 s ago</source>
         <translation>hace %L1 min %L2 s</translation>
     </message>
@@ -1355,22 +1355,22 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; is not an MQTT address: write mqtt://HOST/TOPIC or mqtts://HOST/TOPIC, %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The address in --publish holds a password, which other users could read in the list of processes: put the password in a file that only you may read and give it with --mqtt-password-file.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&quot;%1&quot;: an MQTT address has no &quot;?&quot; or &quot;#&quot; part; a topic may not hold them.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; names no broker: write the host after mqtt://, %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1380,7 +1380,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>&quot;%1&quot; is not a topic to publish to: it may not hold + or #.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1388,22 +1388,22 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>Publisher</name>
     <message>
-        <location filename="../../position/publish/Publisher.cpp" line="+36"/>
+        <location filename="../../position/publish/Publisher.cpp" line="+38"/>
         <source>Connected to the broker at %1:%2; points waiting in the outbox: %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Not connected to the broker: %1. Fixes wait in the outbox and go when it is back.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Publishing: %1. Trying again each minute; fixes wait in the outbox.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>The outbox is full (--outbox-limit %1): every second one of its oldest points was dropped, %2 in all; %3 points wait.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1413,12 +1413,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The password would go unencrypted to %1: use mqtts:// (TLS), or say --mqtt-insecure when the network between is yours.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>--mqtt-ca has no use with mqtt://: write mqtts:// for TLS.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1428,7 +1428,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+69"/>
         <source>Every point that waited has reached the broker (%1 of them).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1438,12 +1438,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Publishing to %1: connecting; points waiting in the outbox: %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Publishing to %1: not connected, %2; points waiting in the outbox: %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1451,42 +1451,42 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>ReceiverCommand</name>
     <message>
-        <location filename="../cli/ReceiverCommand.cpp" line="+48"/>
+        <location filename="../cli/ReceiverCommand.cpp" line="+52"/>
         <source>The modem answered OK: the receiver is on.</source>
         <translation>El módem respondió OK: el receptor está encendido.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The modem answered OK: the receiver is off.</source>
         <translation>El módem respondió OK: el receptor está apagado.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The modem answered %1 to &quot;%2&quot;: the receiver may not be on. Run with --verbose to see the dialogue.</source>
         <translation>El módem respondió %1 a &quot;%2&quot;: puede que el receptor no esté encendido. Ejecute con --verbose para ver el diálogo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The modem answered %1 to &quot;%2&quot;: the receiver may not be off. Run with --verbose to see the dialogue.</source>
         <translation>El módem respondió %1 a &quot;%2&quot;: puede que el receptor no esté apagado. Ejecute con --verbose para ver el diálogo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The modem did not answer &quot;%1&quot; within %L2 seconds on %3: is it the control port? &quot;quarlen-gps --probe-ports&quot; finds it.</source>
         <translation>El módem no respondió a &quot;%1&quot; en %L2 segundos en %3: ¿es el puerto de control? &quot;quarlen-gps --probe-ports&quot; lo encuentra.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>The modem on %1 takes no bytes: &quot;%2&quot; did not reach it, and the receiver may not be on. Unplug the modem and plug it in again.</source>
         <translation>El módem de %1 no acepta bytes: &quot;%2&quot; no le llegó y puede que el receptor no esté encendido. Desconecte el módem y vuelva a conectarlo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The modem on %1 takes no bytes: &quot;%2&quot; did not reach it, and the receiver may not be off. Unplug the modem and plug it in again.</source>
         <translation>El módem de %1 no acepta bytes: &quot;%2&quot; no le llegó y puede que el receptor no esté apagado. Desconecte el módem y vuelva a conectarlo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>The modem&apos;s control port (%1) went away: the device was unplugged or stopped answering.</source>
         <translation>El puerto de control del módem (%1) desapareció: el dispositivo se desconectó o dejó de responder.</translation>
     </message>
@@ -1499,22 +1499,22 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>por ejemplo 10110, 127.0.0.1:10110 o [::1]:10110</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not an address and port: write an IPv6 address in brackets followed by a colon and the port, for example [::1]:10110.</source>
         <translation>«%1» no es una dirección y un puerto: escriba una dirección IPv6 entre corchetes seguida de dos puntos y el puerto, por ejemplo [::1]:10110.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&quot;%1&quot; is not an address and port: write an IPv6 address in brackets, for example [::1]:10110.</source>
         <translation>«%1» no es una dirección y un puerto: escriba una dirección IPv6 entre corchetes, por ejemplo [::1]:10110.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>&quot;%1&quot; is not a port number. Give a port from 1 to 65535, %2.</source>
         <translation>«%1» no es un número de puerto. Indique un puerto de 1 a 65535, %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&quot;%1&quot; is not an IP address. Give one of this machine&apos;s addresses, %2.</source>
         <translation>«%1» no es una dirección IP. Indique una de las direcciones de esta máquina, %2.</translation>
     </message>
@@ -1522,7 +1522,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>Sharing</name>
     <message>
-        <location filename="../../position/share/Sharing.cpp" line="+103"/>
+        <location filename="../../position/share/Sharing.cpp" line="+107"/>
         <source>The receiver&apos;s time went from %1 to %2: the track starts a new segment.</source>
         <translation>La hora del receptor pasó de %1 a %2: la pista empieza un segmento nuevo.</translation>
     </message>
@@ -1530,7 +1530,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>SharingLine</name>
     <message>
-        <location filename="../window/SharingLine.cpp" line="+37"/>
+        <location filename="../window/SharingLine.cpp" line="+38"/>
         <source>1 client</source>
         <translation>1 cliente</translation>
     </message>
@@ -1545,7 +1545,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Sirviendo NMEA en %1 a %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>1 point</source>
         <translation>1 punto</translation>
     </message>
@@ -1570,7 +1570,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>1 point waiting</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1580,17 +1580,17 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>GPX track: %1</source>
         <translation>Pista GPX: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>NMEA file: %1</source>
         <translation>Archivo NMEA: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Outbox: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1598,7 +1598,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>SignalBars</name>
     <message>
-        <location filename="../window/SignalBars.cpp" line="+20"/>
+        <location filename="../window/SignalBars.cpp" line="+21"/>
         <source>Signal bars</source>
         <translation>Barras de señal</translation>
     </message>
@@ -1631,7 +1631,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Position not known yet: %1</source>
         <translation>Posición aún desconocida: %1</translation>
     </message>
@@ -1641,7 +1641,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Satélites</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>System</source>
         <translation>Sistema</translation>
     </message>
@@ -1681,12 +1681,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Mostrar:</translation>
     </message>
     <message>
-        <location line="+245"/>
+        <location line="+247"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>Waiting for the receiver to report satellites.</source>
         <translation>Esperando a que el receptor informe de satélites.</translation>
     </message>
@@ -1716,17 +1716,17 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>posición 3D</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>2D fix</source>
         <translation>posición 2D</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>no fix</source>
         <translation>sin posición</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>last seen %1:%2 ago</source>
         <translation>visto por última vez hace %1:%2</translation>
     </message>
@@ -1734,7 +1734,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>SkyHistory</name>
     <message>
-        <location filename="../window/SkyHistory.cpp" line="+114"/>
+        <location filename="../window/SkyHistory.cpp" line="+116"/>
         <source>Satellite history</source>
         <translation>Historial de satélites</translation>
     </message>
@@ -1749,7 +1749,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Últimos %1 segundos: ahora %2 visibles, %3 usados, %4</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>no fix</source>
         <translation>sin posición</translation>
     </message>
@@ -1774,7 +1774,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>diferencial</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+63"/>
         <source>first fix: %1</source>
         <translation>primera posición: %1</translation>
     </message>
@@ -1812,12 +1812,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>S</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>W</source>
         <translation>O</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Sky plot</source>
         <translation>Vista del cielo</translation>
     </message>
@@ -1827,7 +1827,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Ningún satélite informado</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>%1 satellites in view, %2 used</source>
         <translation>%1 satélites visibles, %2 usados</translation>
     </message>
@@ -1850,19 +1850,19 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>esperando datos</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+19"/>
+        <location line="+3"/>
+        <location line="+21"/>
         <source>%1 satellite in view</source>
         <translation>%1 satélite visible</translation>
     </message>
     <message>
-        <location line="-19"/>
-        <location line="+19"/>
+        <location line="-20"/>
+        <location line="+20"/>
         <source>%1 satellites in view</source>
         <translation>%1 satélites visibles</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-18"/>
         <source>best signal %1 dB-Hz</source>
         <translation>mejor señal %1 dB-Hz</translation>
     </message>
@@ -1882,7 +1882,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Ningún NMEA del puerto de datos desde hace %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1, none heard</source>
         <translation>%1, ninguno se oye</translation>
     </message>
@@ -1917,22 +1917,22 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Señales demasiado débiles</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 for %2 (%3; %4): a fix needs 4 at %5 dB-Hz or more; go where more of the sky is open</source>
         <translation>%1 desde hace %2 (%3; %4): una posición necesita 4 con %5 dB-Hz o más; vaya donde se vea más cielo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Only %1 usable signal</source>
         <translation>Solo %1 señal utilizable</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Only %1 usable signals</source>
         <translation>Solo %1 señales utilizables</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 usable signal</source>
         <translation>%1 señal utilizable</translation>
     </message>
@@ -1962,7 +1962,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Posición perdida desde hace %1 (%2): %3</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>something blocks the view of the sky (indoors, a tunnel, tall buildings)</source>
         <translation>algo tapa la vista del cielo (un interior, un túnel, edificios altos)</translation>
     </message>
@@ -1992,12 +1992,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>el módem había respondido %1 a AT_OGPS=1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>no satellites were in view</source>
         <translation>no había satélites visibles</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>no signal was heard</source>
         <translation>no se oía ninguna señal</translation>
     </message>
@@ -2012,7 +2012,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>solo %1 señal era utilizable</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>only %1 signals were usable</source>
         <translation>solo %1 señales eran utilizables</translation>
     </message>
@@ -2022,7 +2022,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>el receptor aún recogía datos de órbita</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>%1 satellite</source>
         <translation>%1 satélite</translation>
     </message>
@@ -2037,12 +2037,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>HDOP %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The modem answered %1 to AT_OGPS=1</source>
         <translation>El módem respondió %1 a AT_OGPS=1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Fix after %1</source>
         <translation>Posición tras %1</translation>
     </message>
@@ -2072,19 +2072,19 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Seguido durante %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Stopped after %1 without a fix</source>
         <translation>Detenido tras %1 sin posición</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The data port went away</source>
         <translation>El puerto de datos desapareció</translation>
     </message>
     <message>
         <location line="-2"/>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The control port went away</source>
         <translation>El puerto de control desapareció</translation>
     </message>
@@ -2198,7 +2198,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     </message>
     <message>
         <location line="+18"/>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
@@ -2213,7 +2213,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Archivos NMEA (*.nmea)</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Saved 1 line to %1</source>
         <translation>Guardada 1 línea en %1</translation>
     </message>
@@ -2226,7 +2226,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>TerminalStatus</name>
     <message>
-        <location filename="../cli/TerminalStatus.cpp" line="+14"/>
+        <location filename="../cli/TerminalStatus.cpp" line="+15"/>
         <source>: see the dialogue above</source>
         <translation>: vea el diálogo de arriba</translation>
     </message>
@@ -2236,27 +2236,27 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>: ejecute con --verbose para ver el diálogo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>: reconnect the modem, then run the command again</source>
         <translation>: vuelva a conectar el módem y ejecute la orden de nuevo</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>: find them with --probe-ports, then name them with --control-port and --data-port</source>
         <translation>: encuéntrelos con --probe-ports e indíquelos después con --control-port y --data-port</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>: wrong port, or are the two swapped? Find them with --probe-ports</source>
         <translation>: ¿puerto equivocado, o están intercambiados? Encuéntrelos con --probe-ports</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>; if --assisted does not shorten it, check --apn and --supl-server</source>
         <translation>; si --assisted no lo acorta, revise --apn y --supl-server</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>; --assisted shortens it</source>
         <translation>; --assisted lo acorta</translation>
     </message>
@@ -2264,7 +2264,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>ToolbarKeys</name>
     <message>
-        <location filename="../window/ToolbarKeys.cpp" line="+26"/>
+        <location filename="../window/ToolbarKeys.cpp" line="+27"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -2281,7 +2281,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation type="vanished">El módem ha vuelto: el seguimiento continúa.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The modem is back; its receiver is being switched on again.</source>
         <translation>El módem ha vuelto; se vuelve a encender su receptor.</translation>
     </message>
@@ -2296,12 +2296,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>Sirviendo NMEA en %1.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Could not write the fix to standard output: %1.</source>
         <translation>No se pudo escribir la posición en la salida estándar: %1.</translation>
     </message>
@@ -2314,12 +2314,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../window/WindowProgram.cpp" line="+32"/>
+        <location filename="../window/WindowProgram.cpp" line="+33"/>
         <source>serving NMEA on %1.</source>
         <translation>sirviendo NMEA en %1.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+21"/>
         <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2332,37 +2332,37 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>: vea el registro de depuración</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>: reconnect the modem, then press Start</source>
         <translation>: vuelva a conectar el módem y pulse Iniciar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source> (until %1); Stop gives up</source>
         <translation> (hasta %1); Detener se rinde</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>: swapped or wrong? Press Stop, then use the Modem ports button</source>
         <translation>: ¿intercambiados o equivocados? Pulse Detener y use el botón «Puertos del módem»</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>: wrong port, or are the two swapped? Press Stop, then use the Modem ports button</source>
         <translation>: ¿puerto equivocado, o están intercambiados? Pulse Detener y use el botón «Puertos del módem»</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>: if the modem was reset, press Stop, then Start</source>
         <translation>: si el módem se reinició, pulse Detener y después Iniciar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>; if Assisted GPS does not shorten it, check the APN and the SUPL server</source>
         <translation>; si el GPS asistido no lo acorta, revise el APN y el servidor SUPL</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>; Assisted GPS shortens it</source>
         <translation>; el GPS asistido lo acorta</translation>
     </message>
@@ -2372,12 +2372,12 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
         <translation>; elija los puertos del módem con el botón «Puertos del módem»</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>; Assisted GPS shortens the next search</source>
         <translation>; el GPS asistido acorta la próxima búsqueda</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source> · the GPS data fields show $GP fixes only</source>
         <translation> · los campos «Datos GPS» solo muestran posiciones $GP</translation>
     </message>
@@ -2385,17 +2385,17 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.cpp" line="+58"/>
+        <location filename="../main.cpp" line="+59"/>
         <source>there is no display here (DISPLAY and WAYLAND_DISPLAY are not set), so the window cannot open.</source>
         <translation>aquí no hay pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas), así que la ventana no puede abrirse.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Without a window, &quot;%1 --locate&quot; prints one fix and &quot;%1 --track&quot; follows the position; &quot;%1 --help&quot; lists their options.</source>
         <translation>Sin ventana, &quot;%1 --locate&quot; imprime una posición y &quot;%1 --track&quot; sigue la posición; &quot;%1 --help&quot; lista sus opciones.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>For the window, run it from a desktop session, or with &quot;ssh -X&quot;.</source>
         <translation>Para la ventana, ejecútelo desde una sesión de escritorio o con &quot;ssh -X&quot;.</translation>
     </message>
