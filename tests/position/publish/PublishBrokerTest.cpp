@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quarlen-gps --track --publish against Debian's Mosquitto broker, run as a
 // user runs it: every fix that the NMEA file shows reaches a subscriber
-// once, in order, through a broker that goes away and a program that is
-// killed; TLS, a wrong authority and a wrong password.
+// once, in order, through a broker that goes away, a program that is
+// killed, a modem that resets and a connection lost while points are on
+// their way; TLS, a wrong authority and a wrong password.
 #include "tests/support/FakeDevice.h"
 #include "tests/support/HeadlessProgram.h"
 #include "tests/support/ModemSimulator.h"
@@ -26,6 +27,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -38,6 +40,9 @@ struct FileFix {
     QString time; // "03:16:16.520"
     double latitude = 0;
     double longitude = 0;
+    double altitude = 0;
+    QString knots;  // the RMC of its cycle: speed over ground, empty when none was given
+    QString course; // and course, degrees true
 };
 
 double Degrees(const QString &value, const QString &hemisphere, int degreeDigits)
@@ -46,16 +51,25 @@ double Degrees(const QString &value, const QString &hemisphere, int degreeDigits
     return hemisphere == "S" || hemisphere == "W" ? -degrees : degrees;
 }
 
+QString TimeOfDay(const QByteArray &hhmmss)
+{
+    const QString t = QString::fromLatin1(hhmmss);
+    return t.mid(0, 2) + ':' + t.mid(2, 2) + ':' + t.mid(4, 5).leftJustified(6, '0');
+}
+
 std::vector<FileFix> FixesIn(const QString &nmeaFile)
 {
     std::vector<FileFix> fixes;
     for (const QByteArray &line : readFile(nmeaFile).split('\n')) {
         const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() >= 9 && f[0].endsWith("RMC") && f[2] == "A" && !fixes.empty()
+            && fixes.back().time == TimeOfDay(f[1])) {
+            fixes.back().knots = QString::fromLatin1(f[7]);
+            fixes.back().course = QString::fromLatin1(f[8]);
+        }
         if (f.size() < 10 || !f[0].endsWith("GGA") || f[6].isEmpty() || f[6] == "0")
             continue;
-        const QString t = QString::fromLatin1(f[1]);
-        fixes.push_back({t.mid(0, 2) + ':' + t.mid(2, 2) + ':' + t.mid(4, 5).leftJustified(6, '0'),
-                         Degrees(f[2], f[3], 2), Degrees(f[4], f[5], 3)});
+        fixes.push_back({TimeOfDay(f[1]), Degrees(f[2], f[3], 2), Degrees(f[4], f[5], 3), f[9].toDouble(), {}, {}});
     }
     return fixes;
 }
@@ -107,6 +121,15 @@ void ExpectEveryFixOnce(const QString &nmeaFile, const QStringList &delivered, c
             EXPECT_EQ(json.value("tst").toInteger(), utc.toSecsSinceEpoch());
             EXPECT_EQ(json.value("tid").toString(), "an");
             EXPECT_TRUE(json.contains("alt") && json.contains("acc")); // vel and cog when an RMC came in the cycle
+            EXPECT_EQ(json.value("alt").toInteger(), std::llround(fix.altitude)) << fix.time.toStdString();
+            if (!fix.knots.isEmpty())
+                EXPECT_EQ(json.value("vel").toInteger(-1), std::llround(fix.knots.toDouble() * 1.852))
+                    << fix.time.toStdString();
+            if (!fix.knots.isEmpty() && fix.course.isEmpty())
+                EXPECT_FALSE(json.contains("cog")) << fix.time.toStdString();
+            else if (!fix.course.isEmpty())
+                EXPECT_EQ(json.value("cog").toInteger(-1), std::llround(fix.course.toDouble()) % 360)
+                    << fix.time.toStdString();
             continue;
         }
         EXPECT_TRUE(mayMiss.count(fix.time)) << "the fix of " << fix.time.toStdString() << " did not arrive";
@@ -124,11 +147,12 @@ struct Tracker {
     QTemporaryDir dir;
     QString outbox = dir.filePath("outbox.sqlite");
     QString nmea = dir.filePath("track.nmea");
-    QStringList arguments(const ModemSimulator &sim, quint16 port) const
+    QStringList arguments(const ModemSimulator &sim, quint16 port) const { return arguments(sim.ports(), port); }
+    QStringList arguments(const QStringList &ports, quint16 port) const
     {
         return QStringList{"--track", "--publish", QString("mqtt://127.0.0.1:%1/%2").arg(port).arg(Topic),
                            "--outbox", outbox, "--nmea", nmea}
-            + sim.ports();
+            + ports;
     }
 };
 
@@ -293,4 +317,50 @@ TEST(Publish, AFullOutboxIsThinnedAndSaid)
     const QJsonObject last = QJsonDocument::fromJson(waiting.last().toUtf8()).object();
     EXPECT_EQ(FixesIn(tracker.nmea).back().time, TimeOfDay(last));
     EXPECT_EQ(track.err().count("Not connected to the broker"), 1) << track.err().toStdString();
+}
+
+// The modem resets in the middle of a track (its ports go and come back):
+// every fix before and after reaches the broker once, in order.
+TEST(Publish, EveryFixArrivesOnceThroughAModemReset)
+{
+    if (!MosquittoBroker::available())
+        GTEST_SKIP() << kNoBroker;
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+    MqttSubscriber subscriber(broker.port(), Topic);
+    ASSERT_TRUE(subscriber.waitSubscribed());
+    Tracker tracker;
+    const QString links = tracker.dir.filePath("dev");
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "0.3", "--reset-after", "1.5", "--reset-for", "1",
+                        "--link-dir", links});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    HeadlessProgram track(tracker.arguments({"--control-port", links + "/control", "--data-port", links + "/data"},
+                                            broker.port())
+                          + QStringList{"--reconnect-wait", "30"});
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains("The modem went away"); }, 20000))
+        << track.err().toStdString();
+    const int beforeReset = FixCount(tracker.nmea);
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains("NMEA comes in again from the modem: tracking goes on."); },
+                          20000))
+        << track.err().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return FixCount(tracker.nmea) >= beforeReset + 5; }, 10000));
+    ::kill(pid_t(track.process.processId()), SIGTERM);
+    EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+    EXPECT_TRUE(Waiting(tracker.outbox).isEmpty()) << Waiting(tracker.outbox).join('\n').toStdString();
+    const int fixes = FixCount(tracker.nmea);
+    EXPECT_TRUE(WaitUntil([&] { return subscriber.payloads().size() >= fixes; }, 5000));
+    subscriber.stop();
+    EXPECT_GE(beforeReset, 3);
+    ExpectEveryFixOnce(tracker.nmea, subscriber.payloads(), {});
+    // The reset shows as a gap of a second or more between two fixes.
+    const QStringList delivered = subscriber.payloads();
+    qint64 longestGapMs = 0;
+    for (int i = 1; i < delivered.size(); ++i) {
+        const auto utc = [&](int at) {
+            return QDateTime::fromString(QJsonDocument::fromJson(delivered[at].toUtf8()).object().value("utc").toString(),
+                                         Qt::ISODateWithMs);
+        };
+        longestGapMs = std::max(longestGapMs, utc(i - 1).msecsTo(utc(i)));
+    }
+    EXPECT_GE(longestGapMs, 1000);
 }
