@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <optional>
 #include <vector>
 #include <sys/stat.h>
 
@@ -170,6 +171,51 @@ void RemoveLocksOf(qint64 pid)
 int FixCount(const QString &nmeaFile)
 {
     return int(FixesIn(nmeaFile).size());
+}
+
+// An MQTT packet: its first byte (type and flags) and what follows its length.
+struct Packet {
+    quint8 header = 0;
+    QByteArray body;
+    int type() const { return header >> 4; }
+    // A PUBLISH at QoS 1: its packet id and payload.
+    quint16 publishId() const
+    {
+        const int topic = (quint8(body[0]) << 8) | quint8(body[1]);
+        return quint16((quint8(body[2 + topic]) << 8) | quint8(body[3 + topic]));
+    }
+    QString publishPayload() const { return QString::fromUtf8(body.mid(4 + ((quint8(body[0]) << 8) | quint8(body[1])))); }
+};
+
+// Takes the first whole packet off `buffer`, if it holds one.
+std::optional<Packet> TakePacket(QByteArray &buffer)
+{
+    int length = 0;
+    int at = 1;
+    for (int shift = 0;; shift += 7, ++at) {
+        if (at >= buffer.size() || at > 4)
+            return std::nullopt;
+        length |= (quint8(buffer[at]) & 0x7f) << shift;
+        if (!(quint8(buffer[at]) & 0x80))
+            break;
+    }
+    if (buffer.size() < at + 1 + length)
+        return std::nullopt;
+    Packet packet{quint8(buffer[0]), buffer.mid(at + 1, length)};
+    buffer.remove(0, at + 1 + length);
+    return packet;
+}
+
+// Passes a connection on to another port, both ways, until either end hangs up.
+void Relay(QTcpSocket *from, quint16 to)
+{
+    auto *broker = new QTcpSocket(from);
+    QObject::connect(from, &QTcpSocket::readyRead, broker, [from, broker] { broker->write(from->readAll()); });
+    QObject::connect(broker, &QTcpSocket::connected, from, [from, broker] { broker->write(from->readAll()); });
+    QObject::connect(broker, &QTcpSocket::readyRead, from, [from, broker] { from->write(broker->readAll()); });
+    QObject::connect(broker, &QTcpSocket::disconnected, from, &QTcpSocket::disconnectFromHost);
+    QObject::connect(from, &QTcpSocket::disconnected, broker, &QTcpSocket::disconnectFromHost);
+    broker->connectToHost(QHostAddress::LocalHost, to);
 }
 
 } // namespace
@@ -363,4 +409,73 @@ TEST(Publish, EveryFixArrivesOnceThroughAModemReset)
         longestGapMs = std::max(longestGapMs, utc(i - 1).msecsTo(utc(i)));
     }
     EXPECT_GE(longestGapMs, 1000);
+}
+
+// The connection is lost while points are on their way: the broker (here a
+// stand-in that speaks just enough MQTT) has acknowledged the first of them
+// and not the others when it hangs up. Those go again, oldest first, once a
+// connection works (the stand-in passes it on to a real broker then); the
+// one acknowledged does not.
+TEST(Publish, PointsNotAcknowledgedGoAgainOldestFirst)
+{
+    if (!MosquittoBroker::available())
+        GTEST_SKIP() << kNoBroker;
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+    MqttSubscriber subscriber(broker.port(), Topic);
+    ASSERT_TRUE(subscriber.waitSubscribed());
+    QTcpServer standIn;
+    ASSERT_TRUE(standIn.listen(QHostAddress::LocalHost, 0));
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "0.3"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    Tracker tracker;
+    HeadlessProgram track(tracker.arguments(sim, standIn.serverPort()));
+
+    ASSERT_TRUE(WaitUntil([&] { return standIn.hasPendingConnections(); })) << track.err().toStdString();
+    QTcpSocket *first = standIn.nextPendingConnection();
+    QByteArray unread;
+    std::vector<Packet> publishes;
+    std::optional<Packet> connect;
+    const auto read = [&] {
+        unread += first->readAll();
+        while (std::optional<Packet> packet = TakePacket(unread)) {
+            if (packet->type() == 1)
+                connect = packet;
+            if (packet->type() == 3)
+                publishes.push_back(*packet);
+        }
+    };
+    ASSERT_TRUE(WaitUntil([&] { read(); return connect.has_value(); }));
+    // Points gather in the outbox until the connection is accepted; then they go at once.
+    ASSERT_TRUE(WaitUntil([&] { return FixCount(tracker.nmea) >= 4; }));
+    first->write(QByteArray::fromHex("20020000")); // CONNACK: accepted
+    ASSERT_TRUE(WaitUntil([&] { read(); return !publishes.empty(); }));
+    const quint16 id = publishes.front().publishId();
+    first->write(QByteArray::fromHex("4002") + char(id >> 8) + char(id & 0xff)); // PUBACK of the first
+    ASSERT_TRUE(WaitUntil([&] { read(); return publishes.size() >= 3; }));
+    first->close(); // without a PUBACK for the others
+    for (const Packet &publish : publishes)
+        EXPECT_EQ(publish.header & 0x06, 0x02) << "QoS 1";
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains("Not connected to the broker"); }))
+        << track.err().toStdString();
+
+    ASSERT_TRUE(WaitUntil([&] { return standIn.hasPendingConnections(); })) << track.err().toStdString();
+    Relay(standIn.nextPendingConnection(), broker.port());
+    ASSERT_TRUE(WaitUntil([&] { return track.err().count("Connected to the broker") == 2; }))
+        << track.err().toStdString();
+    const int atReconnect = FixCount(tracker.nmea);
+    ASSERT_TRUE(WaitUntil([&] { return FixCount(tracker.nmea) >= atReconnect + 3; }));
+    ::kill(pid_t(track.process.processId()), SIGTERM);
+    EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+    EXPECT_TRUE(Waiting(tracker.outbox).isEmpty()) << Waiting(tracker.outbox).join('\n').toStdString();
+    const int fixes = FixCount(tracker.nmea);
+    EXPECT_TRUE(WaitUntil([&] { return 1 + subscriber.payloads().size() >= fixes; }, 5000));
+    subscriber.stop();
+
+    const QStringList relayed = subscriber.payloads();
+    ASSERT_GE(relayed.size(), int(publishes.size()) - 1);
+    for (size_t i = 1; i < publishes.size(); ++i)
+        EXPECT_EQ(relayed[int(i) - 1], publishes[i].publishPayload()) << "the point in flight " << i << " went again";
+    EXPECT_EQ(track.err().count("Not connected to the broker"), 1) << track.err().toStdString();
+    ExpectEveryFixOnce(tracker.nmea, QStringList{publishes.front().publishPayload()} + relayed, {});
 }
