@@ -281,8 +281,14 @@ void MqttClient::handle(int rc)
         m_lastProblem.clear();
     }
     if (rc != MOSQ_ERR_SUCCESS) {
-        lose(errorText(rc),
-             rc == MOSQ_ERR_TLS && m_lastLog.contains(QLatin1String("certificate verify failed")));
+        const QString reason = errorText(rc);
+        const bool userMustMend =
+            rc == MOSQ_ERR_TLS && m_lastLog.contains(QLatin1String("certificate verify failed"));
+        // The broker's acknowledgements read before the loss still count:
+        // those points are not sent again.
+        for (int mid : std::exchange(m_acked, {}))
+            emit published(mid);
+        lose(reason, userMustMend);
         return;
     }
     if (m_connected && !wasLoggedIn)

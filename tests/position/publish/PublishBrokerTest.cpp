@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quarlen-gps --track --publish against Debian's Mosquitto broker, run as a
 // user runs it: every fix that the NMEA file shows reaches a subscriber
-// once, in order, through a broker that goes away and a program that is
-// killed; TLS, a wrong authority and a wrong password.
+// once, in order, through a broker that goes away, a program that is
+// killed, a modem that resets and a connection lost while points are on
+// their way; TLS, a wrong authority and a wrong password.
 #include "tests/support/FakeDevice.h"
 #include "tests/support/HeadlessProgram.h"
 #include "tests/support/ModemSimulator.h"
@@ -26,6 +27,8 @@
 
 #include <cmath>
 #include <csignal>
+#include <optional>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -40,6 +43,9 @@ struct FileFix
     QString time; // "03:16:16.520"
     double latitude = 0;
     double longitude = 0;
+    double altitude = 0;
+    QString knots;  // the RMC of its cycle: speed over ground, empty when none was given
+    QString course; // and course, degrees true
 };
 
 double Degrees(const QString &value, const QString &hemisphere, int degreeDigits)
@@ -49,16 +55,30 @@ double Degrees(const QString &value, const QString &hemisphere, int degreeDigits
     return hemisphere == "S" || hemisphere == "W" ? -degrees : degrees;
 }
 
+QString TimeOfDay(const QByteArray &hhmmss)
+{
+    const QString t = QString::fromLatin1(hhmmss);
+    return t.mid(0, 2) + ':' + t.mid(2, 2) + ':' + t.mid(4, 5).leftJustified(6, '0');
+}
+
 std::vector<FileFix> FixesIn(const QString &nmeaFile)
 {
     std::vector<FileFix> fixes;
     for (const QByteArray &line : readFile(nmeaFile).split('\n')) {
         const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() >= 9 && f[0].endsWith("RMC") && f[2] == "A" && !fixes.empty()
+            && fixes.back().time == TimeOfDay(f[1])) {
+            fixes.back().knots = QString::fromLatin1(f[7]);
+            fixes.back().course = QString::fromLatin1(f[8]);
+        }
         if (f.size() < 10 || !f[0].endsWith("GGA") || f[6].isEmpty() || f[6] == "0")
             continue;
-        const QString t = QString::fromLatin1(f[1]);
-        fixes.push_back({t.mid(0, 2) + ':' + t.mid(2, 2) + ':' + t.mid(4, 5).leftJustified(6, '0'),
-                         Degrees(f[2], f[3], 2), Degrees(f[4], f[5], 3)});
+        fixes.push_back({TimeOfDay(f[1]),
+                         Degrees(f[2], f[3], 2),
+                         Degrees(f[4], f[5], 3),
+                         f[9].toDouble(),
+                         {},
+                         {}});
     }
     return fixes;
 }
@@ -113,6 +133,18 @@ void ExpectEveryFixOnce(const QString &nmeaFile, const QStringList &delivered,
             EXPECT_EQ(json.value("tid").toString(), "an");
             EXPECT_TRUE(json.contains("alt")
                         && json.contains("acc")); // vel and cog when an RMC came in the cycle
+            EXPECT_EQ(json.value("alt").toInteger(), std::llround(fix.altitude))
+                << fix.time.toStdString();
+            if (!fix.knots.isEmpty())
+                EXPECT_EQ(json.value("vel").toInteger(-1),
+                          std::llround(fix.knots.toDouble() * 1.852))
+                    << fix.time.toStdString();
+            if (!fix.knots.isEmpty() && fix.course.isEmpty())
+                EXPECT_FALSE(json.contains("cog")) << fix.time.toStdString();
+            else if (!fix.course.isEmpty())
+                EXPECT_EQ(json.value("cog").toInteger(-1),
+                          std::llround(fix.course.toDouble()) % 360)
+                    << fix.time.toStdString();
             continue;
         }
         EXPECT_TRUE(mayMiss.count(fix.time))
@@ -138,11 +170,15 @@ struct Tracker
     QString nmea = dir.filePath("track.nmea");
     QStringList arguments(const ModemSimulator &sim, quint16 port) const
     {
+        return arguments(sim.ports(), port);
+    }
+    QStringList arguments(const QStringList &ports, quint16 port) const
+    {
         return QStringList {
                    "--track",  "--publish", QString("mqtt://127.0.0.1:%1/%2").arg(port).arg(Topic),
                    "--outbox", outbox,      "--nmea",
                    nmea}
-        + sim.ports();
+        + ports;
     }
 };
 
@@ -161,6 +197,58 @@ void RemoveLocksOf(qint64 pid)
 int FixCount(const QString &nmeaFile)
 {
     return int(FixesIn(nmeaFile).size());
+}
+
+// An MQTT packet: its first byte (type and flags) and what follows its length.
+struct Packet
+{
+    quint8 header = 0;
+    QByteArray body;
+    int type() const { return header >> 4; }
+    // A PUBLISH at QoS 1: its packet id and payload.
+    quint16 publishId() const
+    {
+        const int topic = (quint8(body[0]) << 8) | quint8(body[1]);
+        return quint16((quint8(body[2 + topic]) << 8) | quint8(body[3 + topic]));
+    }
+    QString publishPayload() const
+    {
+        return QString::fromUtf8(body.mid(4 + ((quint8(body[0]) << 8) | quint8(body[1]))));
+    }
+};
+
+// Takes the first whole packet off `buffer`, if it holds one.
+std::optional<Packet> TakePacket(QByteArray &buffer)
+{
+    int length = 0;
+    int at = 1;
+    for (int shift = 0;; shift += 7, ++at) {
+        if (at >= buffer.size() || at > 4)
+            return std::nullopt;
+        length |= (quint8(buffer[at]) & 0x7f) << shift;
+        if (!(quint8(buffer[at]) & 0x80))
+            break;
+    }
+    if (buffer.size() < at + 1 + length)
+        return std::nullopt;
+    Packet packet {quint8(buffer[0]), buffer.mid(at + 1, length)};
+    buffer.remove(0, at + 1 + length);
+    return packet;
+}
+
+// Passes a connection on to another port, both ways, until either end hangs up.
+void Relay(QTcpSocket *from, quint16 to)
+{
+    auto *broker = new QTcpSocket(from);
+    QObject::connect(from, &QTcpSocket::readyRead, broker,
+                     [from, broker] { broker->write(from->readAll()); });
+    QObject::connect(broker, &QTcpSocket::connected, from,
+                     [from, broker] { broker->write(from->readAll()); });
+    QObject::connect(broker, &QTcpSocket::readyRead, from,
+                     [from, broker] { from->write(broker->readAll()); });
+    QObject::connect(broker, &QTcpSocket::disconnected, from, &QTcpSocket::disconnectFromHost);
+    QObject::connect(from, &QTcpSocket::disconnected, broker, &QTcpSocket::disconnectFromHost);
+    broker->connectToHost(QHostAddress::LocalHost, to);
 }
 
 } // namespace
@@ -318,4 +406,140 @@ TEST(Publish, AFullOutboxIsThinnedAndSaid)
     const QJsonObject last = QJsonDocument::fromJson(waiting.last().toUtf8()).object();
     EXPECT_EQ(FixesIn(tracker.nmea).back().time, TimeOfDay(last));
     EXPECT_EQ(track.err().count("Not connected to the broker"), 1) << track.err().toStdString();
+}
+
+// The modem resets in the middle of a track (its ports go and come back):
+// every fix before and after reaches the broker once, in order.
+TEST(Publish, EveryFixArrivesOnceThroughAModemReset)
+{
+    if (!MosquittoBroker::available())
+        GTEST_SKIP() << NoBroker;
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+    MqttSubscriber subscriber(broker.port(), Topic);
+    ASSERT_TRUE(subscriber.waitSubscribed());
+    Tracker tracker;
+    const QString links = tracker.dir.filePath("dev");
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "0.3", "--reset-after", "1.5", "--reset-for",
+                        "1", "--link-dir", links});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    HeadlessProgram track(
+        tracker.arguments({"--control-port", links + "/control", "--data-port", links + "/data"},
+                          broker.port())
+        + QStringList {"--reconnect-wait", "30"});
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains("The modem went away"); }, 20000))
+        << track.err().toStdString();
+    const int beforeReset = FixCount(tracker.nmea);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return track.err().contains("NMEA comes in again from the modem: tracking goes on.");
+        },
+        20000))
+        << track.err().toStdString();
+    ASSERT_TRUE(WaitUntil([&] { return FixCount(tracker.nmea) >= beforeReset + 5; }, 10000));
+    ::kill(pid_t(track.process.processId()), SIGTERM);
+    EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+    EXPECT_TRUE(Waiting(tracker.outbox).isEmpty())
+        << Waiting(tracker.outbox).join('\n').toStdString();
+    const int fixes = FixCount(tracker.nmea);
+    EXPECT_TRUE(WaitUntil([&] { return subscriber.payloads().size() >= fixes; }, 5000));
+    subscriber.stop();
+    EXPECT_GE(beforeReset, 3);
+    ExpectEveryFixOnce(tracker.nmea, subscriber.payloads(), {});
+    // The reset shows as a gap of a second or more between two fixes.
+    const QStringList delivered = subscriber.payloads();
+    qint64 longestGapMs = 0;
+    for (int i = 1; i < delivered.size(); ++i) {
+        const auto utc = [&](int at) {
+            return QDateTime::fromString(
+                QJsonDocument::fromJson(delivered[at].toUtf8()).object().value("utc").toString(),
+                Qt::ISODateWithMs);
+        };
+        longestGapMs = std::max(longestGapMs, utc(i - 1).msecsTo(utc(i)));
+    }
+    EXPECT_GE(longestGapMs, 1000);
+}
+
+// The connection is lost while points are on their way: the broker (here a
+// stand-in that speaks just enough MQTT) has acknowledged the first of them
+// and not the others when it hangs up. Those go again, oldest first, once a
+// connection works (the stand-in passes it on to a real broker then); the
+// one acknowledged does not.
+TEST(Publish, PointsNotAcknowledgedGoAgainOldestFirst)
+{
+    if (!MosquittoBroker::available())
+        GTEST_SKIP() << NoBroker;
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.start()) << broker.error().toStdString();
+    MqttSubscriber subscriber(broker.port(), Topic);
+    ASSERT_TRUE(subscriber.waitSubscribed());
+    QTcpServer standIn;
+    ASSERT_TRUE(standIn.listen(QHostAddress::LocalHost, 0));
+    ModemSimulator sim({"--interval", "0.2", "--ttff", "0.3"});
+    ASSERT_TRUE(sim.started()) << sim.error().toStdString();
+    Tracker tracker;
+    HeadlessProgram track(tracker.arguments(sim, standIn.serverPort()));
+
+    ASSERT_TRUE(WaitUntil([&] { return standIn.hasPendingConnections(); }))
+        << track.err().toStdString();
+    QTcpSocket *first = standIn.nextPendingConnection();
+    QByteArray unread;
+    std::vector<Packet> publishes;
+    std::optional<Packet> connect;
+    const auto read = [&] {
+        unread += first->readAll();
+        while (std::optional<Packet> packet = TakePacket(unread)) {
+            if (packet->type() == 1)
+                connect = packet;
+            if (packet->type() == 3)
+                publishes.push_back(*packet);
+        }
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        read();
+        return connect.has_value();
+    }));
+    // Points gather in the outbox until the connection is accepted; then they go at once.
+    ASSERT_TRUE(WaitUntil([&] { return FixCount(tracker.nmea) >= 4; }));
+    first->write(QByteArray::fromHex("20020000")); // CONNACK: accepted
+    ASSERT_TRUE(WaitUntil([&] {
+        read();
+        return !publishes.empty();
+    }));
+    const quint16 id = publishes.front().publishId();
+    first->write(QByteArray::fromHex("4002") + char(id >> 8)
+                 + char(id & 0xff)); // PUBACK of the first
+    ASSERT_TRUE(WaitUntil([&] {
+        read();
+        return publishes.size() >= 3;
+    }));
+    first->close(); // without a PUBACK for the others
+    for (const Packet &publish : publishes)
+        EXPECT_EQ(publish.header & 0x06, 0x02) << "QoS 1";
+    ASSERT_TRUE(WaitUntil([&] { return track.err().contains("Not connected to the broker"); }))
+        << track.err().toStdString();
+
+    ASSERT_TRUE(WaitUntil([&] { return standIn.hasPendingConnections(); }))
+        << track.err().toStdString();
+    Relay(standIn.nextPendingConnection(), broker.port());
+    ASSERT_TRUE(WaitUntil([&] { return track.err().count("Connected to the broker") == 2; }))
+        << track.err().toStdString();
+    const int atReconnect = FixCount(tracker.nmea);
+    ASSERT_TRUE(WaitUntil([&] { return FixCount(tracker.nmea) >= atReconnect + 3; }));
+    ::kill(pid_t(track.process.processId()), SIGTERM);
+    EXPECT_EQ(track.wait(), 0) << track.err().toStdString();
+    EXPECT_TRUE(Waiting(tracker.outbox).isEmpty())
+        << Waiting(tracker.outbox).join('\n').toStdString();
+    const int fixes = FixCount(tracker.nmea);
+    EXPECT_TRUE(WaitUntil([&] { return 1 + subscriber.payloads().size() >= fixes; }, 5000));
+    subscriber.stop();
+
+    const QStringList relayed = subscriber.payloads();
+    ASSERT_GE(relayed.size(), int(publishes.size()) - 1);
+    for (size_t i = 1; i < publishes.size(); ++i)
+        EXPECT_EQ(relayed[int(i) - 1], publishes[i].publishPayload())
+            << "the point in flight " << i << " went again";
+    EXPECT_EQ(track.err().count("Not connected to the broker"), 1) << track.err().toStdString();
+    ExpectEveryFixOnce(tracker.nmea, QStringList {publishes.front().publishPayload()} + relayed,
+                       {});
 }
