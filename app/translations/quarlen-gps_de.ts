@@ -1400,7 +1400,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location line="+10"/>
         <source>Publishing: %1. Trying again each minute; fixes wait in the outbox.</source>
-        <translation>Veröffentlichen: %1. Neuer Versuch jede Minute; Positionen warten im Postausgang.</translation>
+        <translation>Veröffentlichung: %1. Neuer Versuch jede Minute; Positionen warten im Postausgang.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1435,17 +1435,17 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location line="+10"/>
         <source>Publishing to %1: connected; points waiting in the outbox: %2.</source>
-        <translation>Veröffentlichen an %1: verbunden; wartende Punkte im Postausgang: %2.</translation>
+        <translation>Veröffentlichung an %1: verbunden; wartende Punkte im Postausgang: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Publishing to %1: connecting; points waiting in the outbox: %2.</source>
-        <translation>Veröffentlichen an %1: Verbindung wird aufgebaut; wartende Punkte im Postausgang: %2.</translation>
+        <translation>Veröffentlichung an %1: Verbindung wird aufgebaut; wartende Punkte im Postausgang: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Publishing to %1: not connected, %2; points waiting in the outbox: %3.</source>
-        <translation>Veröffentlichen an %1: nicht verbunden, %2; wartende Punkte im Postausgang: %3.</translation>
+        <translation>Veröffentlichung an %1: nicht verbunden, %2; wartende Punkte im Postausgang: %3.</translation>
     </message>
 </context>
 <context>
@@ -1628,7 +1628,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location line="+1"/>
         <source>filled: used in the fix, hollow: not used</source>
-        <translation>gefüllt: für die Position genutzt, hohl: nicht genutzt</translation>
+        <translation>ausgefüllt: für die Position genutzt, leer: nicht genutzt</translation>
     </message>
     <message>
         <location line="+30"/>

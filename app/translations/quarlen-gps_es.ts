@@ -1628,7 +1628,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <message>
         <location line="+1"/>
         <source>filled: used in the fix, hollow: not used</source>
-        <translation>relleno: usado en la posición, hueco: no usado</translation>
+        <translation>relleno: usado en la posición, vacío: no usado</translation>
     </message>
     <message>
         <location line="+30"/>
