@@ -126,49 +126,49 @@
     <message>
         <location line="+8"/>
         <source>With --track or the window: publishes every fix to an MQTT broker as OwnTracks JSON (QoS 1, the last one retained), mqtt://[USER@]HOST[:PORT][/TOPIC] or mqtts://... for TLS; the topic is owntracks/USER/HOSTNAME unless given. Fixes wait in an outbox on disk until the broker has them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --track oder dem Fenster: veröffentlicht jede Position als OwnTracks-JSON an einen MQTT-Broker (QoS 1, die jeweils letzte als Retained-Nachricht), mqtt://[USER@]HOST[:PORT][/TOPIC] oder mqtts://... für TLS; das Topic ist owntracks/USER/HOSTNAME, wenn nicht angegeben. Positionen warten in einem Postausgang auf dem Datenträger, bis der Broker sie hat.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>url</source>
-        <translation type="unfinished"></translation>
+        <translation>url</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --publish: the password of USER, the first line of FILE, which only its owner may read (chmod 600). Under systemd, $CREDENTIALS_DIRECTORY/mqtt-password is read when this is not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --publish: das Passwort von USER, die erste Zeile von FILE, einer Datei, die nur ihr Besitzer lesen darf (chmod 600). Unter systemd wird $CREDENTIALS_DIRECTORY/mqtt-password gelesen, wenn dies nicht angegeben ist.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+5"/>
         <location line="+8"/>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>With --publish mqtts://: the certificate authority (PEM) that signed the broker&apos;s certificate (default: the system&apos;s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --publish mqtts://: die Zertifizierungsstelle (PEM), die das Zertifikat des Brokers signiert hat (Standard: die des Systems).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --publish mqtt://: lets the password go unencrypted to a broker that is not on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --publish mqtt://: lässt das Passwort unverschlüsselt an einen Broker gehen, der nicht auf diesem Rechner läuft.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --publish: the outbox file, an SQLite database (default $XDG_STATE_HOME/quarlen-gps/outbox.sqlite); one for each running program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --publish: die Datei des Postausgangs, eine SQLite-Datenbank (Standard $XDG_STATE_HOME/quarlen-gps/outbox.sqlite); eine für jedes laufende Programm.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --publish: at most N points wait in the outbox (default %1, a week at one fix a second); when it is full, every second one of the oldest is dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --publish: höchstens N Punkte warten im Postausgang (Standard %1, eine Woche bei einer Position pro Sekunde); ist er voll, wird von den ältesten jeder zweite verworfen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -291,27 +291,27 @@
     <message>
         <location line="+19"/>
         <source>--%1 has no use without --publish.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 hat ohne --publish keine Wirkung.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--publish may be given once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--publish darf nur einmal angegeben werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--publish: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--publish: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--mqtt-insecure has no use with mqtts://, which encrypts the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>--mqtt-insecure hat mit mqtts:// keine Wirkung, denn es verschlüsselt das Passwort.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--outbox-limit takes a number of points from 10 on, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--outbox-limit erwartet eine Anzahl von Punkten ab 10, nicht „%1“.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -522,82 +522,82 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
     <message>
         <location filename="../../position/publish/MqttClient.cpp" line="+53"/>
         <source>the broker at %1:%2 did not answer within %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>der Broker unter %1:%2 hat nicht innerhalb von %3 Sekunden geantwortet</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>the host name %1 is not known: check the address in --publish</source>
-        <translation type="unfinished"></translation>
+        <translation>der Hostname %1 ist unbekannt: Prüfen Sie die Adresse in --publish</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>could not look up %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ließ sich nicht auflösen (%2)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>could not make an MQTT client (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ein MQTT-Client ließ sich nicht anlegen (%1)</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>could not set up TLS (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS ließ sich nicht einrichten (%1)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>could not connect to %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verbindung zu %1:%2 möglich</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the certificate of %1 did not verify against the system&apos;s certificate authorities or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat von %1 ließ sich mit den Zertifizierungsstellen des Systems nicht verifizieren oder nennt diesen Host nicht: Geben Sie mit --mqtt-ca die Stelle an, die es signiert hat, oder prüfen Sie den Hostnamen in --publish</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the certificate of %1 did not verify against %2 or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
-        <translation type="unfinished"></translation>
+        <translation>das Zertifikat von %1 ließ sich mit %2 nicht verifizieren oder nennt diesen Host nicht: Geben Sie mit --mqtt-ca die Stelle an, die es signiert hat, oder prüfen Sie den Hostnamen in --publish</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the TLS connection to %1:%2 failed (%3): is it a TLS port?</source>
-        <translation type="unfinished"></translation>
+        <translation>die TLS-Verbindung zu %1:%2 ist fehlgeschlagen (%3): Ist das ein TLS-Port?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>could not reach %1:%2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2 ist nicht erreichbar (%3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the connection to %1:%2 was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung zu %1:%2 ist abgebrochen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the broker at %1:%2 stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>der Broker unter %1:%2 antwortet nicht mehr</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the connection to %1:%2 failed (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Verbindung zu %1:%2 ist fehlgeschlagen (%3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the broker at %1 refused the connection (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Broker unter %1 hat die Verbindung abgelehnt (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the broker at %1 wants a user name and password: write mqtt://USER@HOST and give --mqtt-password-file</source>
-        <translation type="unfinished"></translation>
+        <translation>der Broker unter %1 verlangt einen Benutzernamen und ein Passwort: Schreiben Sie mqtt://USER@HOST und geben Sie --mqtt-password-file an</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the broker at %1 refused the user name %2 or its password: check them (--publish, --mqtt-password-file)</source>
-        <translation type="unfinished"></translation>
+        <translation>der Broker unter %1 hat den Benutzernamen %2 oder sein Passwort abgelehnt: Prüfen Sie beides (--publish, --mqtt-password-file)</translation>
     </message>
 </context>
 <context>
@@ -749,37 +749,37 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
     <message>
         <location filename="../../position/publish/Outbox.cpp" line="+64"/>
         <source>Could not make the folder %1 for the outbox: give another file with --outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 für den Postausgang ließ sich nicht anlegen: Geben Sie mit --outbox eine andere Datei an.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The outbox %1 is not a regular file: give another with --outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Postausgang %1 ist keine normale Datei: Geben Sie mit --outbox eine andere an.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Qt&apos;s SQLite driver is missing: install the package libqt6sql6-sqlite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der SQLite-Treiber von Qt fehlt: Installieren Sie das Paket libqt6sql6-sqlite.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The outbox %1 is in use by another running quarlen-gps: give each one its own file with --outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Postausgang %1 wird von einem anderen laufenden quarlen-gps verwendet: Geben Sie jedem mit --outbox eine eigene Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not open the outbox %1 (%2): move the file away or give another with --outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Postausgang %1 ließ sich nicht öffnen (%2): Verschieben Sie die Datei an einen anderen Ort oder geben Sie mit --outbox eine andere an.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Could not write a point to the outbox %1 (%2): points are not kept until this is mended (a full disk?).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Punkt ließ sich nicht in den Postausgang %1 schreiben (%2): Bis das behoben ist, werden keine Punkte aufbewahrt (Datenträger voll?).</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Could not thin the full outbox %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der volle Postausgang %1 ließ sich nicht ausdünnen (%2).</translation>
     </message>
 </context>
 <context>
@@ -787,27 +787,27 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
     <message>
         <location filename="../../position/publish/PasswordFile.cpp" line="+33"/>
         <source>Could not read the password file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei %1 ließ sich nicht lesen (%2).</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Could not read the password file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei %1 ließ sich nicht lesen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The password file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei %1 ist keine normale Datei.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Others may read or change the password file %1 (mode %2): make it yours alone with &quot;chmod 600 %1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere dürfen die Passwortdatei %1 lesen oder ändern (Modus %2): Machen Sie sie mit „chmod 600 %1“ nur für Sie zugänglich.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The password file %1 is empty: its first line is the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwortdatei %1 ist leer: Ihre erste Zeile ist das Passwort.</translation>
     </message>
 </context>
 <context>
@@ -1352,37 +1352,37 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location filename="../../position/publish/PublishAddress.cpp" line="+42"/>
         <source>for example mqtt://localhost/owntracks/anna/van or mqtts://anna@broker.example:8883</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Beispiel mqtt://localhost/owntracks/anna/van oder mqtts://anna@broker.example:8883</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; is not an MQTT address: write mqtt://HOST/TOPIC or mqtts://HOST/TOPIC, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine MQTT-Adresse: Schreiben Sie mqtt://HOST/TOPIC oder mqtts://HOST/TOPIC, %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The address in --publish holds a password, which other users could read in the list of processes: put the password in a file that only you may read and give it with --mqtt-password-file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse in --publish enthält ein Passwort, das andere Benutzer in der Prozessliste lesen könnten: Schreiben Sie das Passwort in eine Datei, die nur Sie lesen dürfen, und geben Sie diese mit --mqtt-password-file an.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot;: an MQTT address has no &quot;?&quot; or &quot;#&quot; part; a topic may not hold them.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: Eine MQTT-Adresse hat keinen „?“- oder „#“-Teil; ein Topic darf sie nicht enthalten.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; names no broker: write the host after mqtt://, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nennt keinen Broker: Schreiben Sie den Host hinter mqtt://, %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot;: the port must be from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: Der Port muss zwischen 1 und 65535 liegen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; is not a topic to publish to: it may not hold + or #.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Topic, an das veröffentlicht werden kann: Es darf weder + noch # enthalten.</translation>
     </message>
 </context>
 <context>
@@ -1390,62 +1390,62 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location filename="../../position/publish/Publisher.cpp" line="+38"/>
         <source>Connected to the broker at %1:%2; points waiting in the outbox: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Broker unter %1:%2 verbunden; wartende Punkte im Postausgang: %3.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Not connected to the broker: %1. Fixes wait in the outbox and go when it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit dem Broker verbunden: %1. Positionen warten im Postausgang und gehen hinaus, sobald er wieder da ist.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Publishing: %1. Trying again each minute; fixes wait in the outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichung: %1. Neuer Versuch jede Minute; Positionen warten im Postausgang.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The outbox is full (--outbox-limit %1): every second one of its oldest points was dropped, %2 in all; %3 points wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Postausgang ist voll (--outbox-limit %1): Von seinen ältesten Punkten wurde jeder zweite verworfen, insgesamt %2; %3 Punkte warten.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>A password needs a user name: write it in the address, mqtt://USER@%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Passwort braucht einen Benutzernamen: Schreiben Sie ihn in die Adresse, mqtt://USER@%1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The password would go unencrypted to %1: use mqtts:// (TLS), or say --mqtt-insecure when the network between is yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ginge unverschlüsselt an %1: Verwenden Sie mqtts:// (TLS) oder geben Sie --mqtt-insecure an, wenn das Netz dazwischen Ihnen gehört.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--mqtt-ca has no use with mqtt://: write mqtts:// for TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>--mqtt-ca hat mit mqtt:// keine Wirkung: Schreiben Sie mqtts:// für TLS.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not read the certificate authority file %1 (--mqtt-ca).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Zertifizierungsstelle %1 ließ sich nicht lesen (--mqtt-ca).</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Every point that waited has reached the broker (%1 of them).</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder wartende Punkt hat den Broker erreicht (%1 insgesamt).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Publishing to %1: connected; points waiting in the outbox: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichung an %1: verbunden; wartende Punkte im Postausgang: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Publishing to %1: connecting; points waiting in the outbox: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichung an %1: Verbindung wird aufgebaut; wartende Punkte im Postausgang: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Publishing to %1: not connected, %2; points waiting in the outbox: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichung an %1: nicht verbunden, %2; wartende Punkte im Postausgang: %3.</translation>
     </message>
 </context>
 <context>
@@ -1567,17 +1567,17 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location line="+3"/>
         <source>publishing to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichung an %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 point waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Punkt wartet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 points waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Punkte warten</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1592,7 +1592,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location line="+4"/>
         <source>Outbox: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Postausgang: %1</translation>
     </message>
 </context>
 <context>
@@ -1608,27 +1608,27 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location filename="../window/SkyForm.cpp" line="+45"/>
         <source>not tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verfolgt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>weak (below 20 dB-Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach (unter 20 dB-Hz)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fair (20ጵ)</source>
-        <translation type="unfinished"></translation>
+        <translation>mittel (20–35)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>strong (above 35)</source>
-        <translation type="unfinished"></translation>
+        <translation>stark (über 35)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>filled: used in the fix, hollow: not used</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgefüllt: für die Position genutzt, leer: nicht genutzt</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2298,7 +2298,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location line="+9"/>
         <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Position wird als OwnTracks-JSON an %1 veröffentlicht; wartende Punkte im Postausgang %2: %3.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2321,7 +2321,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     <message>
         <location line="+21"/>
         <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Position wird als OwnTracks-JSON an %1 veröffentlicht; wartende Punkte im Postausgang %2: %3.</translation>
     </message>
 </context>
 <context>

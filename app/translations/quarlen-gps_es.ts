@@ -126,49 +126,49 @@
     <message>
         <location line="+8"/>
         <source>With --track or the window: publishes every fix to an MQTT broker as OwnTracks JSON (QoS 1, the last one retained), mqtt://[USER@]HOST[:PORT][/TOPIC] or mqtts://... for TLS; the topic is owntracks/USER/HOSTNAME unless given. Fixes wait in an outbox on disk until the broker has them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --track o la ventana: publica cada posición en un bróker MQTT como JSON de OwnTracks (QoS 1, la última retenida), mqtt://[USER@]HOST[:PORT][/TOPIC] o mqtts://... para TLS; el tema es owntracks/USER/HOSTNAME si no se indica. Las posiciones esperan en una bandeja de salida en el disco hasta que el bróker las tenga.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>url</source>
-        <translation type="unfinished"></translation>
+        <translation>url</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --publish: the password of USER, the first line of FILE, which only its owner may read (chmod 600). Under systemd, $CREDENTIALS_DIRECTORY/mqtt-password is read when this is not given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --publish: la contraseña de USER, la primera línea de FILE, un archivo que solo su propietario puede leer (chmod 600). Con systemd, se lee $CREDENTIALS_DIRECTORY/mqtt-password si no se indica esta opción.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+5"/>
         <location line="+8"/>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>file</translation>
     </message>
     <message>
         <location line="-10"/>
         <source>With --publish mqtts://: the certificate authority (PEM) that signed the broker&apos;s certificate (default: the system&apos;s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --publish mqtts://: la autoridad de certificación (PEM) que firmó el certificado del bróker (por defecto: las del sistema).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --publish mqtt://: lets the password go unencrypted to a broker that is not on this machine.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --publish mqtt://: deja que la contraseña vaya sin cifrar a un bróker que no está en esta máquina.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>With --publish: the outbox file, an SQLite database (default $XDG_STATE_HOME/quarlen-gps/outbox.sqlite); one for each running program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --publish: el archivo de la bandeja de salida, una base de datos SQLite (por defecto $XDG_STATE_HOME/quarlen-gps/outbox.sqlite); uno por cada programa en marcha.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With --publish: at most N points wait in the outbox (default %1, a week at one fix a second); when it is full, every second one of the oldest is dropped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --publish: como mucho N puntos esperan en la bandeja de salida (por defecto %1, una semana a una posición por segundo); cuando está llena, se descarta uno de cada dos de los más antiguos.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -291,27 +291,27 @@
     <message>
         <location line="+19"/>
         <source>--%1 has no use without --publish.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 no sirve sin --publish.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>--publish may be given once.</source>
-        <translation type="unfinished"></translation>
+        <translation>--publish solo puede indicarse una vez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>--publish: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--publish: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>--mqtt-insecure has no use with mqtts://, which encrypts the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>--mqtt-insecure no sirve con mqtts://, que cifra la contraseña.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>--outbox-limit takes a number of points from 10 on, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--outbox-limit espera un número de puntos a partir de 10, no «%1».</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -522,82 +522,82 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
     <message>
         <location filename="../../position/publish/MqttClient.cpp" line="+53"/>
         <source>the broker at %1:%2 did not answer within %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>el bróker en %1:%2 no respondió en %3 segundos</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>the host name %1 is not known: check the address in --publish</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre de host %1 es desconocido: revise la dirección en --publish</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>could not look up %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo resolver %1 (%2)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>could not make an MQTT client (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo crear un cliente MQTT (%1)</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>could not set up TLS (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo configurar TLS (%1)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>could not connect to %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo conectar con %1:%2</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>the certificate of %1 did not verify against the system&apos;s certificate authorities or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
-        <translation type="unfinished"></translation>
+        <translation>el certificado de %1 no se pudo verificar con las autoridades de certificación del sistema o no nombra ese host: indique con --mqtt-ca la autoridad que lo firmó, o revise el nombre de host en --publish</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the certificate of %1 did not verify against %2 or does not name that host: give the authority that signed it with --mqtt-ca, or check the host name in --publish</source>
-        <translation type="unfinished"></translation>
+        <translation>el certificado de %1 no se pudo verificar con %2 o no nombra ese host: indique con --mqtt-ca la autoridad que lo firmó, o revise el nombre de host en --publish</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the TLS connection to %1:%2 failed (%3): is it a TLS port?</source>
-        <translation type="unfinished"></translation>
+        <translation>la conexión TLS con %1:%2 falló (%3): ¿es un puerto TLS?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>could not reach %1:%2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo llegar a %1:%2 (%3)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the connection to %1:%2 was lost</source>
-        <translation type="unfinished"></translation>
+        <translation>se perdió la conexión con %1:%2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the broker at %1:%2 stopped answering</source>
-        <translation type="unfinished"></translation>
+        <translation>el bróker en %1:%2 dejó de responder</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the connection to %1:%2 failed (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>la conexión con %1:%2 falló (%3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>the broker at %1 refused the connection (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>el bróker en %1 rechazó la conexión (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the broker at %1 wants a user name and password: write mqtt://USER@HOST and give --mqtt-password-file</source>
-        <translation type="unfinished"></translation>
+        <translation>el bróker en %1 pide un nombre de usuario y una contraseña: escriba mqtt://USER@HOST e indique --mqtt-password-file</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>the broker at %1 refused the user name %2 or its password: check them (--publish, --mqtt-password-file)</source>
-        <translation type="unfinished"></translation>
+        <translation>el bróker en %1 rechazó el nombre de usuario %2 o su contraseña: revíselos (--publish, --mqtt-password-file)</translation>
     </message>
 </context>
 <context>
@@ -749,37 +749,37 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
     <message>
         <location filename="../../position/publish/Outbox.cpp" line="+64"/>
         <source>Could not make the folder %1 for the outbox: give another file with --outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear la carpeta %1 para la bandeja de salida: indique otro archivo con --outbox.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The outbox %1 is not a regular file: give another with --outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bandeja de salida %1 no es un archivo normal: indique otro con --outbox.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Qt&apos;s SQLite driver is missing: install the package libqt6sql6-sqlite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el controlador SQLite de Qt: instale el paquete libqt6sql6-sqlite.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The outbox %1 is in use by another running quarlen-gps: give each one its own file with --outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bandeja de salida %1 la usa otro quarlen-gps en marcha: dé a cada uno su propio archivo con --outbox.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not open the outbox %1 (%2): move the file away or give another with --outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la bandeja de salida %1 (%2): mueva el archivo a otro sitio o indique otro con --outbox.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Could not write a point to the outbox %1 (%2): points are not kept until this is mended (a full disk?).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir un punto en la bandeja de salida %1 (%2): no se guardan puntos hasta que esto se arregle (¿disco lleno?).</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Could not thin the full outbox %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reducir la bandeja de salida llena %1 (%2).</translation>
     </message>
 </context>
 <context>
@@ -787,27 +787,27 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
     <message>
         <location filename="../../position/publish/PasswordFile.cpp" line="+33"/>
         <source>Could not read the password file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de contraseña %1 (%2).</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Could not read the password file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de contraseña %1.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The password file %1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de contraseña %1 no es un archivo normal.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Others may read or change the password file %1 (mode %2): make it yours alone with &quot;chmod 600 %1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros pueden leer o cambiar el archivo de contraseña %1 (modo %2): hágalo solo suyo con &quot;chmod 600 %1&quot;.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The password file %1 is empty: its first line is the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de contraseña %1 está vacío: su primera línea es la contraseña.</translation>
     </message>
 </context>
 <context>
@@ -1352,37 +1352,37 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <message>
         <location filename="../../position/publish/PublishAddress.cpp" line="+42"/>
         <source>for example mqtt://localhost/owntracks/anna/van or mqtts://anna@broker.example:8883</source>
-        <translation type="unfinished"></translation>
+        <translation>por ejemplo mqtt://localhost/owntracks/anna/van o mqtts://anna@broker.example:8883</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; is not an MQTT address: write mqtt://HOST/TOPIC or mqtts://HOST/TOPIC, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es una dirección MQTT: escriba mqtt://HOST/TOPIC o mqtts://HOST/TOPIC, %2.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The address in --publish holds a password, which other users could read in the list of processes: put the password in a file that only you may read and give it with --mqtt-password-file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dirección de --publish contiene una contraseña, que otros usuarios podrían leer en la lista de procesos: ponga la contraseña en un archivo que solo usted pueda leer e indíquelo con --mqtt-password-file.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&quot;%1&quot;: an MQTT address has no &quot;?&quot; or &quot;#&quot; part; a topic may not hold them.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: una dirección MQTT no tiene parte &quot;?&quot; ni &quot;#&quot;; un tema no puede contenerlos.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; names no broker: write the host after mqtt://, %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no nombra ningún bróker: escriba el host tras mqtt://, %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&quot;%1&quot;: the port must be from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1»: el puerto debe ser de 1 a 65535.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;%1&quot; is not a topic to publish to: it may not hold + or #.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un tema en el que publicar: no puede contener + ni #.</translation>
     </message>
 </context>
 <context>
@@ -1390,62 +1390,62 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <message>
         <location filename="../../position/publish/Publisher.cpp" line="+38"/>
         <source>Connected to the broker at %1:%2; points waiting in the outbox: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado al bróker en %1:%2; puntos en espera en la bandeja de salida: %3.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Not connected to the broker: %1. Fixes wait in the outbox and go when it is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión con el bróker: %1. Las posiciones esperan en la bandeja de salida y salen cuando vuelva.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Publishing: %1. Trying again each minute; fixes wait in the outbox.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicación: %1. Se reintenta cada minuto; las posiciones esperan en la bandeja de salida.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The outbox is full (--outbox-limit %1): every second one of its oldest points was dropped, %2 in all; %3 points wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bandeja de salida está llena (--outbox-limit %1): se descartó uno de cada dos de sus puntos más antiguos, %2 en total; esperan %3 puntos.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>A password needs a user name: write it in the address, mqtt://USER@%1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una contraseña necesita un nombre de usuario: escríbalo en la dirección, mqtt://USER@%1.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The password would go unencrypted to %1: use mqtts:// (TLS), or say --mqtt-insecure when the network between is yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña iría sin cifrar a %1: use mqtts:// (TLS), o indique --mqtt-insecure si la red intermedia es suya.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>--mqtt-ca has no use with mqtt://: write mqtts:// for TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>--mqtt-ca no sirve con mqtt://: escriba mqtts:// para TLS.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Could not read the certificate authority file %1 (--mqtt-ca).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de la autoridad de certificación %1 (--mqtt-ca).</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Every point that waited has reached the broker (%1 of them).</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los puntos que esperaban han llegado al bróker (%1 en total).</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Publishing to %1: connected; points waiting in the outbox: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicando en %1: conectado; puntos en espera en la bandeja de salida: %2.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Publishing to %1: connecting; points waiting in the outbox: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicando en %1: conectando; puntos en espera en la bandeja de salida: %2.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Publishing to %1: not connected, %2; points waiting in the outbox: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicando en %1: sin conexión, %2; puntos en espera en la bandeja de salida: %3.</translation>
     </message>
 </context>
 <context>
@@ -1567,17 +1567,17 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <message>
         <location line="+3"/>
         <source>publishing to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>publicando en %1: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1 point waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>1 punto en espera</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 points waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puntos en espera</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1592,7 +1592,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <message>
         <location line="+4"/>
         <source>Outbox: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandeja de salida: %1</translation>
     </message>
 </context>
 <context>
@@ -1608,27 +1608,27 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <message>
         <location filename="../window/SkyForm.cpp" line="+45"/>
         <source>not tracked</source>
-        <translation type="unfinished"></translation>
+        <translation>sin seguimiento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>weak (below 20 dB-Hz)</source>
-        <translation type="unfinished"></translation>
+        <translation>débil (menos de 20 dB-Hz)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>fair (20ጵ)</source>
-        <translation type="unfinished"></translation>
+        <translation>media (20–35)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>strong (above 35)</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerte (más de 35)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>filled: used in the fix, hollow: not used</source>
-        <translation type="unfinished"></translation>
+        <translation>relleno: usado en la posición, vacío: no usado</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -2298,7 +2298,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <message>
         <location line="+9"/>
         <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicando cada posición en %1 como JSON de OwnTracks; puntos en espera en la bandeja de salida %2: %3.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2321,7 +2321,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     <message>
         <location line="+21"/>
         <source>Publishing every fix to %1 as OwnTracks JSON; points waiting in the outbox %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Publicando cada posición en %1 como JSON de OwnTracks; puntos en espera en la bandeja de salida %2: %3.</translation>
     </message>
 </context>
 <context>
