@@ -1617,7 +1617,7 @@ Prüfen Sie, ob der Ordner %2 existiert und Ihr Benutzer darin schreiben darf.</
     </message>
     <message>
         <location line="+1"/>
-        <source>fair (20ጵ)</source>
+        <source>fair (20–35)</source>
         <translation>mittel (20–35)</translation>
     </message>
     <message>

@@ -1617,7 +1617,7 @@ Compruebe que la carpeta %2 existe y que su usuario puede escribir en ella.</tra
     </message>
     <message>
         <location line="+1"/>
-        <source>fair (20ጵ)</source>
+        <source>fair (20–35)</source>
         <translation>media (20–35)</translation>
     </message>
     <message>

@@ -44,7 +44,7 @@ QString legendText()
                        .arg(SkyPalette::systemName(SatelliteSystem(s)));
     return QStringList({swatch(-1, QCoreApplication::translate("SkyForm", "not tracked")),
                         swatch(10, QCoreApplication::translate("SkyForm", "weak (below 20 dB-Hz)")),
-                        swatch(30, QCoreApplication::translate("SkyForm", "fair (20\u201335)")),
+                        swatch(30, QCoreApplication::translate("SkyForm", "fair (20–35)")),
                         swatch(40, QCoreApplication::translate("SkyForm", "strong (above 35)")),
                         QCoreApplication::translate("SkyForm",
                                                     "filled: used in the fix, hollow: not used")})

@@ -225,6 +225,12 @@ TEST_F(GermanWindow, TheSatellitesWindowSpeaksGermanAndWritesNumbersTheGermanWay
         QRegularExpression("^\\d+\\.\\d M$").match(get<QLineEdit>("txtAlt")->text()).hasMatch())
         << get<QLineEdit>("txtAlt")->text().toStdString();
 
+    // The legend speaks German, its signal classes included.
+    const QString legend = get<QLabel>("lblSkyLegend")->text();
+    for (const char *words : {"nicht verfolgt", "mittel (20–35)", "stark"})
+        EXPECT_TRUE(legend.contains(QString::fromUtf8(words)))
+            << words << ": " << legend.toStdString();
+
     // No value is cut: the window makes room for the longer German texts.
     for (const char *name :
          {"lblPanelPosition", "lblPanelTime", "lblPanelAge", "lblPanelFix", "lblPanelSatellites",
