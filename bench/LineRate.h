@@ -5,6 +5,8 @@
 // thread feeds a pseudo-terminal at the data port's line rate, and a main()
 // that takes --seconds=N beside Google Benchmark's own flags.
 
+#include "bench/EventLoopWaits.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -94,14 +96,6 @@ private:
     std::atomic<bool> m_done {false};
     std::thread m_thread;
 };
-
-// Runs this thread's event loop for `seconds`.
-inline void runEventLoopFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // Feeds `writes` into `masterFd` at the line rate for `warmupSeconds` and then
 // `seconds`, while this thread runs its event loop. Returns this thread's CPU

@@ -21,6 +21,8 @@
 // fsyncs_per_min: for the first tracker, which runs under strace (pwrite64 to
 // its outbox's files; fsync and fdatasync).
 
+#include "bench/EventLoopWaits.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -47,26 +49,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool waitUntil(const std::function<bool()> &done, int ms = 20000)
-{
-    QDeadlineTimer deadline(ms);
-    QTimer tick;
-    tick.start(50);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-void runFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 QByteArray readFile(const QString &path)
 {
@@ -289,16 +271,16 @@ int main(int argc, char **argv)
         tracker->linesAtStart = tracker->lines();
         tracker->cpuAtStart = cpuMs(tracker->pid);
     }
-    runFor(seconds / 2);
+    runEventLoopFor(seconds / 2);
     broker.stop();
-    runFor(down);
+    runEventLoopFor(down);
     if (!broker.start()) {
         std::fprintf(stderr, "mosquitto did not start again\n");
         return 1;
     }
     if (subscriber.state() == QProcess::NotRunning)
         startSubscriber();
-    runFor(std::max(0.0, seconds - clock.elapsed() / 1000.0));
+    runEventLoopFor(std::max(0.0, seconds - clock.elapsed() / 1000.0));
 
     double cpu = 0;
     qint64 timedFixes = 0;

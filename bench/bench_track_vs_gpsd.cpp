@@ -16,6 +16,8 @@
 // and a line starting with "#" of details: bytes read from the device, bytes
 // to each client, and the same CPU time from utime+stime in clock ticks.
 
+#include "bench/EventLoopWaits.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -42,27 +44,6 @@ namespace {
 // The simulator's options for both streams: a fix from the first burst, the
 // same random chunking and the same sky.
 const QStringList SimulatorOptions = {"--interval", "1", "--ttff", "0", "--seed", "1"};
-
-// Runs the event loop until `done` holds; false when `ms` pass first.
-bool waitUntil(const std::function<bool()> &done, int ms = 20000)
-{
-    QDeadlineTimer deadline(ms);
-    QTimer tick; // wakes the loop to look at the deadline
-    tick.start(50);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-void runEventLoopFor(double seconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(int(seconds * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // A process's CPU time so far, read from /proc.
 struct Cpu
