@@ -55,9 +55,6 @@ public:
     // connected.
     int publish(const QString &topic, const QByteArray &payload, bool retain);
 
-    // The pause before the next attempt, for a status line.
-    int retryMs() const { return m_retry.isActive() ? m_retry.remainingTime() : 0; }
-
     static constexpr int FirstPauseMs = 1000;
     static constexpr int LongestPauseMs = 60000;
     static constexpr int ConnectTimeoutMs = 15000;
