@@ -408,7 +408,47 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>GpxTrackWriter</name>
     <message>
-        <location filename="../../position/share/GpxTrackWriter.cpp" line="+414"/>
+        <location filename="../../position/share/GpxTrackWriter.cpp" line="+70"/>
+        <source>it is a folder. Give a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is %1, and only a regular file is replaced by the track. Give the name of a regular file or a new one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Cannot write the GPX track to &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>it is a symbolic link to %1, which does not exist. Give a regular file or a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>. Choose a file in a folder you can write to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The GPX track &quot;%1&quot; was deleted while it was written; a new track starts there with the next point.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Writing the GPX track to &quot;%1&quot; failed: %2. The track ends with the last point written; free some space or choose another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>The GPX track &quot;%1&quot; could not be synced to disk: %2. It is still written, but a power cut or a crash of the system may lose its latest points; check the disk.</source>
         <translation>Der GPX-Track „%1“ ließ sich nicht auf die Festplatte synchronisieren: %2. Er wird weiter geschrieben, aber ein Stromausfall oder ein Systemabsturz kann seine letzten Punkte kosten; prüfen Sie den Datenträger.</translation>
     </message>
@@ -598,6 +638,107 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
         <location line="+5"/>
         <source>the broker at %1 refused the user name %2 or its password: check them (--publish, --mqtt-password-file)</source>
         <translation>der Broker unter %1 hat den Benutzernamen %2 oder sein Passwort abgelehnt: Prüfen Sie beides (--publish, --mqtt-password-file)</translation>
+    </message>
+</context>
+<context>
+    <name>NmeaFileWriter</name>
+    <message>
+        <location filename="../../position/share/NmeaFileWriter.cpp" line="+39"/>
+        <source>Cannot write NMEA sentences to &quot;%1&quot;: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it is a folder. Give a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it is %1, and only a regular file is written. Give a regular file, or --serve-nmea for a program that reads the sentences as they come</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>. Choose a file in a folder you can write to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Writing NMEA sentences to &quot;%1&quot; failed: %2.%3 No more sentences are written to it: free some space or choose another file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Its last line may be cut short.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NmeaServer</name>
+    <message>
+        <location filename="../../position/share/NmeaServer.cpp" line="+95"/>
+        <source>Cannot serve NMEA on unix:%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the server has a socket file already (unix:%1). Give one unix: address only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>there is no group &quot;%1&quot; on this machine. Name one that &quot;getent group&quot; lists, or create it with groupadd.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a socket file needs a path of 1 to %1 bytes, such as /run/quarlen-gps/nmea.sock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a file that is not a socket is there, and it is left alone. Choose another path, or move that file away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>another program listens on it. Stop that program, or choose another path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1. Choose another path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1. The folder %2 must exist and this user must be allowed to write in it (a service gets one with RuntimeDirectory=).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>the socket cannot be given to group &quot;%1&quot; (%2). Run the program as a member of that group, or as root.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Cannot serve NMEA on %1: the port is in use by another program. Choose another port, or stop the program that uses it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot serve NMEA on %1: this machine has no such address. Use 127.0.0.1 or one of this machine&apos;s addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot serve NMEA on %1: ports below 1024 need administrator rights. Choose a port from 1024 up, such as 10110.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cannot serve NMEA on %1: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

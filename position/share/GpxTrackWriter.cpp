@@ -4,6 +4,7 @@
 #include "position/share/DiskWorker.h"
 #include "position/share/FileKind.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -66,8 +67,9 @@ QString NotReplaceable(const QString &target)
     if (::lstat(QFile::encodeName(target).constData(), &status) != 0 || S_ISREG(status.st_mode))
         return {};
     if (S_ISDIR(status.st_mode))
-        return QStringLiteral("it is a folder. Give a file name");
-    return QStringLiteral(
+        return QCoreApplication::translate("GpxTrackWriter", "it is a folder. Give a file name");
+    return QCoreApplication::translate(
+               "GpxTrackWriter",
                "it is %1, and only a regular file is replaced by the track. Give the name of a "
                "regular file or a new one")
         .arg(FileKind(status.st_mode));
@@ -161,7 +163,9 @@ bool GpxTrackWriter::open(const QString &path)
     m_path = path;
     m_target = path;
     auto refuse = [&](const QString &problem) {
-        m_error = QStringLiteral("Cannot write the GPX track to \"%1\": %2.").arg(path, problem);
+        m_error = QCoreApplication::translate("GpxTrackWriter",
+                                              "Cannot write the GPX track to \"%1\": %2.")
+                      .arg(path, problem);
         m_path.clear(); // no point goes anywhere
         return false;
     };
@@ -170,21 +174,24 @@ bool GpxTrackWriter::open(const QString &path)
     if (link.isSymLink()) {
         m_target = link.canonicalFilePath();
         if (m_target.isEmpty())
-            return refuse(
-                QStringLiteral("it is a symbolic link to %1, which does not exist. Give a regular "
-                               "file or a new name")
-                    .arg(link.symLinkTarget()));
+            return refuse(QCoreApplication::translate(
+                              "GpxTrackWriter",
+                              "it is a symbolic link to %1, which does not exist. Give a regular "
+                              "file or a new name")
+                              .arg(link.symLinkTarget()));
     }
     if (const QString problem = NotReplaceable(m_target); !problem.isEmpty())
         return refuse(problem);
     const QDir folder = QFileInfo(m_target).dir();
     if (!folder.exists())
-        return refuse(QStringLiteral("the folder %1 does not exist").arg(folder.path()));
+        return refuse(QCoreApplication::translate("GpxTrackWriter", "the folder %1 does not exist")
+                          .arg(folder.path()));
     // A trial of the hidden file the track starts in.
     const int trial = createTemporary();
     if (trial < 0)
         return refuse(Reason(errno)
-                      + QStringLiteral(". Choose a file in a folder you can write to"));
+                      + QCoreApplication::translate(
+                          "GpxTrackWriter", ". Choose a file in a folder you can write to"));
     ::close(trial);
     QFile::remove(m_filePath);
     m_error.clear();
@@ -218,7 +225,8 @@ void GpxTrackWriter::addPoint(const TrackPoint &point)
         m_syncTimer.stop();
         m_filePath.clear();
         m_newSegment = false;
-        emit notice(QStringLiteral(
+        emit notice(QCoreApplication::translate(
+                        "GpxTrackWriter",
                         "The GPX track \"%1\" was deleted while it was written; a new track starts "
                         "there with the next point.")
                         .arg(m_path));
@@ -313,8 +321,10 @@ void GpxTrackWriter::fail(const QString &reason)
     m_failed = true;
     m_syncTimer.stop();
     closeFile();
-    m_error = QStringLiteral("Writing the GPX track to \"%1\" failed: %2. The track ends with the "
-                             "last point written; free some space or choose another file.")
+    m_error = QCoreApplication::translate(
+                  "GpxTrackWriter",
+                  "Writing the GPX track to \"%1\" failed: %2. The track ends with the "
+                  "last point written; free some space or choose another file.")
                   .arg(m_path, reason);
     emit failed(m_error);
 }

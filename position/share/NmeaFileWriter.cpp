@@ -3,6 +3,7 @@
 
 #include "position/share/FileKind.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,15 +36,19 @@ bool NmeaFileWriter::open(const QString &path)
     close();
     m_path = path;
     auto refuse = [&](const QString &problem) {
-        m_error = QStringLiteral("Cannot write NMEA sentences to \"%1\": %2.").arg(path, problem);
+        m_error = QCoreApplication::translate("NmeaFileWriter",
+                                              "Cannot write NMEA sentences to \"%1\": %2.")
+                      .arg(path, problem);
         return false;
     };
     if (QFileInfo(path).isDir())
-        return refuse(QStringLiteral("it is a folder. Give a file name"));
+        return refuse(
+            QCoreApplication::translate("NmeaFileWriter", "it is a folder. Give a file name"));
     const QString notFile =
-        QStringLiteral("it is %1, and only a regular file is written. Give a regular "
-                       "file, or --serve-nmea for a program that reads the sentences "
-                       "as they come");
+        QCoreApplication::translate("NmeaFileWriter",
+                                    "it is %1, and only a regular file is written. Give a regular "
+                                    "file, or --serve-nmea for a program that reads the sentences "
+                                    "as they come");
     const QByteArray name = QFile::encodeName(path);
     struct stat status
     { };
@@ -54,7 +59,8 @@ bool NmeaFileWriter::open(const QString &path)
     m_fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (m_fd < 0)
         return refuse(Reason(errno)
-                      + QStringLiteral(". Choose a file in a folder you can write to"));
+                      + QCoreApplication::translate(
+                          "NmeaFileWriter", ". Choose a file in a folder you can write to"));
     if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         close();
         return refuse(notFile.arg(FileKind(status.st_mode)));
@@ -101,10 +107,14 @@ void NmeaFileWriter::write(std::string_view sentences)
     // What did fit is taken back: the file ends with the last whole write.
     const bool cut =
         at != sentences.data() && !(status.st_size >= 0 && ::ftruncate(m_fd, status.st_size) == 0);
-    m_error = QStringLiteral("Writing NMEA sentences to \"%1\" failed: %2.%3 No more sentences are "
-                             "written to it: free some space or choose another file.")
+    m_error = QCoreApplication::translate(
+                  "NmeaFileWriter",
+                  "Writing NMEA sentences to \"%1\" failed: %2.%3 No more sentences are "
+                  "written to it: free some space or choose another file.")
                   .arg(m_path, Reason(error),
-                       cut ? QStringLiteral(" Its last line may be cut short.") : QString());
+                       cut ? QCoreApplication::translate("NmeaFileWriter",
+                                                         " Its last line may be cut short.")
+                           : QString());
     close();
     emit failed(m_error);
 }

@@ -4,6 +4,7 @@
 #include "position/share/NmeaClient.h"
 #include "position/share/ServeAddress.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSocketNotifier>
@@ -91,19 +92,24 @@ bool NmeaServer::listen(const QString &address, const QString &group)
 bool NmeaServer::listenLocal(const QString &path, const QString &group)
 {
     auto fail = [this, &path](const QString &why) {
-        m_error = QStringLiteral("Cannot serve NMEA on unix:%1: %2").arg(path, why);
+        m_error = QCoreApplication::translate("NmeaServer", "Cannot serve NMEA on unix:%1: %2")
+                      .arg(path, why);
         return false;
     };
     if (m_localFd >= 0)
-        return fail(QStringLiteral("the server has a socket file already (unix:%1). Give one "
-                                   "unix: address only.")
-                        .arg(m_socketPath));
+        return fail(
+            QCoreApplication::translate("NmeaServer",
+                                        "the server has a socket file already (unix:%1). Give one "
+                                        "unix: address only.")
+                .arg(m_socketPath));
     gid_t groupId = gid_t(-1);
     if (!group.isEmpty()) {
         const struct group *entry = ::getgrnam(group.toLocal8Bit().constData());
         if (!entry)
-            return fail(QStringLiteral("there is no group \"%1\" on this machine. Name one that "
-                                       "\"getent group\" lists, or create it with groupadd.")
+            return fail(QCoreApplication::translate(
+                            "NmeaServer",
+                            "there is no group \"%1\" on this machine. Name one that "
+                            "\"getent group\" lists, or create it with groupadd.")
                             .arg(group));
         groupId = entry->gr_gid;
     }
@@ -111,9 +117,11 @@ bool NmeaServer::listenLocal(const QString &path, const QString &group)
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     if (file.isEmpty() || std::size_t(file.size()) >= sizeof address.sun_path)
-        return fail(QStringLiteral("a socket file needs a path of 1 to %1 bytes, such as "
-                                   "/run/quarlen-gps/nmea.sock.")
-                        .arg(sizeof address.sun_path - 1));
+        return fail(
+            QCoreApplication::translate("NmeaServer",
+                                        "a socket file needs a path of 1 to %1 bytes, such as "
+                                        "/run/quarlen-gps/nmea.sock.")
+                .arg(sizeof address.sun_path - 1));
     std::memcpy(address.sun_path, file.constData(), std::size_t(file.size()));
     const auto *where = reinterpret_cast<const sockaddr *>(&address);
 
@@ -121,17 +129,22 @@ bool NmeaServer::listenLocal(const QString &path, const QString &group)
     { };
     if (::lstat(file.constData(), &found) == 0) {
         if (!S_ISSOCK(found.st_mode))
-            return fail(QStringLiteral("a file that is not a socket is there, and it is left "
-                                       "alone. Choose another path, or move that file away."));
+            return fail(
+                QCoreApplication::translate("NmeaServer",
+                                            "a file that is not a socket is there, and it is left "
+                                            "alone. Choose another path, or move that file away."));
         const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         const bool answered = ::connect(probe, where, sizeof address) == 0;
         const int why = errno;
         ::close(probe);
         if (answered)
-            return fail(QStringLiteral("another program listens on it. Stop that program, or "
-                                       "choose another path."));
+            return fail(
+                QCoreApplication::translate("NmeaServer",
+                                            "another program listens on it. Stop that program, or "
+                                            "choose another path."));
         if (why != ECONNREFUSED)
-            return fail(QStringLiteral("%1. Choose another path.").arg(SystemError(why)));
+            return fail(QCoreApplication::translate("NmeaServer", "%1. Choose another path.")
+                            .arg(SystemError(why)));
         ::unlink(file.constData()); // left by a program that has ended
     }
 
@@ -144,8 +157,10 @@ bool NmeaServer::listenLocal(const QString &path, const QString &group)
     ::umask(previousMask);
     if (!bound) {
         ::close(fd);
-        return fail(QStringLiteral("%1. The folder %2 must exist and this user must be allowed to "
-                                   "write in it (a service gets one with RuntimeDirectory=).")
+        return fail(QCoreApplication::translate(
+                        "NmeaServer",
+                        "%1. The folder %2 must exist and this user must be allowed to "
+                        "write in it (a service gets one with RuntimeDirectory=).")
                         .arg(SystemError(bindError), QFileInfo(path).absolutePath()));
     }
     auto undo = [&](const QString &why) {
@@ -154,9 +169,11 @@ bool NmeaServer::listenLocal(const QString &path, const QString &group)
         return fail(why);
     };
     if (groupId != gid_t(-1) && ::chown(file.constData(), uid_t(-1), groupId) != 0)
-        return undo(QStringLiteral("the socket cannot be given to group \"%1\" (%2). Run the "
-                                   "program as a member of that group, or as root.")
-                        .arg(group, SystemError(errno)));
+        return undo(
+            QCoreApplication::translate("NmeaServer",
+                                        "the socket cannot be given to group \"%1\" (%2). Run the "
+                                        "program as a member of that group, or as root.")
+                .arg(group, SystemError(errno)));
     if (::listen(fd, SOMAXCONN) != 0 || ::stat(file.constData(), &found) != 0)
         return undo(SystemError(errno) + u'.');
 
@@ -193,22 +210,29 @@ bool NmeaServer::listen(const QHostAddress &host, quint16 port)
     const QString where = ServeAddress {host, port}.toString();
     switch (m_server.serverError()) {
     case QAbstractSocket::AddressInUseError:
-        m_error = QStringLiteral("Cannot serve NMEA on %1: the port is in use by another program. "
-                                 "Choose another port, or stop the program that uses it.")
+        m_error = QCoreApplication::translate(
+                      "NmeaServer",
+                      "Cannot serve NMEA on %1: the port is in use by another program. "
+                      "Choose another port, or stop the program that uses it.")
                       .arg(where);
         break;
     case QAbstractSocket::SocketAddressNotAvailableError:
-        m_error = QStringLiteral("Cannot serve NMEA on %1: this machine has no such address. "
-                                 "Use 127.0.0.1 or one of this machine's addresses.")
+        m_error = QCoreApplication::translate(
+                      "NmeaServer",
+                      "Cannot serve NMEA on %1: this machine has no such address. "
+                      "Use 127.0.0.1 or one of this machine's addresses.")
                       .arg(where);
         break;
     case QAbstractSocket::SocketAccessError:
-        m_error = QStringLiteral("Cannot serve NMEA on %1: ports below 1024 need administrator "
-                                 "rights. Choose a port from 1024 up, such as 10110.")
+        m_error = QCoreApplication::translate(
+                      "NmeaServer",
+                      "Cannot serve NMEA on %1: ports below 1024 need administrator "
+                      "rights. Choose a port from 1024 up, such as 10110.")
                       .arg(where);
         break;
     default:
-        m_error = QStringLiteral("Cannot serve NMEA on %1: %2.").arg(where, m_server.errorString());
+        m_error = QCoreApplication::translate("NmeaServer", "Cannot serve NMEA on %1: %2.")
+                      .arg(where, m_server.errorString());
         break;
     }
     return false;
