@@ -2,6 +2,7 @@
 #include "position/publish/MqttClient.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
@@ -9,8 +10,6 @@
 #include <QSocketNotifier>
 
 #include <mosquitto.h>
-
-#include <QElapsedTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -280,26 +279,23 @@ void MqttClient::handle(int rc)
         m_pauseMs = FirstPauseMs;
         m_lastProblem.clear();
     }
-    if (rc != MOSQ_ERR_SUCCESS) {
-        const QString reason = errorText(rc);
-        const bool userMustMend =
-            rc == MOSQ_ERR_TLS && m_lastLog.contains(QLatin1String("certificate verify failed"));
-        // The broker's acknowledgements read before the loss still count:
-        // those points are not sent again.
-        for (int mid : std::exchange(m_acked, {}))
-            emit published(mid);
-        lose(reason, userMustMend);
-        return;
-    }
-    if (m_connected && !wasLoggedIn)
+    // A loss is worded first, while errno is still its own.
+    const bool lost = rc != MOSQ_ERR_SUCCESS;
+    const QString reason = lost ? errorText(rc) : QString();
+    const bool userMustMend =
+        rc == MOSQ_ERR_TLS && m_lastLog.contains(QLatin1String("certificate verify failed"));
+    if (!lost && m_connected && !wasLoggedIn)
         emit connected();
-    // A slot may have stopped the client.
-    const QVector<int> acked = std::exchange(m_acked, {});
-    for (int mid : acked) {
+    // The broker's acknowledgements count, those read together with the
+    // loss of the connection too: those points are not sent again. A slot
+    // may have stopped the client.
+    for (int mid : std::exchange(m_acked, {})) {
         if (!m_mosq)
             return;
         emit published(mid);
     }
+    if (lost)
+        return lose(reason, userMustMend);
     updateWriteNotifier();
 }
 
