@@ -31,6 +31,7 @@ public:
     bool open(const QString &file, qint64 limit);
     QString errorString() const { return m_error; }
     QString fileName() const { return m_file; }
+    qint64 limit() const { return m_limit; } // 0: none
 
     // Stores a point; false when it could not be written (failed() says why).
     bool add(qint64 tst, const QByteArray &payload);

@@ -64,7 +64,7 @@ Publisher::Publisher(QObject *parent)
         emit notice(
             tr("The outbox is full (--outbox-limit %1): every second one of its oldest points was "
                "dropped, %2 in all; %3 points wait.")
-                .arg(kept + dropped)
+                .arg(m_outbox->limit())
                 .arg(dropped)
                 .arg(kept));
     });
