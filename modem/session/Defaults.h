@@ -8,8 +8,8 @@
 
 // What a session uses where nobody said otherwise. The window's fields open
 // with these, the command line falls back on them and its help names them.
-inline constexpr const char *ApplicationTitle =
-    "Quarlen 3G GPS tracker"; // the window's title, the error box's
+// The window's title, the error box's.
+inline constexpr const char *ApplicationTitle = "Quarlen 3G GPS tracker";
 constexpr QLatin1String DefaultControlPort("COM5");
 constexpr QLatin1String DefaultDataPort("COM4");
 constexpr QLatin1String DefaultApn("prointernet");

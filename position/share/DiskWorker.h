@@ -42,7 +42,7 @@ private:
     void collect();
 
     QThread *m_thread = nullptr;
-    quint64 m_started =
-        0; // jobs started: a late done() of an earlier one is not taken for this one's
+    // Jobs started: a late done() of an earlier one is not taken for this one's.
+    quint64 m_started = 0;
     std::shared_ptr<QString> m_failure; // written by the job, read once it ended
 };

@@ -92,8 +92,8 @@ TEST(SkyPlotPicture, LettersCoverNoDiscLetterRingLabelOrCompassLetter)
         fixed.insert(fixed.end(), layout.rings.begin(), layout.rings.end());
 
         int lettered = 0;
-        int ringsCovered =
-            0; // by discs: the rings' labels move to where the fewest discs cover them
+        // By discs: the rings' labels move to where the fewest discs cover them.
+        int ringsCovered = 0;
         for (std::size_t i = 0; i < layout.discs.size(); ++i) {
             const SkyPlot::Drawn &d = layout.discs[i];
             for (const QRectF &f : layout.compass)
