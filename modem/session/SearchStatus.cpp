@@ -75,15 +75,16 @@ void SearchStatus::skyChanged(int satellitesInView, int bestSnr, int strongSatel
     m_bestSnr = bestSnr;
     m_strong = strongSatellites;
     m_used = satellitesUsed;
-    Sky kind = Sky::Unknown;
+    using Diagnosis = SearchState::Diagnosis;
+    Diagnosis sky = Diagnosis::None;
     if (satellitesInView == 0)
-        kind = Sky::NoSatellites;
+        sky = Diagnosis::NoSatellites;
     else if (satellitesInView > 0 && bestSnr < strongSnr)
-        kind = Sky::Weak;
+        sky = Diagnosis::WeakSignals;
     else if (satellitesInView > 0 && strongSatellites >= 0)
-        kind = strongSatellites < 4 ? Sky::FewStrong : Sky::Strong;
-    if (kind != m_skyKind) {
-        m_skyKind = kind;
+        sky = strongSatellites < 4 ? Diagnosis::FewStrong : Diagnosis::OrbitData;
+    if (sky != m_sky) {
+        m_sky = sky;
         m_skySinceMs = m_lastDataMs; // the view came with the latest chunk
     }
 }
@@ -183,7 +184,7 @@ void SearchStatus::reconnected(std::int64_t nowMs)
     m_refused = false;
     m_refusal.clear();
     m_inView = m_bestSnr = m_strong = m_used = -1;
-    m_skyKind = Sky::Unknown;
+    m_sky = SearchState::Diagnosis::None;
     m_skySinceMs = nowMs;
 }
 
@@ -286,23 +287,9 @@ SearchState SearchStatus::searchingState(std::int64_t nowMs) const
     state.bestSnr = std::max(m_bestSnr, -1);
     if (nowMs - m_connectedMs < skyDiagnosisMs)
         return state;
-    using Diagnosis = SearchState::Diagnosis;
-    switch (m_skyKind) {
-    case Sky::Unknown:
+    if (m_sky == SearchState::Diagnosis::None)
         return state;
-    case Sky::NoSatellites:
-        state.diagnosis = Diagnosis::NoSatellites;
-        break;
-    case Sky::Weak:
-        state.diagnosis = Diagnosis::WeakSignals;
-        break;
-    case Sky::FewStrong:
-        state.diagnosis = Diagnosis::FewStrong;
-        break;
-    case Sky::Strong:
-        state.diagnosis = Diagnosis::OrbitData;
-        break;
-    }
+    state.diagnosis = m_sky;
     state.diagnosisSeconds = wholeSeconds(nowMs - m_skySinceMs);
     addSky(state);
     state.assisted = m_assisted;
@@ -329,7 +316,7 @@ std::int64_t SearchStatus::msUntilChange(std::int64_t nowMs) const
     // The search time, the silence time and the sky's time tick, each from
     // its own origin, and the sky is judged from a moment of its own.
     std::int64_t wait = std::min(toNextSecond(m_startMs, nowMs), toNextSecond(m_lastDataMs, nowMs));
-    if (m_dataSeen && m_skyKind != Sky::Unknown) {
+    if (m_dataSeen && m_sky != SearchState::Diagnosis::None) {
         wait = std::min(wait, toNextSecond(m_skySinceMs, nowMs));
         if (nowMs < m_connectedMs + skyDiagnosisMs)
             wait = std::min(wait, m_connectedMs + skyDiagnosisMs - nowMs);
@@ -348,7 +335,7 @@ std::int64_t SearchStatus::msUntilDiagnosisChange(std::int64_t nowMs) const
     };
     if (judgesPorts && !(m_refused && !m_dataSeen))
         sooner(m_lastDataMs + silenceMs);
-    if (m_stage == Stage::Searching && m_dataSeen && m_skyKind != Sky::Unknown)
+    if (m_stage == Stage::Searching && m_dataSeen && m_sky != SearchState::Diagnosis::None)
         sooner(m_connectedMs + skyDiagnosisMs);
     if (m_stage == Stage::Tracking && m_cycleWithoutFix)
         sooner(m_lastFixMs + fixLostMs);

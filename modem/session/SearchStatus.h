@@ -173,8 +173,6 @@ public:
 private:
     enum class Stage { Idle, Searching, Fixed, Stopped, Lost, Tracking, Tracked, Waiting };
 
-    enum class Sky { Unknown, NoSatellites, Weak, FewStrong, Strong };
-
     SearchState searchingState(std::int64_t nowMs) const;
     // Silent or Refused when the ports say so; none otherwise.
     std::optional<SearchState> portState(std::int64_t nowMs) const;
@@ -201,7 +199,8 @@ private:
     int m_bestSnr = -1;
     int m_strong = -1;
     int m_used = -1;
-    Sky m_skyKind = Sky::Unknown;
+    // What the sky says (None: nothing yet), held since m_skySinceMs.
+    SearchState::Diagnosis m_sky = SearchState::Diagnosis::None;
     std::int64_t m_skySinceMs = 0;  // since when the sky has been of that kind
     bool m_cycleWithoutFix = false; // since the latest fix
     SearchState m_stopped;          // the search as it stood at the stop
