@@ -33,11 +33,12 @@ StatusLabel::StatusLabel(QLabel *label)
     setObjectName(label->objectName() + QStringLiteral("Fit"));
     m_text = label->text();
     label->installEventFilter(this);
+    show();
 }
 
 void StatusLabel::setText(const QString &text)
 {
-    if (text == m_text && m_label->toolTip() == text)
+    if (text == m_text)
         return;
     m_text = text;
     show();
