@@ -360,6 +360,39 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <location filename="../../position/share/FileKind.h" line="+15"/>
+        <source>a FIFO</source>
+        <translation>ein FIFO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a character device</source>
+        <translation>ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a block device</source>
+        <translation>ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>FixFields</name>
     <message>
         <location filename="../window/FixFields.cpp" line="+89"/>
@@ -560,7 +593,7 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
 <context>
     <name>MqttClient</name>
     <message>
-        <location filename="../../position/publish/MqttClient.cpp" line="+53"/>
+        <location filename="../../position/publish/MqttClient.cpp" line="+52"/>
         <source>the broker at %1:%2 did not answer within %3 seconds</source>
         <translation>der Broker unter %1:%2 hat nicht innerhalb von %3 Sekunden geantwortet</translation>
     </message>

@@ -360,6 +360,39 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <location filename="../../position/share/FileKind.h" line="+15"/>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a character device</source>
+        <translation>un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a block device</source>
+        <translation>un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not a regular file</source>
+        <translation>algo que no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>FixFields</name>
     <message>
         <location filename="../window/FixFields.cpp" line="+89"/>
@@ -560,7 +593,7 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
 <context>
     <name>MqttClient</name>
     <message>
-        <location filename="../../position/publish/MqttClient.cpp" line="+53"/>
+        <location filename="../../position/publish/MqttClient.cpp" line="+52"/>
         <source>the broker at %1:%2 did not answer within %3 seconds</source>
         <translation>el bróker en %1:%2 no respondió en %3 segundos</translation>
     </message>
