@@ -443,42 +443,42 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
     <message>
         <location filename="../../position/share/GpxTrackWriter.cpp" line="+70"/>
         <source>it is a folder. Give a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner. Geben Sie einen Dateinamen an</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is %1, and only a regular file is replaced by the track. Give the name of a regular file or a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1, und der Track ersetzt nur eine normale Datei. Geben Sie den Namen einer normalen Datei oder einen neuen Namen an</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Cannot write the GPX track to &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der GPX-Track kann nicht in „%1“ geschrieben werden: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>it is a symbolic link to %1, which does not exist. Give a regular file or a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine symbolische Verknüpfung auf %1, doch dieses Ziel existiert nicht. Geben Sie eine normale Datei oder einen neuen Namen an</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>. Choose a file in a folder you can write to</source>
-        <translation type="unfinished"></translation>
+        <translation>. Wählen Sie eine Datei in einem Ordner, in dem Sie schreiben dürfen</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The GPX track &quot;%1&quot; was deleted while it was written; a new track starts there with the next point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der GPX-Track „%1“ wurde gelöscht, während er geschrieben wurde; mit dem nächsten Punkt beginnt dort ein neuer Track.</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Writing the GPX track to &quot;%1&quot; failed: %2. The track ends with the last point written; free some space or choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben des GPX-Tracks in „%1“ ist fehlgeschlagen: %2. Der Track endet mit dem zuletzt geschriebenen Punkt; geben Sie Speicherplatz frei oder wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -678,32 +678,32 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
     <message>
         <location filename="../../position/share/NmeaFileWriter.cpp" line="+39"/>
         <source>Cannot write NMEA sentences to &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA-Sätze können nicht in „%1“ geschrieben werden: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is a folder. Give a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner. Geben Sie einen Dateinamen an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is %1, and only a regular file is written. Give a regular file, or --serve-nmea for a program that reads the sentences as they come</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist %1, und geschrieben wird nur in eine normale Datei. Geben Sie eine normale Datei an oder --serve-nmea für ein Programm, das die Sätze liest, sobald sie kommen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>. Choose a file in a folder you can write to</source>
-        <translation type="unfinished"></translation>
+        <translation>. Wählen Sie eine Datei in einem Ordner, in dem Sie schreiben dürfen</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Writing NMEA sentences to &quot;%1&quot; failed: %2.%3 No more sentences are written to it: free some space or choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Schreiben von NMEA-Sätzen in „%1“ ist fehlgeschlagen: %2.%3 Es werden keine weiteren Sätze hineingeschrieben: Geben Sie Speicherplatz frei oder wählen Sie eine andere Datei.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> Its last line may be cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die letzte Zeile darin ist vielleicht abgeschnitten.</translation>
     </message>
 </context>
 <context>
@@ -711,67 +711,67 @@ Wählen Sie die Ports des Modems mit der Schaltfläche „Modem-Ports“.</trans
     <message>
         <location filename="../../position/share/NmeaServer.cpp" line="+95"/>
         <source>Cannot serve NMEA on unix:%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA kann nicht auf unix:%1 bereitgestellt werden: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the server has a socket file already (unix:%1). Give one unix: address only.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat bereits eine Socket-Datei (unix:%1). Geben Sie nur eine unix:-Adresse an.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>there is no group &quot;%1&quot; on this machine. Name one that &quot;getent group&quot; lists, or create it with groupadd.</source>
-        <translation type="unfinished"></translation>
+        <translation>auf diesem Rechner gibt es keine Gruppe „%1“. Nennen Sie eine, die „getent group“ auflistet, oder legen Sie sie mit groupadd an.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>a socket file needs a path of 1 to %1 bytes, such as /run/quarlen-gps/nmea.sock.</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Socket-Datei braucht einen Pfad von 1 bis %1 Bytes, etwa /run/quarlen-gps/nmea.sock.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>a file that is not a socket is there, and it is left alone. Choose another path, or move that file away.</source>
-        <translation type="unfinished"></translation>
+        <translation>dort liegt eine Datei, die kein Socket ist, und sie bleibt unangetastet. Wählen Sie einen anderen Pfad oder verschieben Sie diese Datei an einen anderen Ort.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>another program listens on it. Stop that program, or choose another path.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein anderes Programm lauscht darauf. Beenden Sie dieses Programm oder wählen Sie einen anderen Pfad.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1. Choose another path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Wählen Sie einen anderen Pfad.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1. The folder %2 must exist and this user must be allowed to write in it (a service gets one with RuntimeDirectory=).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Der Ordner %2 muss existieren, und dieser Benutzer muss darin schreiben dürfen (ein Dienst bekommt einen mit RuntimeDirectory=).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the socket cannot be given to group &quot;%1&quot; (%2). Run the program as a member of that group, or as root.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Socket-Datei kann der Gruppe „%1“ nicht übergeben werden (%2). Starten Sie das Programm als Mitglied dieser Gruppe oder als root.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Cannot serve NMEA on %1: the port is in use by another program. Choose another port, or stop the program that uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA kann nicht auf %1 bereitgestellt werden: Der Port ist von einem anderen Programm belegt. Wählen Sie einen anderen Port oder beenden Sie das Programm, das ihn belegt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot serve NMEA on %1: this machine has no such address. Use 127.0.0.1 or one of this machine&apos;s addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA kann nicht auf %1 bereitgestellt werden: Dieser Rechner hat keine solche Adresse. Verwenden Sie 127.0.0.1 oder eine der Adressen dieses Rechners.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot serve NMEA on %1: ports below 1024 need administrator rights. Choose a port from 1024 up, such as 10110.</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA kann nicht auf %1 bereitgestellt werden: Ports unter 1024 erfordern Administratorrechte. Wählen Sie einen Port ab 1024, etwa 10110.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot serve NMEA on %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>NMEA kann nicht auf %1 bereitgestellt werden: %2.</translation>
     </message>
 </context>
 <context>

@@ -443,42 +443,42 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
     <message>
         <location filename="../../position/share/GpxTrackWriter.cpp" line="+70"/>
         <source>it is a folder. Give a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta. Indique un nombre de archivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>it is %1, and only a regular file is replaced by the track. Give the name of a regular file or a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, y la pista solo sustituye a un archivo normal. Indique el nombre de un archivo normal o uno nuevo</translation>
     </message>
     <message>
         <location line="+95"/>
         <source>Cannot write the GPX track to &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la pista GPX en «%1»: %2.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>it is a symbolic link to %1, which does not exist. Give a regular file or a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico a %1, que no existe. Indique un archivo normal o un nombre nuevo</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>the folder %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta %1 no existe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>. Choose a file in a folder you can write to</source>
-        <translation type="unfinished"></translation>
+        <translation>. Elija un archivo en una carpeta en la que pueda escribir</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The GPX track &quot;%1&quot; was deleted while it was written; a new track starts there with the next point.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pista GPX «%1» se borró mientras se escribía; con el siguiente punto empieza allí una pista nueva.</translation>
     </message>
     <message>
         <location line="+96"/>
         <source>Writing the GPX track to &quot;%1&quot; failed: %2. The track ends with the last point written; free some space or choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de la pista GPX en «%1»: %2. La pista termina con el último punto escrito; libere espacio o elija otro archivo.</translation>
     </message>
     <message>
         <location line="+100"/>
@@ -678,32 +678,32 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
     <message>
         <location filename="../../position/share/NmeaFileWriter.cpp" line="+39"/>
         <source>Cannot write NMEA sentences to &quot;%1&quot;: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden escribir frases NMEA en «%1»: %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>it is a folder. Give a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta. Indique un nombre de archivo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>it is %1, and only a regular file is written. Give a regular file, or --serve-nmea for a program that reads the sentences as they come</source>
-        <translation type="unfinished"></translation>
+        <translation>es %1, y solo se escribe en un archivo normal. Indique un archivo normal, o --serve-nmea para un programa que lea las frases según llegan</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>. Choose a file in a folder you can write to</source>
-        <translation type="unfinished"></translation>
+        <translation>. Elija un archivo en una carpeta en la que pueda escribir</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Writing NMEA sentences to &quot;%1&quot; failed: %2.%3 No more sentences are written to it: free some space or choose another file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la escritura de frases NMEA en «%1»: %2.%3 Ya no se escriben más frases en él: libere espacio o elija otro archivo.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source> Its last line may be cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation> Puede que su última línea esté cortada.</translation>
     </message>
 </context>
 <context>
@@ -711,67 +711,67 @@ Elija los puertos del módem con el botón «Puertos del módem».</translation>
     <message>
         <location filename="../../position/share/NmeaServer.cpp" line="+95"/>
         <source>Cannot serve NMEA on unix:%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede servir NMEA en unix:%1: %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the server has a socket file already (unix:%1). Give one unix: address only.</source>
-        <translation type="unfinished"></translation>
+        <translation>el servidor ya tiene un archivo de socket (unix:%1). Indique solo una dirección unix:.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>there is no group &quot;%1&quot; on this machine. Name one that &quot;getent group&quot; lists, or create it with groupadd.</source>
-        <translation type="unfinished"></translation>
+        <translation>en esta máquina no hay ningún grupo «%1». Nombre uno de los que lista &quot;getent group&quot;, o créelo con groupadd.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>a socket file needs a path of 1 to %1 bytes, such as /run/quarlen-gps/nmea.sock.</source>
-        <translation type="unfinished"></translation>
+        <translation>un archivo de socket necesita una ruta de 1 a %1 bytes, como /run/quarlen-gps/nmea.sock.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>a file that is not a socket is there, and it is left alone. Choose another path, or move that file away.</source>
-        <translation type="unfinished"></translation>
+        <translation>ahí hay un archivo que no es un socket, y no se toca. Elija otra ruta, o mueva ese archivo a otro sitio.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>another program listens on it. Stop that program, or choose another path.</source>
-        <translation type="unfinished"></translation>
+        <translation>otro programa escucha en él. Detenga ese programa, o elija otra ruta.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1. Choose another path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Elija otra ruta.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>%1. The folder %2 must exist and this user must be allowed to write in it (a service gets one with RuntimeDirectory=).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. La carpeta %2 debe existir y este usuario debe poder escribir en ella (un servicio obtiene una con RuntimeDirectory=).</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>the socket cannot be given to group &quot;%1&quot; (%2). Run the program as a member of that group, or as root.</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de socket no se puede entregar al grupo «%1» (%2). Ejecute el programa como miembro de ese grupo, o como root.</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Cannot serve NMEA on %1: the port is in use by another program. Choose another port, or stop the program that uses it.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede servir NMEA en %1: otro programa está usando el puerto. Elija otro puerto, o detenga el programa que lo usa.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot serve NMEA on %1: this machine has no such address. Use 127.0.0.1 or one of this machine&apos;s addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede servir NMEA en %1: esta máquina no tiene esa dirección. Use 127.0.0.1 o una de las direcciones de esta máquina.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot serve NMEA on %1: ports below 1024 need administrator rights. Choose a port from 1024 up, such as 10110.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede servir NMEA en %1: los puertos por debajo de 1024 necesitan permisos de administrador. Elija un puerto a partir de 1024, como 10110.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot serve NMEA on %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede servir NMEA en %1: %2.</translation>
     </message>
 </context>
 <context>
