@@ -352,6 +352,12 @@ TEST(GermanTerminal, ItsMessagesAreGermanAndItsStatusesStay)
     // scripts know it.
     EXPECT_TRUE(locate(German, {"--control-port", "/nonexistent/ttyUSB9", "--timeout", "1"})
                     .err.contains("Could not open device /nonexistent/ttyUSB9."));
+    // A refused output says what the file is in German too, within the German line.
+    HeadlessProgram track({"--track", "--nmea", "/dev/null"}, {{}, {}, {}, German});
+    EXPECT_EQ(track.wait(60000), 2);
+    EXPECT_TRUE(track.err().contains(QString::fromUtf8("„/dev/null“"))
+                && track.err().contains(QString::fromUtf8("ein zeichenorientiertes Gerät")))
+        << track.err().toStdString();
 }
 
 // Qt's own texts come along: the usage line of --help.
